@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "app/instance.h"
+#include "app/tondulism.h"
+#include "settings/settings_file.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ondulis"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ondulis by TAVRO"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString settings = QString::fromStdString(
+        ondulis::settingsPath(QCoreApplication::applicationDirPath().toStdString()));
+    const auto lock = ondulis::lockSettings(settings);
+    if (!lock) {
+        std::fprintf(stderr, "Ondulis is already running (settings %s)\n", qPrintable(settings));
+        QMessageBox::information(nullptr, QStringLiteral("Ondulis"), QStringLiteral("Ondulis is already running."));
+        return 1;
+    }
+    ondulis::Tondulism window;
+    return QApplication::exec();
+}

@@ -1,0 +1,206 @@
+#include "app/toolkit/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/toolkit/colors.h"
+#include "app/toolkit/paint.h"
+
+namespace ondulis {
+
+Timer::Timer(QObject* parent, const QString& name, int intervalMs) : QObject(parent) {
+    setObjectName(name);
+    timer_.setInterval(intervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
+}
+
+void Timer::setEnabled(bool on) {
+    if (on) {
+        if (!timer_.isActive()) timer_.start();
+    } else {
+        timer_.stop();
+    }
+}
+
+Panel::Panel(QWidget* parent, const QString& name, const QRect& bounds, const QColor& color)
+    : QFrame(parent) {
+    setObjectName(name);
+    setGeometry(bounds);
+    setFrameStyle(QFrame::NoFrame);
+    setColor(color);
+}
+
+void Panel::setColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QColor Panel::color() const { return palette().color(QPalette::Window); }
+
+void Panel::setLoweredBevel(bool lowered) {
+    setFrameStyle(lowered ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
+    : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setGeometry(bounds);
+    setText(caption);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Label::setTextColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
+
+void Label::setBackground(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAutoFillBackground(true);
+}
+
+void Label::setCentred(bool horizontally, bool vertically) {
+    setAlignment((horizontally ? Qt::AlignHCenter : Qt::AlignLeft) |
+                 (vertically ? Qt::AlignVCenter : Qt::AlignTop));
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    emit mouseDown();
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    emit mouseUp();
+    if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+    event->accept();
+}
+
+PaintBox::PaintBox(QWidget* parent, const QString& name, const QRect& bounds) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(bounds);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    if (!onPaint) return;
+    QPainter painter(this);
+    onPaint(painter);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+Shape::Shape(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::place(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+    raise();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(colors::White, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(bounds);
+}
+
+void Image::setPicture(const QImage& picture, bool stretch) {
+    picture_ = picture;
+    stretch_ = stretch;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    if (stretch_)
+        painter.drawImage(rect(), picture_);
+    else
+        painter.drawImage(0, 0, picture_);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    emit mouseDown();
+    event->accept();
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    emit mouseUp();
+    if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+    event->accept();
+}
+
+Button::Button(QWidget* parent, const QString& name) : QPushButton(parent) {
+    setObjectName(name);
+    hide();
+}
+
+Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds, const QString& text,
+           const QFont& font)
+    : QLineEdit(parent) {
+    setObjectName(name);
+    setGeometry(bounds);
+    setFont(font);
+    setText(text);
+}
+
+const QImage& buttonStrip() {
+    static const QImage strip = [] {
+        static constexpr int kGrey[34] = {125, 0,   89,  150, 147, 143, 140, 137, 132,
+                                          129, 123, 120, 117, 115, 58,  56,  55,  55,
+                                          57,  60,  64,  71,  61,  79,  81,  89,  97,
+                                          109, 119, 132, 141, 86,  0,   125};
+        QImage img(1, 34, QImage::Format_Indexed8);
+        img.setColorCount(256);
+        for (int g = 0; g < 256; ++g) img.setColor(g, qRgb(g, g, g));
+        for (int y = 0; y < 34; ++y) img.setPixel(0, y, static_cast<uint>(kGrey[y]));
+        return img;
+    }();
+    return strip;
+}
+
+PanelButton makePanelButton(QWidget* parent, int number, const QRect& bounds,
+                            const QString& caption, const QString& hint) {
+    PanelButton b;
+    const QString n = QString::number(number);
+    b.panel = new Panel(parent, QStringLiteral("pbutton") + n, bounds, colors::ButtonGround);
+    b.image = new Image(b.panel, QStringLiteral("ibutton") + n, QRect(0, 0, bounds.width(), bounds.height()));
+    b.image->setPicture(buttonStrip(), true);
+    b.image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    b.label = new Label(b.panel, QStringLiteral("lbutton") + n,
+                        QRect(0, 0, bounds.width(), bounds.height()), caption);
+    b.label->setCentred(true, true);
+    b.label->setFont(pixelFont(QStringLiteral("Sans"), 13));
+    b.label->setTextColor(colors::White);
+    b.label->setToolTip(hint);
+    b.panel->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace ondulis

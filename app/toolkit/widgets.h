@@ -1,0 +1,149 @@
+#pragma once
+// The small widget layer the window is built from: every control that carries shared state
+// exposes it as the integer property "Tag".
+#include <QCheckBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace ondulis {
+
+class Timer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+    Q_PROPERTY(bool Enabled READ enabled WRITE setEnabled)
+    Q_PROPERTY(int Interval READ interval)
+public:
+    Timer(QObject* parent, const QString& name, int intervalMs);
+    int Tag = 0;
+    bool enabled() const { return timer_.isActive(); }
+    // Switching on a running timer changes nothing; off then on starts the interval anew.
+    void setEnabled(bool on);
+    int interval() const { return timer_.interval(); }
+signals:
+    void timeout();
+
+private:
+    QTimer timer_;
+};
+
+class Panel : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    Panel(QWidget* parent, const QString& name, const QRect& bounds, const QColor& color);
+    int Tag = 0;
+    void setColor(const QColor& color);
+    QColor color() const;
+    void setLoweredBevel(bool lowered);
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption);
+    int Tag = 0;
+    void setTextColor(const QColor& color);
+    QColor textColor() const;
+    // An opaque label fills its background with this colour.
+    void setBackground(const QColor& color);
+    void setCentred(bool horizontally, bool vertically);
+signals:
+    void clicked();
+    void mouseDown();
+    void mouseUp();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+class PaintBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    PaintBox(QWidget* parent, const QString& name, const QRect& bounds);
+    int Tag = 0;
+    std::function<void(QPainter&)> onPaint;
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A white one-pixel rectangle outline with a clear inside; mouse events pass through.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const QString& name);
+    void place(int left, int top, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, const QString& name, const QRect& bounds);
+    void setPicture(const QImage& picture, bool stretch);
+    const QImage& picture() const { return picture_; }
+signals:
+    void clicked();
+    void mouseDown();
+    void mouseUp();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = true;
+    bool pressed_ = false;
+};
+
+// Never shown: exists so that its click can be run from code.
+class Button : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    Button(QWidget* parent, const QString& name);
+    int Tag = 0;
+};
+
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    Edit(QWidget* parent, const QString& name, const QRect& bounds, const QString& text,
+         const QFont& font);
+};
+
+// The 1 x 34 grey strip stretched over every panel-button.
+const QImage& buttonStrip();
+
+struct PanelButton {
+    Panel* panel = nullptr;
+    Image* image = nullptr;
+    Label* label = nullptr;
+};
+
+// pbuttonN (ground #301111), ibuttonN (the strip, stretched), lbuttonN (white "Sans" 13 px
+// caption, centred, takes the click).
+PanelButton makePanelButton(QWidget* parent, int number, const QRect& bounds,
+                            const QString& caption, const QString& hint);
+
+} // namespace ondulis

@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+
+#include "model/datetime.h"
+
+namespace ondulis {
+
+// The one source of "now" (local time). Reads the system clock, so libfaketime moves it;
+// tests may replace it.
+DateTime now();
+DateTime systemNow();
+void setClock(std::function<DateTime()> clock);
+void resetClock();
+
+} // namespace ondulis

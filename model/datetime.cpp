@@ -1,0 +1,90 @@
+#include "model/datetime.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace ondulis {
+
+namespace {
+
+// Days from 1970-01-01 to a proleptic Gregorian date (H. Hinnant's algorithm).
+std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+Ymd civilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
+}
+
+// 30/12/1899 counted from 1970-01-01.
+constexpr std::int64_t kEpochShift = -25569;
+
+} // namespace
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+std::optional<DateTime> tryEncodeDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
+    if (day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+    return static_cast<DateTime>(daysFromCivil(year, static_cast<unsigned>(month),
+                                               static_cast<unsigned>(day)) -
+                                 kEpochShift);
+}
+
+DateTime encodeDate(int year, int month, int day) {
+    if (auto t = tryEncodeDate(year, month, day)) return *t;
+    char text[96];
+    std::snprintf(text, sizeof text, "Invalid date: year %d, month %d, day %d", year, month, day);
+    throw ConvertError(text);
+}
+
+std::int64_t dayNumber(DateTime t) { return static_cast<std::int64_t>(std::trunc(t)); }
+
+Ymd decodeDate(DateTime t) { return civilFromDays(dayNumber(t) + kEpochShift); }
+
+std::int64_t daysBetween(DateTime a, DateTime b) {
+    constexpr double kHalfMillisecond = 0.5 / 86400000.0;
+    return static_cast<std::int64_t>(std::trunc(std::fabs(a - b) + kHalfMillisecond));
+}
+
+std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+std::string formatDate(DateTime t) {
+    const Ymd d = decodeDate(t);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day, d.month, d.year);
+    return text;
+}
+
+std::string formatDayMonth(DateTime t) {
+    const Ymd d = decodeDate(t);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d", d.day, d.month);
+    return text;
+}
+
+DateTime fromCivil(int year, int month, int day, int hour, int minute, int second) {
+    return encodeDate(year, month, day) + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
+
+} // namespace ondulis

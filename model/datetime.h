@@ -1,0 +1,44 @@
+#pragma once
+// Date-time as a count of days since 30/12/1899, the time of day as fraction.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace ondulis {
+
+using DateTime = double;
+
+// Raised where a text or a year/month/day triple cannot become a date.
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Ymd {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+bool isLeapYear(int year);
+int daysInMonth(int year, int month);
+
+// Rejects what is no calendar date: month outside 1..12, a day the month lacks, year outside 1..9999.
+std::optional<DateTime> tryEncodeDate(int year, int month, int day);
+DateTime encodeDate(int year, int month, int day); // throws ConvertError
+
+// The day number is the whole part, truncated toward zero.
+std::int64_t dayNumber(DateTime t);
+Ymd decodeDate(DateTime t);
+
+// Whole days between two date-times: absolute difference plus half a millisecond, truncated.
+std::int64_t daysBetween(DateTime a, DateTime b);
+
+std::string formatDate(DateTime t);     // dd/mm/yyyy
+std::string formatDayMonth(DateTime t); // dd/mm
+std::string twoDigits(int v);           // "0" + v below 10, else v
+
+DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+} // namespace ondulis

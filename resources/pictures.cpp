@@ -1,0 +1,153 @@
+#include "resources/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtEndian>
+
+namespace ondulis::pictures {
+
+namespace {
+
+const QColor kGround{0x20, 0x20, 0x20};
+
+void put16(QByteArray& out, quint16 v) {
+    const quint16 le = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char*>(&le), 2);
+}
+
+void put32(QByteArray& out, quint32 v) {
+    const quint32 le = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char*>(&le), 4);
+}
+
+QByteArray dibEntry(const QImage& source) {
+    const QImage img = source.convertToFormat(QImage::Format_ARGB32);
+    const int w = img.width();
+    const int h = img.height();
+    const int maskRow = ((w + 31) / 32) * 4;
+    QByteArray out;
+    put32(out, 40);
+    put32(out, static_cast<quint32>(w));
+    put32(out, static_cast<quint32>(h * 2)); // colour rows and mask rows
+    put16(out, 1);
+    put16(out, 32);
+    put32(out, 0);
+    put32(out, static_cast<quint32>(w * h * 4 + maskRow * h));
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    for (int y = h - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            out.append(static_cast<char>(qBlue(line[x])));
+            out.append(static_cast<char>(qGreen(line[x])));
+            out.append(static_cast<char>(qRed(line[x])));
+            out.append(static_cast<char>(qAlpha(line[x])));
+        }
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(maskRow, '\0');
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(line[x]) == 0) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        out.append(row);
+    }
+    return out;
+}
+
+// Inner area of a gauge: a one-pixel frame in the cycle colour, then one pixel of ground.
+QRect inner(int size) {
+    const int m = size >= 32 ? 3 : 2;
+    return QRect(m, m, size - 2 * m, size - 2 * m);
+}
+
+QImage gaugeBase(const QColor& color, int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(kGround);
+    const int frame = size >= 32 ? 2 : 1;
+    for (int i = 0; i < frame; ++i)
+        for (int k = 0; k < size; ++k) {
+            img.setPixelColor(k, i, color);
+            img.setPixelColor(k, size - 1 - i, color);
+            img.setPixelColor(i, k, color);
+            img.setPixelColor(size - 1 - i, k, color);
+        }
+    return img;
+}
+
+} // namespace
+
+QImage levelPicture(const QColor& color, int level, int size) {
+    QImage img = gaugeBase(color, size);
+    const QRect in = inner(size);
+    const int filled = (in.height() * level + 5) / 10;
+    for (int y = in.bottom() - filled + 1; y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) img.setPixelColor(x, y, color);
+    return img;
+}
+
+QImage allPicture(const QColor& color, int size) {
+    QImage img = levelPicture(color, 10, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const QRect in = inner(size);
+    const double r = in.width() * 0.22;
+    p.drawEllipse(QPointF(in.center()) + QPointF(0.5, 0.5), r, r);
+    return img;
+}
+
+QImage heartPicture(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    const double s = size / 16.0;
+    QPainterPath heart;
+    heart.moveTo(8 * s, 15 * s);
+    heart.cubicTo(1 * s, 10 * s, 0 * s, 6 * s, 1.5 * s, 4 * s);
+    heart.cubicTo(3 * s, 2 * s, 6.5 * s, 2.5 * s, 8 * s, 5 * s);
+    heart.cubicTo(9.5 * s, 2.5 * s, 13 * s, 2 * s, 14.5 * s, 4 * s);
+    heart.cubicTo(16 * s, 6 * s, 15 * s, 10 * s, 8 * s, 15 * s);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    const QColor bands[4] = {QColor(0xFF, 0x00, 0xC2), QColor(0x49, 0xDB, 0x00),
+                             QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00)};
+    const double top = 2 * s;
+    const double bandHeight = 13 * s / 4;
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.setClipRect(QRectF(0, top + i * bandHeight, size, bandHeight + (i == 3 ? s : 0)));
+        p.fillPath(heart, bands[i]);
+        p.restore();
+    }
+    p.fillRect(QRectF(7.5 * s, 0, 1.2 * s, 4 * s), QColor(0x6E, 0x70, 0x6D));
+    return img;
+}
+
+QByteArray icoFile(const QList<QImage>& images) {
+    QByteArray out;
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, static_cast<quint16>(images.size()));
+    QList<QByteArray> entries;
+    for (const QImage& img : images) entries << dibEntry(img);
+    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        const int w = images[i].width();
+        const int h = images[i].height();
+        out.append(static_cast<char>(w >= 256 ? 0 : w));
+        out.append(static_cast<char>(h >= 256 ? 0 : h));
+        out.append('\0');
+        out.append('\0');
+        put16(out, 1);
+        put16(out, 32);
+        put32(out, static_cast<quint32>(entries[i].size()));
+        put32(out, offset);
+        offset += static_cast<quint32>(entries[i].size());
+    }
+    for (const QByteArray& e : entries) out.append(e);
+    return out;
+}
+
+} // namespace ondulis::pictures

@@ -1,0 +1,84 @@
+#include "guitest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimerEvent>
+
+#include "model/clock.h"
+
+namespace ondulis::test {
+
+MessageBoxAnswerer::MessageBoxAnswerer() { timerId_ = startTimer(20); }
+
+MessageBoxAnswerer::~MessageBoxAnswerer() { killTimer(timerId_); }
+
+void MessageBoxAnswerer::timerEvent(QTimerEvent*) { poll(); }
+
+void MessageBoxAnswerer::poll() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        texts << box->text();
+        QAbstractButton* b = box->defaultButton() ? static_cast<QAbstractButton*>(box->defaultButton())
+                                                  : box->buttons().value(0);
+        if (b) b->click();
+        else box->done(0);
+    }
+}
+
+namespace {
+void copyPictures(const QString& to) {
+    const QString from = QCoreApplication::applicationDirPath() + QStringLiteral("/icobio");
+    QDir().mkpath(to + QStringLiteral("/icobio"));
+    for (const QString& f : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + '/' + f, to + QStringLiteral("/icobio/") + f);
+}
+} // namespace
+
+WindowFixture::WindowFixture(const QString& settingsLine, DateTime clockAt) : clock(clockAt) {
+    copyPictures(folder.path());
+    if (!settingsLine.isNull()) writeSettings(settingsLine);
+    if (clockAt != 0) setClock([this] { return clock; });
+    Tondulism::setProgramFolderOverride(folder.path());
+}
+
+WindowFixture::~WindowFixture() {
+    window.reset();
+    resetClock();
+    Tondulism::setProgramFolderOverride(QString());
+}
+
+void WindowFixture::startWindow() { window = std::make_unique<Tondulism>(); }
+
+void WindowFixture::writeSettings(const QString& line) {
+    QFile f(folder.path() + QStringLiteral("/ondulis.ini"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(line.toUtf8());
+}
+
+QString WindowFixture::readSettings() const {
+    QFile f(folder.path() + QStringLiteral("/ondulis.ini"));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QString pixelHex(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y).name();
+}
+
+QString firstDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes differ: %1x%2 against %3x%4")
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("%1,%2: expected %3, got %4")
+                    .arg(x).arg(y).arg(pixelHex(expected, x, y), pixelHex(actual, x, y));
+    return QString();
+}
+
+} // namespace ondulis::test

@@ -1,0 +1,47 @@
+#pragma once
+// Helpers for in-process window tests on the offscreen platform.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "app/tondulism.h"
+
+namespace ondulis::test {
+
+// Answers every modal message box with its default button and records its text.
+class MessageBoxAnswerer : public QObject {
+    Q_OBJECT
+public:
+    MessageBoxAnswerer();
+    ~MessageBoxAnswerer() override;
+    QStringList texts;
+
+private:
+    void poll();
+    int timerId_ = 0;
+
+protected:
+    void timerEvent(QTimerEvent*) override;
+};
+
+// A window whose program folder is a temporary one (holding a copy of the pictures) and whose
+// clock is fixed.
+struct WindowFixture {
+    explicit WindowFixture(const QString& settingsLine = QString(), DateTime clockAt = 0);
+    ~WindowFixture();
+    QTemporaryDir folder;
+    std::unique_ptr<Tondulism> window;
+    DateTime clock = 0;
+    void startWindow();
+    void writeSettings(const QString& line);
+    QString readSettings() const;
+};
+
+// "x,y: expected #rrggbb, got #rrggbb" for the first differing pixel, or empty when equal.
+QString firstDifference(const QImage& actual, const QImage& expected);
+QString pixelHex(const QImage& image, int x, int y);
+
+} // namespace ondulis::test

@@ -1,0 +1,1 @@
+// Browser detection and launch: not written yet.
