@@ -7,8 +7,10 @@
 namespace ondulis {
 
 std::unique_ptr<QLockFile> lockSettings(const QString& settingsFile) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    // Without XDG_RUNTIME_DIR the temporary folder serves (and Qt stays quiet about it).
+    QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                         ? QDir::tempPath()
+                         : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QByteArray key =
         QCryptographicHash::hash(QDir::cleanPath(settingsFile).toUtf8(), QCryptographicHash::Sha1).toHex();
     auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/ondulis-") +

@@ -67,6 +67,8 @@ void Tondulism::buildTray() {
         auto* icon = new QSystemTrayIcon(this);
         icon->setObjectName(QStringLiteral("TrayIcon%1").arg(i + 1));
         icon->setContextMenu(PopupMenu1);
+        // Until the settings load gives it a level, an icon shows the program's heart.
+        icon->setIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(22))));
         // A left click opens the same menu; the click handler itself does nothing.
         connect(icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
             if (r == QSystemTrayIcon::Trigger) {

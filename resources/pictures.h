@@ -9,7 +9,7 @@
 namespace ondulis::pictures {
 
 // Sizes held by every ICO file, so the tray stays sharp on HiDPI screens.
-inline const QList<int> kIconSizes{16, 20, 24, 32, 48, 64};
+inline const QList<int> kIconSizes{16, 20, 22, 24, 32, 48, 64};
 
 // A gauge filled to level 0..10 in the cycle's colour, framed in that colour.
 QImage levelPicture(const QColor& color, int level, int size);

@@ -1,1 +1,217 @@
 #include "harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+#include <cmath>
+
+namespace ondulis::e2e {
+
+namespace {
+
+void copyFile(const QString& from, const QString& to) {
+    QFile::remove(to);
+    if (!QFile::copy(from, to)) qFatal("cannot copy %s to %s", qPrintable(from), qPrintable(to));
+    QFile(to).setPermissions(QFile(from).permissions());
+}
+
+QString libfaketime() {
+    for (const char* p : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                          "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+                          "/usr/lib/faketime/libfaketime.so.1"})
+        if (QFile::exists(QString::fromLatin1(p))) return QString::fromLatin1(p);
+    qFatal("libfaketime is not installed");
+    return {};
+}
+
+// "22x22+0+0  +1191+1" -> absolute rectangle
+QRect parseGeometry(const QString& line) {
+    static const QRegularExpression re(QStringLiteral(R"((\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+([+-]-?\d+)([+-]-?\d+))"));
+    const auto m = re.match(line);
+    if (!m.hasMatch()) return {};
+    return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+int indentOf(const QString& line) {
+    int i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    return i;
+}
+
+} // namespace
+
+Program::Program(const QString& settingsLine) {
+    const QString program = qEnvironmentVariable("ONDULIS_PROGRAM");
+    if (program.isEmpty()) qFatal("ONDULIS_PROGRAM is not set");
+    const QString from = QFileInfo(program).absolutePath();
+    copyFile(program, dir_.path() + QStringLiteral("/ondulis"));
+    QDir().mkpath(dir_.path() + QStringLiteral("/icobio"));
+    for (const QString& f : QDir(from + QStringLiteral("/icobio")).entryList(QDir::Files))
+        copyFile(from + QStringLiteral("/icobio/") + f, dir_.path() + QStringLiteral("/icobio/") + f);
+    if (!settingsLine.isNull()) {
+        QFile f(dir_.path() + QStringLiteral("/ondulis.ini"));
+        f.open(QIODevice::WriteOnly);
+        f.write(settingsLine.toUtf8());
+    }
+}
+
+Program::~Program() { stop(); }
+
+void Program::start(const QString& fakeTime) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), libfaketime());
+    env.insert(QStringLiteral("FAKETIME"), fakeTime);
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path() + QStringLiteral("/config"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    proc_.setProcessEnvironment(env);
+    proc_.setWorkingDirectory(dir_.path());
+    proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
+    proc_.start();
+    if (!proc_.waitForStarted(10000)) qFatal("the program did not start");
+}
+
+void Program::stop() {
+    if (proc_.state() == QProcess::NotRunning) return;
+    proc_.terminate();
+    if (!proc_.waitForFinished(5000)) {
+        proc_.kill();
+        proc_.waitForFinished(5000);
+    }
+}
+
+QString Program::settings() const {
+    QFile f(dir_.path() + QStringLiteral("/ondulis.ini"));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Program::picture(const QString& name) const {
+    return dir_.path() + QStringLiteral("/icobio/") + name + QStringLiteral(".ico");
+}
+
+QString Program::stderrText() {
+    err_ += QString::fromLocal8Bit(proc_.readAllStandardError());
+    return err_;
+}
+
+QStringList Program::unexpectedWarnings(const QStringList& expected) {
+    QStringList out;
+    for (const QString& line : stderrText().split('\n', Qt::SkipEmptyParts)) {
+        bool known = false;
+        for (const QString& e : expected) known = known || line.contains(e);
+        if (!known) out << line;
+    }
+    return out;
+}
+
+QString run(const QString& program, const QStringList& args, int* exitCode) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    if (exitCode) *exitCode = p.exitCode();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QImage screenshot() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QList<XWindow> programWindows() {
+    QList<XWindow> out;
+    const QStringList lines = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+                                  .split('\n');
+    for (const QString& line : lines) {
+        if (!line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")"))) continue;
+        const QString id = line.trimmed().section(' ', 0, 0);
+        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        if (!info.contains(QStringLiteral("IsViewable"))) continue;
+        static const QRegularExpression abs(QStringLiteral(R"(Absolute upper-left X:\s+(-?\d+)[\s\S]*Absolute upper-left Y:\s+(-?\d+)[\s\S]*Width:\s+(\d+)[\s\S]*Height:\s+(\d+))"));
+        const auto m = abs.match(info);
+        if (!m.hasMatch()) continue;
+        out << XWindow{id, QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                 m.captured(4).toInt())};
+    }
+    return out;
+}
+
+QList<XWindow> trayIcons() {
+    QList<XWindow> out;
+    const QStringList lines = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                  .split('\n');
+    int panelIndent = -1;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) continue;
+        if (line.contains(QStringLiteral("(\"panel\" \"trayer\")"))) {
+            panelIndent = indentOf(line);
+            continue;
+        }
+        if (panelIndent < 0) continue;
+        if (indentOf(line) <= panelIndent && line.trimmed().startsWith(QStringLiteral("0x"))) {
+            panelIndent = -1;
+            continue;
+        }
+        if (line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")")))
+            out << XWindow{line.trimmed().section(' ', 0, 0), parseGeometry(line)};
+    }
+    std::sort(out.begin(), out.end(), [](const XWindow& a, const XWindow& b) { return a.geometry.x() < b.geometry.x(); });
+    return out;
+}
+
+QString xprop(const QString& windowId, const QString& property) {
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, property}).trimmed();
+}
+
+int windowOpacity(const QString& windowId) {
+    const QString text = xprop(windowId, QStringLiteral("_NET_WM_WINDOW_OPACITY"));
+    const int eq = text.indexOf('=');
+    if (eq < 0) return 255;
+    const quint64 raw = text.mid(eq + 1).trimmed().toULongLong();
+    return static_cast<int>(std::lround(raw * 255.0 / 0xFFFFFFFFull));
+}
+
+void click(int x, int y, int button) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                    QStringLiteral("click"), QString::number(button)});
+}
+
+void typeText(const QString& text) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+void key(const QString& keys) { run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
+
+QString closestPicture(const XWindow& icon, const QStringList& icoFiles, double* difference) {
+    const QImage shot = screenshot().copy(icon.geometry);
+    QString best;
+    double bestDiff = 1e9;
+    for (const QString& file : icoFiles) {
+        QImage expected(icon.geometry.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter p(&expected);
+            QIcon(file).paint(&p, expected.rect());
+        }
+        double sum = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb a = shot.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        const double diff = sum / (3.0 * shot.width() * shot.height());
+        if (diff < bestDiff) {
+            bestDiff = diff;
+            best = QFileInfo(file).completeBaseName();
+        }
+    }
+    if (difference) *difference = bestDiff;
+    return best;
+}
+
+} // namespace ondulis::e2e

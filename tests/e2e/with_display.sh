@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh Xvfb display with the trayer tray host.
+# Runs a command on a fresh Xvfb display with the trayer tray host, then stops both.
 set -u
-xvfb_log=$(mktemp)
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$xvfb_log")
-read -r -t 20 display <&3 || { echo "Xvfb did not start:"; cat "$xvfb_log"; exit 1; }
-export DISPLAY=":$display"
+work=$(mktemp -d)
+# A desktop session has a private runtime folder; give the programs one too.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "Xvfb did not start:"; cat "$work/xvfb.log"; kill "$xvfb_pid" 2>/dev/null; exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
 trayer --edge top --align right --widthtype request --height 24 --transparent false \
-  --tint 0x202020 --SetDockType true --expand true >/dev/null 2>&1 &
+  --tint 0x202020 --SetDockType true >/dev/null 2>&1 &
 trayer_pid=$!
 for _ in $(seq 1 50); do
-  xwininfo -root -tree 2>/dev/null | grep -q -i '"panel"\|trayer' && break
+  xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")' && break
   sleep 0.1
 done
 "$@"
 status=$?
-kill "$trayer_pid" 2>/dev/null
-pkill -f "Xvfb -displayfd 1 -screen 0 1280x1024x24" 2>/dev/null || true
-rm -f "$xvfb_log"
+kill "$trayer_pid" "$xvfb_pid" 2>/dev/null
+wait "$trayer_pid" "$xvfb_pid" 2>/dev/null
+rm -rf "$work"
 exit $status

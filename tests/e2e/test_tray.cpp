@@ -1,0 +1,94 @@
+// The real program on a real X display: the tray shows the stored birthday's levels.
+#include <QtTest>
+
+#include "harness.h"
+#include "model/cycles.h"
+#include "model/datetime.h"
+
+using namespace ondulis;
+using namespace ondulis::e2e;
+
+namespace {
+const char* const kStems[4] = {"emo", "int", "phy", "intui"};
+} // namespace
+
+class TrayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void trayShowsStoredLevels_data();
+    void trayShowsStoredLevels();
+    void secondStartLeavesTheFirstAlone();
+};
+
+void TrayTest::trayShowsStoredLevels_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("oneIcon");
+    QTest::newRow("four icons show the level of each cycle")
+        << QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n") << false;
+    QTest::newRow("one icon shows the strongest cycle when only one is stored")
+        << QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;1;1\n") << true;
+}
+
+void TrayTest::trayShowsStoredLevels() {
+    QFETCH(QString, line);
+    QFETCH(bool, oneIcon);
+    Program program(line);
+    program.start(QStringLiteral("@2013-03-05 14:00:00"));
+
+    const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
+    QStringList expected; // left to right: the tray host puts each new icon left of the others
+    if (oneIcon) {
+        int picked = 0;
+        for (int i = 1; i < 4; ++i)
+            if (p.value[i] > p.value[picked]) picked = i;
+        expected << QString::fromLatin1(kStems[picked]) + QStringLiteral("all");
+    } else {
+        for (int i = 3; i >= 0; --i)
+            expected << QString::fromLatin1(kStems[i]) + QString::number(level(p.value[i]));
+    }
+    QStringList candidates;
+    for (const char* stem : kStems) {
+        for (int l = 0; l <= 10; ++l) candidates << program.picture(QString::fromLatin1(stem) + QString::number(l));
+        candidates << program.picture(QString::fromLatin1(stem) + QStringLiteral("all"));
+    }
+    auto shown = [&] {
+        QStringList names;
+        for (const XWindow& icon : trayIcons()) {
+            double diff = 0;
+            const QString name = closestPicture(icon, candidates, &diff);
+            names << (diff < 8 ? name : QStringLiteral("?"));
+        }
+        return names;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected, 20000);
+    // The banner has faded out and the window is hidden again.
+    QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
+    const QStringList warnings = program.unexpectedWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TrayTest::secondStartLeavesTheFirstAlone() {
+    Program first(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"));
+    first.start(QStringLiteral("@2013-03-05 14:00:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
+    // Same folder, same settings file: the second copy must leave.
+    QProcess second;
+    QProcessEnvironment env = first.process().processEnvironment();
+    second.setProcessEnvironment(env);
+    second.setProgram(first.folder() + QStringLiteral("/ondulis"));
+    second.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!programWindows().isEmpty() || second.state() == QProcess::NotRunning, 10000);
+    // Its message box waits for an answer: press Enter on it.
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        if (second.state() == QProcess::NotRunning) return true;
+        key(QStringLiteral("Return"));
+        return second.waitForFinished(500);
+    }(), 15000);
+    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("already running")));
+    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(first.process().state(), QProcess::Running);
+    QCOMPARE(trayIcons().size(), 4);
+}
+
+QTEST_MAIN(TrayTest)
+#include "test_tray.moc"
