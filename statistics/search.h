@@ -37,6 +37,18 @@ struct StatisticsLists {
     std::array<std::vector<DateTime>, 15> dates;
 };
 
+// Position of a grid's list in kResultLists (and StatisticsLists::dates); -1 for no such grid.
+constexpr int listIndex(int grid) {
+    for (std::size_t i = 0; i < kResultLists.size(); ++i)
+        if (kResultLists[i].grid == grid) return static_cast<int>(i);
+    return -1;
+}
+
+// The end date E: the birthday's day and month in the year birth year + 120. A 29 February
+// whose year + 120 has none ends on 28 February, as adding years to a date does.
+// Throws ConvertError when the birthday, or that end date, is no calendar date.
+DateTime searchEndDate(const Ymd& birthday);
+
 // birthday: the person's year, month and day (throws ConvertError when they form no date).
 // from: the start moment S, or nothing to start at the birthday.
 StatisticsLists searchDays(const Ymd& birthday, bool worst, std::optional<DateTime> from);
