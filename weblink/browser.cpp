@@ -1,1 +1,327 @@
-// Browser detection and launch: not written yet.
+#include "weblink/browser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#define ONDULIS_HAVE_BACKTRACE 1
+#endif
+
+extern char** environ;
+
+namespace ondulis {
+
+std::string THEDEFAULTBROWSER;
+std::string THEBROWSERPARAMS;
+
+namespace {
+
+DebugLog& debugLog() {
+    static DebugLog log;
+    return log;
+}
+
+void logLine(std::string_view line) {
+    if (debugLog()) {
+        debugLog()(line);
+        return;
+    }
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void logCallStack() {
+#ifdef ONDULIS_HAVE_BACKTRACE
+    void* frames[64];
+    const int n = backtrace(frames, 64);
+    char** names = backtrace_symbols(frames, n);
+    if (!names) return;
+    for (int i = 0; i < n; ++i)
+        logLine(names[i]);
+    std::free(names);
+#endif
+}
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+bool blankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string trimControls(std::string_view s) {
+    const auto first = std::find_if_not(s.begin(), s.end(), blankOrControl);
+    const auto last = std::find_if_not(s.rbegin(), s.rend(), blankOrControl).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+bool contains(std::string_view line, std::string_view word) {
+    return line.find(word) != std::string_view::npos;
+}
+
+bool isRegularFile(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool exists(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0;
+}
+
+std::string commandLine(const std::vector<std::string>& args) {
+    std::string out;
+    for (const std::string& a : args)
+        out += (out.empty() ? "" : " ") + a;
+    return out;
+}
+
+// Runs "ps -ux" without a shell and returns its standard output; false with a message when it
+// could not be started.
+bool listProcesses(std::string& output, std::string& error) {
+    const std::string ps = searchPath("ps");
+    if (ps.empty()) {
+        error = "Failed to execute \"ps -ux\": ps is not on the search path";
+        return false;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        error = std::string("Cannot make a pipe for \"ps -ux\": ") + std::strerror(errno);
+        return false;
+    }
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    char arg0[] = "ps";
+    char arg1[] = "-ux";
+    char* argv[] = {arg0, arg1, nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, ps.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        error = "Failed to execute \"" + ps + " -ux\": " + std::strerror(rc);
+        return false;
+    }
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n > 0) {
+            output.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+
+// Starts args[0] with its arguments, detached: the middle child exits at once and is reaped
+// here, so the browser never becomes our zombie. Returns 0 or the errno of the failed start.
+int launchDetached(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) return errno;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int e = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return e;
+    }
+    if (child == 0) {
+        // Only async-signal-safe calls from here on.
+        ::close(fds[0]);
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            ::setsid();
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::execv(argv[0], argv.data());
+        }
+        // Either fork or exec failed: pass errno back through the pipe.
+        if (grandchild > 0) ::_exit(0);
+        const int e = errno;
+        [[maybe_unused]] const ssize_t w = ::write(fds[1], &e, sizeof e);
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    // The write end closes when the browser's exec succeeds; an errno arrives otherwise.
+    int e = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fds[0], &e, sizeof e);
+    } while (got < 0 && errno == EINTR);
+    ::close(fds[0]);
+    return got == static_cast<ssize_t>(sizeof e) ? e : 0;
+}
+
+} // namespace
+
+void setDebugLog(DebugLog log) {
+    debugLog() = std::move(log);
+}
+
+std::string searchPath(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos) return {};
+    const std::string path = env("PATH");
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(':', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string dir = path.substr(start, end - start);
+        start = end + 1;
+        if (dir.empty() || dir.front() != '/') continue;
+        const std::string candidate = dir + (dir.back() == '/' ? "" : "/") + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+TXDESKTOPTYPE GetXDesktopType() {
+    TXDESKTOPTYPE result = DesktopNone;
+    std::string kde = env("KDE_FULL_SESSION");
+    std::transform(kde.begin(), kde.end(), kde.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (kde == "TRUE") return DesktopKDE;
+    if (!env("GNOME_DESTOP").empty()) return DesktopGNOME;
+    std::string output;
+    std::string error;
+    if (!listProcesses(output, error)) {
+        logLine("Exception occurred after TProcess.Execute in function GetXDesktopType");
+        logLine(error);
+        logCallStack();
+        return result;
+    }
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        const std::string_view line(output.data() + start, end - start);
+        start = end + 1;
+        if (contains(line, "gnome-session"))
+            result = DesktopGNOME;
+        else if (contains(line, "xfce-mcs-manage"))
+            result = DesktopXfce;
+        if (contains(line, "ksmserver")) result = DesktopKDE;
+    }
+    return result;
+}
+
+bool FILEISEXECUTABLE(const std::string& name) {
+    return isRegularFile(name) && ::faccessat(AT_FDCWD, name.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
+void FINDDEFAULTBROWSER(std::string& browser, std::string& params) {
+    browser.clear();
+    params.clear();
+    const TXDESKTOPTYPE desktop = GetXDesktopType();
+    const std::string xdgOpen = searchPath("xdg-open");
+    const std::string kdeOpen = searchPath("kde-open");
+    const std::string kfmclient = searchPath("kfmclient");
+    const std::string gnomeOpen = searchPath("gnome-open");
+    const std::string exoOpen = searchPath("exo-open");
+    switch (desktop) {
+    case DesktopKDE: {
+        std::string launch = env("DESKTOP_LAUNCH");
+        if (!launch.empty()) launch = searchPath(launch);
+        if (!xdgOpen.empty()) {
+            browser = xdgOpen;
+        } else if (!launch.empty()) {
+            browser = launch;
+        } else if (!kdeOpen.empty()) {
+            browser = kdeOpen;
+        } else if (!kfmclient.empty()) {
+            browser = kfmclient;
+            params = "openURL ";
+        } else {
+            browser = gnomeOpen;
+        }
+        break;
+    }
+    case DesktopGNOME:
+        browser = !xdgOpen.empty() ? xdgOpen : gnomeOpen;
+        break;
+    case DesktopXfce:
+        browser = !xdgOpen.empty() ? xdgOpen : exoOpen;
+        break;
+    case DesktopNone:
+        break;
+    }
+    if (!browser.empty()) return;
+    for (const char* name : DEFBROWSERS) {
+        browser = searchPath(name);
+        if (!browser.empty()) return;
+    }
+}
+
+std::int32_t ExecuteBrowserWithURL(const std::string& browser, const std::string& url,
+                                   const std::string& params) {
+    if (!exists(browser)) return kNoBrowser;
+    if (!FILEISEXECUTABLE(trimControls(browser))) return kNotExecutable;
+    // An argument list, not a command line: no shell, and a space in the browser's path or
+    // the address splits nothing. Only our own params are cut into words.
+    std::vector<std::string> args{browser};
+    std::size_t start = 0;
+    while (start < params.size()) {
+        std::size_t end = params.find(' ', start);
+        if (end == std::string::npos) end = params.size();
+        if (end > start) args.push_back(params.substr(start, end - start));
+        start = end + 1;
+    }
+    if (!url.empty()) args.push_back(url);
+    const int error = launchDetached(args);
+    if (error == 0) return 0;
+    logLine("An exception occurred in ExecuteBrowserWithURL:");
+    logLine("LaunchError: Failed to execute \"" + commandLine(args) +
+            "\": " + std::strerror(error));
+    return error;
+}
+
+std::int32_t OPENURLINBROWSER(const std::string& url) {
+    std::string address;
+    for (const char c : trimControls(url)) {
+        if (c == ' ')
+            address += "%20";
+        else
+            address += c;
+    }
+    const std::string browser = THEDEFAULTBROWSER;
+    const std::string params = THEBROWSERPARAMS;
+    if (browser.empty()) return kNoBrowser;
+    return ExecuteBrowserWithURL(browser, address, params);
+}
+
+void DOBROWSERDETECTION() {
+    FINDDEFAULTBROWSER(THEDEFAULTBROWSER, THEBROWSERPARAMS);
+}
+
+} // namespace ondulis

@@ -1,0 +1,44 @@
+#pragma once
+// Opening a web address: which program opens addresses on this desktop (worked out once at
+// start-up) and starting it without waiting. Plain POSIX: environment, search path, process
+// list, spawn.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ondulis {
+
+enum TXDESKTOPTYPE { DesktopNone = 0, DesktopKDE = 1, DesktopGNOME = 2, DesktopXfce = 3 };
+
+// Chosen by DOBROWSERDETECTION: the opener's full path (empty when none) and what goes between
+// it and the address ("openURL " for kfmclient).
+extern std::string THEDEFAULTBROWSER;
+extern std::string THEBROWSERPARAMS;
+
+inline constexpr std::array<const char*, 8> DEFBROWSERS{
+    "firefox", "iceweasel", "opera", "mozilla", "netscape", "konqueror", "galeon", "safari"};
+
+// Launch results besides 0 (started) and the system's error code of a failed start.
+inline constexpr std::int32_t kNoBrowser = 2;
+inline constexpr std::int32_t kNotExecutable = -1234;
+
+TXDESKTOPTYPE GetXDesktopType();
+// True only for a regular file that this process may execute.
+bool FILEISEXECUTABLE(const std::string& name);
+void FINDDEFAULTBROWSER(std::string& browser, std::string& params);
+std::int32_t ExecuteBrowserWithURL(const std::string& browser, const std::string& url,
+                                   const std::string& params);
+std::int32_t OPENURLINBROWSER(const std::string& url);
+void DOBROWSERDETECTION();
+
+// The full path of the first regular file of that name in an absolute directory of PATH;
+// empty and relative entries (the current directory) are never searched.
+std::string searchPath(const std::string& name);
+
+// Where the debug log lines go; stderr unless a test listens.
+using DebugLog = std::function<void(std::string_view line)>;
+void setDebugLog(DebugLog log);
+
+} // namespace ondulis
