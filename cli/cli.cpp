@@ -1,0 +1,469 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "cli/text.h"
+#include "model/clock.h"
+#include "model/convert.h"
+#include "model/cycles.h"
+#include "model/datetime.h"
+#include "model/validation.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_file.h"
+#include "statistics/search.h"
+
+#ifndef ONDULIS_VERSION
+#define ONDULIS_VERSION "unknown"
+#endif
+
+namespace ondulis::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "ondulis-cli";
+
+constexpr std::string_view kSynopsis =
+    "Usage: ondulis-cli today  [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]\n"
+    "       ondulis-cli curve  [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]\n"
+    "       ondulis-cli stats  [--birthday YYYY/MM/DD] [--worst] [--from-today]\n"
+    "                          [--date YYYY/MM/DD] [--json]\n"
+    "       ondulis-cli waybar [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]\n"
+    "       ondulis-cli --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "\n"
+    "Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order\n"
+    "emotional (28 days), intellectual (33), physical (23), intuitive (38).\n"
+    "\n"
+    "Commands:\n"
+    "  today   the power (0..100 %) and level (0..10) of each cycle on the day, one line\n"
+    "          per cycle; with comparison switched on in Ondulis (and no --birthday),\n"
+    "          person 2's power and level follow on the same line\n"
+    "  curve   the chart's numbers: one line per day, the date then the four powers\n"
+    "  stats   the fifteen lists of the statistics panel, each under its title, one date\n"
+    "          (dd/mm/yyyy) per line, a blank line between the lists\n"
+    "  waybar  one line of JSON for a Waybar custom module (\"return-type\": \"json\"):\n"
+    "          text, tooltip, class (the strongest cycle) and percentage (its power)\n"
+    "\n"
+    "Options:\n"
+    "  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the\n"
+    "                         settings file of Ondulis\n"
+    "  --date YYYY/MM/DD      the day taken as today (default: today)\n"
+    "  --days N               curve: how many days, centred on the date (default 31,\n"
+    "                         the date - 15 to the date + 15, as the chart)\n"
+    "  --worst                stats: the worst days (power 0) instead of the best (100)\n"
+    "  --from-today           stats: from the cycle repetition running today instead of\n"
+    "                         from the birthday\n"
+    "  --json                 print one JSON object instead of text\n"
+    "  -h, --help             show this help\n"
+    "  --version              show the version\n"
+    "\n"
+    "Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini\n"
+    "beside the program when that folder is writable or holds one, else\n"
+    "$XDG_CONFIG_HOME/ondulis/ondulis.ini). It is only read, never written.\n"
+    "\n"
+    "Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;\n"
+    "3 no usable settings file (give --birthday instead).\n";
+
+// Titles of the statistics lists in the order of the panel's grid: singles, pairs, triples.
+constexpr std::array<int, 15> kPanelOrder{1, 2, 3, 4, 5, 8, 10, 6, 9, 7, 11, 14, 13, 15, 16};
+
+// Longest curve: about a century, so a typo cannot flood a terminal.
+constexpr int kMaxDays = 36525;
+
+struct Option {
+    std::string_view name;
+    bool takesValue;
+};
+
+struct CommandSpec {
+    std::string_view name;
+    std::vector<std::string_view> options;
+};
+
+const std::array<Option, 6> kOptions{{
+    {"--birthday", true},
+    {"--date", true},
+    {"--days", true},
+    {"--worst", false},
+    {"--from-today", false},
+    {"--json", false},
+}};
+
+const std::array<CommandSpec, 4>& commands() {
+    static const std::array<CommandSpec, 4> list{{
+        {"today", {"--birthday", "--date", "--json"}},
+        {"curve", {"--birthday", "--date", "--days", "--json"}},
+        {"stats", {"--birthday", "--date", "--worst", "--from-today", "--json"}},
+        {"waybar", {"--birthday", "--date"}},
+    }};
+    return list;
+}
+
+struct Arguments {
+    std::string command;
+    std::optional<std::string> birthday, date, days;
+    bool worst = false;
+    bool fromToday = false;
+    bool json = false;
+};
+
+struct Person {
+    std::string name; // trimmed, as the tray's hints and the chart show it
+    DateTime birthday = 0;
+};
+
+struct People {
+    Person first;
+    std::optional<Person> second; // only while comparison is on
+};
+
+// A failure that ends the run with an exit code; the message is already written.
+struct Stop {
+    int code;
+};
+
+std::string quoted(std::string_view text) {
+    return "\"" + printable(text) + "\"";
+}
+
+[[noreturn]] void usageError(std::ostream& err, const std::string& problem) {
+    err << kProgram << ": " << problem << "\n" << kSynopsis;
+    throw Stop{kBadCommandLine};
+}
+
+Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out,
+                         std::ostream& err) {
+    if (args.empty()) usageError(err, "no command given");
+    const std::string& first = args.front();
+    if (first == "--help" || first == "-h") {
+        out << kSynopsis << kHelp;
+        throw Stop{kDone};
+    }
+    if (first == "--version") {
+        out << kProgram << " " << ONDULIS_VERSION << "\n";
+        throw Stop{kDone};
+    }
+    const auto spec = std::find_if(commands().begin(), commands().end(),
+                                   [&](const CommandSpec& c) { return c.name == first; });
+    if (spec == commands().end()) usageError(err, "unknown command " + quoted(first));
+
+    Arguments a;
+    a.command = first;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            out << kSynopsis << kHelp;
+            throw Stop{kDone};
+        }
+        if (arg.rfind("--", 0) != 0)
+            usageError(err, "unexpected argument " + quoted(arg) + " for " + a.command);
+        const auto eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        const auto option = std::find_if(kOptions.begin(), kOptions.end(),
+                                         [&](const Option& o) { return o.name == name; });
+        const bool allowed =
+            std::find(spec->options.begin(), spec->options.end(), name) != spec->options.end();
+        if (option == kOptions.end() || !allowed)
+            usageError(err, "unknown option " + quoted(name) + " for " + a.command);
+        std::string value;
+        if (option->takesValue) {
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                usageError(err, name + " needs a value");
+            }
+        } else if (eq != std::string::npos) {
+            usageError(err, name + " takes no value");
+        }
+        if (name == "--birthday") a.birthday = value;
+        if (name == "--date") a.date = value;
+        if (name == "--days") a.days = value;
+        if (name == "--worst") a.worst = true;
+        if (name == "--from-today") a.fromToday = true;
+        if (name == "--json") a.json = true;
+    }
+    return a;
+}
+
+std::string oneLine(std::string_view message) {
+    std::string text(message);
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+// A date typed as YYYY/MM/DD, checked as the birthday setup checks its fields, and then
+// against the calendar, as the daily computation does.
+DateTime parseDate(std::string_view option, const std::string& text, std::ostream& err) {
+    const std::string head =
+        std::string(kProgram) + ": " + std::string(option) + " " + quoted(text) + ": ";
+    const auto slash1 = text.find('/');
+    const auto slash2 = slash1 == std::string::npos ? slash1 : text.find('/', slash1 + 1);
+    if (slash2 == std::string::npos || text.find('/', slash2 + 1) != std::string::npos) {
+        err << head << "write the date as YYYY/MM/DD, for example 1980/12/31\n";
+        throw Stop{kBadCommandLine};
+    }
+    const DateFields fields{text.substr(0, slash1), text.substr(slash1 + 1, slash2 - slash1 - 1),
+                            text.substr(slash2 + 1)};
+    const DateCheck check = validateBirthdays(fields, false, {});
+    if (check != DateCheck::Accept) {
+        err << head << oneLine(messageText(check)) << "\n";
+        throw Stop{kBadCommandLine};
+    }
+    const auto date =
+        tryEncodeDate(*strToInt(fields.year), *strToInt(fields.month), *strToInt(fields.day));
+    if (!date) {
+        err << head << kDateFormatWarning << " (that month has no such day)\n";
+        throw Stop{kBadCommandLine};
+    }
+    return *date;
+}
+
+int parseDays(const std::string& text, std::ostream& err) {
+    const auto n = strToInt(text);
+    if (!n || *n < 1 || *n > kMaxDays) {
+        err << kProgram << ": --days " << quoted(text) << ": give a whole number of days from 1 to "
+            << kMaxDays << "\n";
+        throw Stop{kBadCommandLine};
+    }
+    return *n;
+}
+
+std::optional<DateTime> birthdayOf(const DateFields& f) {
+    const auto y = strToInt(f.year);
+    const auto m = strToInt(f.month);
+    const auto d = strToInt(f.day);
+    if (!y || !m || !d) return std::nullopt;
+    return tryEncodeDate(*y, *m, *d);
+}
+
+// Person 1 (and person 2 while comparison is on) as the tray program loads them.
+People readPeople(const std::string& programFolder, std::ostream& err) {
+    const std::string path = settingsFile(programFolder);
+    const std::string head = std::string(kProgram) + ": ";
+    const std::string hint = "set the birthday up in Ondulis, or give --birthday YYYY/MM/DD\n";
+    const FirstLine first = readFirstLine(path);
+    if (first.status == ReadStatus::Missing) {
+        err << head << "no settings file at " << quoted(path) << "; " << hint;
+        throw Stop{kNoSettings};
+    }
+    if (first.status == ReadStatus::Unreadable) {
+        err << head << "the settings file " << quoted(path) << " cannot be read ("
+            << printable(first.error) << "); " << hint;
+        throw Stop{kNoSettings};
+    }
+    const SettingsFields f = parseLine(first.line);
+    const DateFields one{f.year1, f.month1, f.day1};
+    // The tray program's own test first (numbers and ranges), then the calendar.
+    const auto y = strToInt(one.year);
+    const auto m = strToInt(one.month);
+    const auto d = strToInt(one.day);
+    const bool inRange =
+        y && m && d && *y >= 1 && *y <= 2999 && *m >= 1 && *m <= 12 && *d >= 1 && *d <= 31;
+    const auto b1 = inRange ? birthdayOf(one) : std::nullopt;
+    if (!b1) {
+        err << head << "the settings file " << quoted(path)
+            << " holds no usable birthday for person 1; " << hint;
+        throw Stop{kNoSettings};
+    }
+    People people{{trimBlanks(f.name1), *b1}, std::nullopt};
+    if (f.compare) {
+        const auto b2 = birthdayOf({f.year2, f.month2, f.day2});
+        if (!b2) {
+            err << head << "the settings file " << quoted(path)
+                << " holds no usable birthday for person 2, and comparison is on; " << hint;
+            throw Stop{kNoSettings};
+        }
+        people.second = Person{trimBlanks(f.name2), *b2};
+    }
+    return people;
+}
+
+// The command line's values, all checked before the settings file is looked at.
+struct Values {
+    std::optional<DateTime> birthday;
+    DateTime moment = 0; // "now": the --date keeps the current time of day
+    int days = 31;
+};
+
+Values checkValues(const Arguments& a, std::ostream& err) {
+    Values v;
+    if (a.birthday) v.birthday = parseDate("--birthday", *a.birthday, err);
+    const DateTime current = now();
+    // Only the day counts for the powers; the statistics' start moment keeps the time of day.
+    v.moment =
+        a.date ? parseDate("--date", *a.date, err) + (current - std::floor(current)) : current;
+    if (a.days) v.days = parseDays(*a.days, err);
+    if (a.command == "curve") {
+        const DateTime first = std::floor(v.moment) - v.days / 2;
+        if (first < encodeDate(1, 1, 1) || first + v.days - 1 > encodeDate(9999, 12, 31)) {
+            err << kProgram << ": --days " << v.days << " around " << formatDate(v.moment)
+                << " leaves the calendar (years 1 to 9999)\n";
+            throw Stop{kBadCommandLine};
+        }
+    }
+    return v;
+}
+
+People peopleFor(const Values& v, const std::string& programFolder, std::ostream& err) {
+    if (v.birthday) return {{"", *v.birthday}, std::nullopt};
+    return readPeople(programFolder, err);
+}
+
+std::string cyclesJson(const Powers& p) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < kCycles.size(); ++i) {
+        if (i) out += ",";
+        out += jsonString(kCycles[i].name) + ":{\"period\":" + std::to_string(kCycles[i].period) +
+               ",\"power\":" + std::to_string(p.value[i]) +
+               ",\"level\":" + std::to_string(level(p.value[i])) + "}";
+    }
+    return out + "}";
+}
+
+std::string personJson(const Person& person, DateTime day) {
+    return "\"name\":" + jsonString(person.name) +
+           ",\"birthday\":" + jsonString(formatDate(person.birthday)) +
+           ",\"cycles\":" + cyclesJson(powersOn(person.birthday, day));
+}
+
+std::string today(const Arguments& a, const Values& v, const People& people) {
+    const DateTime day = v.moment;
+    const Powers p1 = powersOn(people.first.birthday, day);
+    if (a.json) {
+        std::string out =
+            "{\"date\":" + jsonString(formatDate(day)) + "," + personJson(people.first, day);
+        if (people.second) out += ",\"person2\":{" + personJson(*people.second, day) + "}";
+        return out + "}\n";
+    }
+    const std::optional<Powers> p2 =
+        people.second ? std::optional(powersOn(people.second->birthday, day)) : std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < kCycles.size(); ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%-13s %3d %%  level %2d", kCycles[i].name, p1.value[i],
+                      level(p1.value[i]));
+        out += line;
+        if (p2) {
+            std::snprintf(line, sizeof line, "    %3d %%  level %2d", p2->value[i],
+                          level(p2->value[i]));
+            out += line;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string curve(const Arguments& a, const Values& v, const Person& person) {
+    const DateTime centre = std::floor(v.moment);
+    const int days = v.days;
+    const DateTime firstDay = centre - days / 2; // 31 days: the centre - 15 .. the centre + 15
+    std::string out;
+    if (a.json)
+        out = "{\"name\":" + jsonString(person.name) +
+              ",\"birthday\":" + jsonString(formatDate(person.birthday)) +
+              ",\"date\":" + jsonString(formatDate(centre)) + ",\"days\":[";
+    for (int k = 0; k < days; ++k) {
+        const DateTime day = firstDay + k;
+        const Powers p = powersOn(person.birthday, day);
+        if (a.json) {
+            if (k) out += ",";
+            out += "{\"date\":" + jsonString(formatDate(day));
+            for (std::size_t i = 0; i < kCycles.size(); ++i)
+                out += "," + jsonString(kCycles[i].name) + ":" + std::to_string(p.value[i]);
+            out += "}";
+        } else {
+            char line[64];
+            std::snprintf(line, sizeof line, "%s %3d %3d %3d %3d\n", formatDate(day).c_str(),
+                          p.value[0], p.value[1], p.value[2], p.value[3]);
+            out += line;
+        }
+    }
+    if (a.json) out += "]}\n";
+    return out;
+}
+
+std::string stats(const Arguments& a, const Values& v, const Person& person) {
+    const std::optional<DateTime> from = a.fromToday ? std::optional(v.moment) : std::nullopt;
+    const StatisticsLists lists = searchDays(decodeDate(person.birthday), a.worst, from);
+    std::string out = a.json ? "{" : "";
+    for (std::size_t n = 0; n < kPanelOrder.size(); ++n) {
+        const auto at = std::find_if(kResultLists.begin(), kResultLists.end(),
+                                     [&](const ResultList& r) { return r.grid == kPanelOrder[n]; });
+        const auto& dates = lists.dates[static_cast<std::size_t>(at - kResultLists.begin())];
+        if (a.json) {
+            out += (n ? "," : "") + jsonString(at->title) + ":[";
+            for (std::size_t i = 0; i < dates.size(); ++i)
+                out += (i ? "," : "") + jsonString(formatDate(dates[i]));
+            out += "]";
+        } else {
+            out += (n ? "\n" : "") + std::string(at->title) + "\n";
+            for (const DateTime d : dates)
+                out += formatDate(d) + "\n";
+        }
+    }
+    if (a.json) out += "}\n";
+    return out;
+}
+
+std::string waybar(const Values& v, const Person& person) {
+    const Powers p = powersOn(person.birthday, v.moment);
+    // The strongest cycle as the one-icon tray picks it: a tie stays with the earlier cycle.
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < kCycles.size(); ++i)
+        if (p.value[i] > p.value[best]) best = i;
+    std::string text,
+        tooltip = "Hello " + markupEscaped(person.name) + ".\nToday your powers are :";
+    for (std::size_t i = 0; i < kCycles.size(); ++i) {
+        text += (i ? " " : "") + std::to_string(p.value[i]) + "%";
+        tooltip += "\n" + std::to_string(p.value[i]) + " % " + kCycles[i].name;
+    }
+    return "{\"text\":" + jsonString(text) + ",\"tooltip\":" + jsonString(tooltip) +
+           ",\"class\":" + jsonString(kCycles[best].name) +
+           ",\"percentage\":" + std::to_string(p.value[best]) + "}\n";
+}
+
+} // namespace
+
+std::string settingsFile(const std::string& programFolder) {
+    if (const char* chosen = std::getenv("ONDULIS_SETTINGS"); chosen && *chosen) return chosen;
+    return settingsPath(programFolder);
+}
+
+int run(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
+        std::ostream& err) {
+    try {
+        const Arguments a = parseArguments(args, out, err);
+        const Values v = checkValues(a, err);
+        const People people = peopleFor(v, programFolder, err);
+        std::string text;
+        if (a.command == "today") text = today(a, v, people);
+        if (a.command == "curve") text = curve(a, v, people.first);
+        if (a.command == "stats") text = stats(a, v, people.first);
+        if (a.command == "waybar") text = waybar(v, people.first);
+        out << text;
+    } catch (const Stop& stop) {
+        if (stop.code != kDone) return stop.code;
+    } catch (const std::exception& e) {
+        err << kProgram << ": " << printable(e.what()) << "\n";
+        return kFailed;
+    }
+    out.flush();
+    if (!out) {
+        err << kProgram << ": the output could not be written\n";
+        return kFailed;
+    }
+    return kDone;
+}
+
+} // namespace ondulis::cli

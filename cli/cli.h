@@ -1,0 +1,21 @@
+#pragma once
+// ondulis-cli: today's powers, the chart's numbers and the statistics lists for terminals,
+// scripts and status bars. It only reads the settings file of the tray program.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ondulis::cli {
+
+// 1: anything else went wrong, such as output that could not be written.
+enum ExitCode { kDone = 0, kFailed = 1, kBadCommandLine = 2, kNoSettings = 3 };
+
+// The settings file: $ONDULIS_SETTINGS when set and not empty, else the one the tray program
+// in programFolder uses.
+std::string settingsFile(const std::string& programFolder);
+
+// Runs one command line (the arguments after the program name).
+int run(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
+        std::ostream& err);
+
+} // namespace ondulis::cli

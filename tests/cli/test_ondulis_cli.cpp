@@ -1,0 +1,573 @@
+// Golden cases for ondulis-cli, run through the real binary.
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "model/cycles.h"
+#include "settings/settings_codec.h"
+
+using namespace ondulis;
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const QStringList kCycleNames{"emotional", "intellectual", "physical", "intuitive"};
+
+// The statistics panel's order.
+const QStringList kPanelTitles{"Emotion",      "Intellect",    "Physical",    "Intuitive",
+                               "Emo+Intel",    "Phy+Intel",    "Phys+Intui",  "Phys+Emo",
+                               "Intel+Intui",  "Emo+Intui",    "Phy+Em+Int",  "Phy+Int+Intui",
+                               "Em+Int+Intui", "Phy+Em+Intui", "All together"};
+
+QString cliPath() {
+    return qEnvironmentVariable("ONDULIS_CLI");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray fixtureLine(const SettingsFields& f) {
+    return QByteArray::fromStdString(composeLine(f).line) + '\n';
+}
+
+QStringList lines(const QByteArray& out) {
+    QStringList l = QString::fromUtf8(out).split('\n');
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+QJsonObject jsonObject(const QByteArray& out) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        qWarning("not a JSON object (%s): %s", qPrintable(error.errorString()), out.constData());
+    return doc.object();
+}
+
+QList<int> intsOf(const QVariantList& values) {
+    QList<int> out;
+    for (const QVariant& v : values)
+        out << v.toInt();
+    return out;
+}
+
+DateTime parseDdMmYyyy(const QString& text) {
+    const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    return encodeDate(d.year(), d.month(), d.day());
+}
+
+} // namespace
+
+class TestOndulisCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+
+    // Settings are never found by accident: the variable names a file that does not exist,
+    // unless a case writes one.
+    QProcessEnvironment environment(const QString& settings = {}) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ONDULIS_SETTINGS",
+                   settings.isEmpty() ? home_.filePath("no-such/ondulis.ini") : settings);
+        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        env.insert("HOME", home_.path());
+        return env;
+    }
+
+    Run run(const QStringList& args, const QProcessEnvironment& env,
+            const QString& program = cliPath()) const {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        Run r;
+        if (!p.waitForStarted(-1) || !p.waitForFinished(-1)) {
+            qWarning("could not run %s", qPrintable(program));
+            return r;
+        }
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+    Run run(const QStringList& args) const { return run(args, environment()); }
+
+    // The settings file written by the tray program for Ann and Bob; names with every byte the
+    // format has to protect.
+    static SettingsFields annAndBob(bool compare) {
+        SettingsFields f;
+        f.name1 = "Ann \"The;Best\" <\\o/> & co\tx";
+        f.year1 = "1980";
+        f.month1 = "6";
+        f.day1 = "15";
+        f.name2 = "Bob; \"B\" \\";
+        f.year2 = "1975";
+        f.month2 = "06";
+        f.day2 = "02";
+        f.compare = compare;
+        return f;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QFileInfo(cliPath()).isExecutable(), "ONDULIS_CLI names no program");
+        QVERIFY(home_.isValid());
+    }
+
+    void todayPowers_data() {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QVariantList>("powers");
+        QTest::addColumn<QVariantList>("levels");
+        QTest::newRow("a birthday on the day itself gives 50 and level 5 everywhere")
+            << "2013/03/05" << QVariantList{50, 50, 50, 50} << QVariantList{5, 5, 5, 5};
+        QTest::newRow("the day after the birthday gives 61 59 63 58")
+            << "2013/03/04" << QVariantList{61, 59, 63, 58} << QVariantList{6, 6, 6, 6};
+        QTest::newRow("after 11951 days emotional 5 is level 0 and intellectual 91 level 9")
+            << "1980/06/15" << QVariantList{5, 91, 18, 50} << QVariantList{0, 9, 2, 5};
+        QTest::newRow("a birthday after the date keeps the wave")
+            << "2020/01/01" << QVariantList{39, 64, 18, 81} << QVariantList{4, 6, 2, 8};
+        QTest::newRow("a one-digit month and day with a sign are numbers too")
+            << "+1980/6/15" << QVariantList{5, 91, 18, 50} << QVariantList{0, 9, 2, 5};
+    }
+
+    void todayPowers() {
+        QFETCH(QString, birthday);
+        QFETCH(QVariantList, powers);
+        QFETCH(QVariantList, levels);
+        const QStringList args{"today", "--birthday", birthday, "--date", "2013/03/05"};
+
+        const Run plain = run(args);
+        QCOMPARE(plain.code, 0);
+        QCOMPARE(plain.err, QByteArray());
+        QStringList expected;
+        for (int i = 0; i < 4; ++i)
+            expected << QString::asprintf("%-13s %3d %%  level %2d", qPrintable(kCycleNames[i]),
+                                          powers[i].toInt(), levels[i].toInt());
+        QCOMPARE(lines(plain.out), expected);
+
+        const Run json = run(QStringList(args) << "--json");
+        QCOMPARE(json.code, 0);
+        const QJsonObject o = jsonObject(json.out);
+        QCOMPARE(o.value("date").toString(), QString("05/03/2013"));
+        QCOMPARE(o.value("name").toString(), QString());
+        QVERIFY(!o.contains("person2"));
+        const QJsonObject cycles = o.value("cycles").toObject();
+        QCOMPARE(cycles.keys().size(), 4);
+        QList<int> gotPowers, gotLevels, periods;
+        for (const QString& name : kCycleNames) {
+            gotPowers << cycles.value(name).toObject().value("power").toInt(-1);
+            gotLevels << cycles.value(name).toObject().value("level").toInt(-1);
+            periods << cycles.value(name).toObject().value("period").toInt(-1);
+        }
+        QCOMPARE(gotPowers, intsOf(powers));
+        QCOMPARE(gotLevels, intsOf(levels));
+        QCOMPARE(periods, (QList<int>{28, 33, 23, 38}));
+        // The cycles come in their order in the text too.
+        const int at[] = {
+            int(json.out.indexOf("\"emotional\"")), int(json.out.indexOf("\"intellectual\"")),
+            int(json.out.indexOf("\"physical\"")), int(json.out.indexOf("\"intuitive\""))};
+        QVERIFY(at[0] > 0 && at[0] < at[1] && at[1] < at[2] && at[2] < at[3]);
+    }
+
+    void todayWithoutDateIsToday() {
+        const QString before = QDate::currentDate().toString("dd/MM/yyyy");
+        const Run r = run({"today", "--birthday", "1980/06/15", "--json"});
+        const QString after = QDate::currentDate().toString("dd/MM/yyyy");
+        QCOMPARE(r.code, 0);
+        const QString date = jsonObject(r.out).value("date").toString();
+        QVERIFY2(date == before || date == after, qPrintable(date));
+    }
+
+    void curveRange_data() {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QStringList>("expected"); // first, centre, last lines
+        QTest::addColumn<int>("count");
+        QTest::newRow("31 days by default, 15 each side of the date")
+            << QStringList{"--date", "2013/03/05"}
+            << QStringList{"18/02/2013  99   3  37  81", "05/03/2013   5  91  18  50",
+                           "20/03/2013  89  19 100  19"}
+            << 31;
+        QTest::newRow("three days are the day before, the day and the day after")
+            << QStringList{"--date", "2013/03/05", "--days", "3"}
+            << QStringList{"04/03/2013   1  85  30  58", "05/03/2013   5  91  18  50",
+                           "06/03/2013  11  95   9  42"}
+            << 3;
+        QTest::newRow("an even count starts one day further back than it ends")
+            << QStringList{"--date=2013/03/06", "--days=4"}
+            << QStringList{"04/03/2013   1  85  30  58", "06/03/2013  11  95   9  42",
+                           "07/03/2013  19  99   3  34"}
+            << 4;
+        QTest::newRow("a range across a year end keeps the years")
+            << QStringList{"--date", "2013/01/01", "--days", "3"}
+            << QStringList{"31/12/2012  39  99   6   4", "01/01/2013  28 100  13   8",
+                           "02/01/2013  19  99  24  13"}
+            << 3;
+    }
+
+    void curveRange() {
+        QFETCH(QStringList, extra);
+        QFETCH(QStringList, expected);
+        QFETCH(int, count);
+        const QStringList args = QStringList{"curve", "--birthday", "1980/06/15"} + extra;
+        const Run plain = run(args);
+        QCOMPARE(plain.code, 0);
+        const QStringList got = lines(plain.out);
+        QCOMPARE(got.size(), count);
+        QCOMPARE(got.first(), expected[0]);
+        QCOMPARE(got[count / 2], expected[1]);
+        QCOMPARE(got.last(), expected[2]);
+
+        const Run json = run(QStringList(args) << "--json");
+        QCOMPARE(json.code, 0);
+        const QJsonArray days = jsonObject(json.out).value("days").toArray();
+        QCOMPARE(days.size(), count);
+        for (int k = 0; k < count; ++k) { // the same numbers as the text
+            const QJsonObject d = days[k].toObject();
+            const QString line =
+                QString::asprintf("%s %3d %3d %3d %3d", qPrintable(d.value("date").toString()),
+                                  d.value("emotional").toInt(-1), d.value("intellectual").toInt(-1),
+                                  d.value("physical").toInt(-1), d.value("intuitive").toInt(-1));
+            QCOMPARE(line, got[k]);
+        }
+    }
+
+    void statistics_data() {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("target"); // the power of every day of a single-cycle list
+        QTest::addColumn<QVariantMap>("counts");
+        QTest::addColumn<QVariantMap>("firsts");
+        QTest::addColumn<QStringList>("allTogether"); // its first dates
+
+        QTest::newRow("best days from the birthday")
+            << QStringList{} << 100
+            << QVariantMap{{"Emotion", 1566},     {"Intellect", 1329},  {"Physical", 1906},
+                           {"Intuitive", 1154},   {"Emo+Intel", 238},   {"Emo+Intui", 247},
+                           {"Em+Int+Intui", 38},  {"Intel+Intui", 175}, {"Phys+Emo", 341},
+                           {"Phy+Intel", 289},    {"Phys+Intui", 251},  {"Phy+Em+Int", 53},
+                           {"Phy+Int+Intui", 36}, {"Phy+Em+Intui", 61}, {"All together", 8}}
+            << QVariantMap{{"Emotion", "22/06/1980"},
+                           {"Intellect", "23/06/1980"},
+                           {"Physical", "21/06/1980"},
+                           {"Intuitive", "24/06/1980"}}
+            << QStringList{"21/06/1980", "22/01/2034", "08/03/2042", "05/04/2044",
+                           "16/09/2045", "15/10/2047", "11/05/2057", "09/06/2059"};
+        QTest::newRow("worst days from the birthday")
+            << QStringList{"--worst"} << 0 << QVariantMap{{"All together", 13}}
+            << QVariantMap{{"Emotion", "06/07/1980"},
+                           {"Intellect", "10/07/1980"},
+                           {"Physical", "02/07/1980"},
+                           {"Intuitive", "13/07/1980"}}
+            << QStringList{"02/02/1992"};
+        QTest::newRow("best days from today, today being 05/03/2013")
+            << QStringList{"--from-today", "--date", "2013/03/05"} << 100 << QVariantMap{}
+            << QVariantMap{{"Emotion", "17/02/2013"},
+                           {"Intellect", "08/03/2013"},
+                           {"Physical", "25/02/2013"},
+                           {"Intuitive", "23/02/2013"}}
+            << QStringList{"22/01/2034"};
+    }
+
+    void statistics() {
+        QFETCH(QStringList, extra);
+        QFETCH(int, target);
+        QFETCH(QVariantMap, counts);
+        QFETCH(QVariantMap, firsts);
+        QFETCH(QStringList, allTogether);
+        const QStringList args = QStringList{"stats", "--birthday", "1980/06/15"} + extra;
+
+        const Run json = run(QStringList(args) << "--json");
+        QCOMPARE(json.code, 0);
+        const QJsonObject o = jsonObject(json.out);
+        QCOMPARE(o.size(), 15);
+        int previous = -1;
+        for (const QString& title : kPanelTitles) { // every title, in the panel's order
+            const int at = int(json.out.indexOf('"' + title.toUtf8() + "\":["));
+            QVERIFY2(at > previous, qPrintable(title));
+            previous = at;
+        }
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            QCOMPARE(o.value(it.key()).toArray().size(), it.value().toInt());
+        for (auto it = firsts.cbegin(); it != firsts.cend(); ++it)
+            QCOMPARE(o.value(it.key()).toArray().first().toString(), it.value().toString());
+        const QJsonArray all = o.value("All together").toArray();
+        QVERIFY(all.size() >= allTogether.size());
+        for (int i = 0; i < allTogether.size(); ++i)
+            QCOMPARE(all[i].toString(), allTogether[i]);
+        // Every day of a single-cycle list stands at the top (or bottom) of its own cycle.
+        for (int c = 0; c < 4; ++c) {
+            const QJsonArray list = o.value(kPanelTitles[c]).toArray();
+            QVERIFY(!list.isEmpty());
+            const DateTime birthday = encodeDate(1980, 6, 15);
+            for (const QJsonValue& d : list)
+                QCOMPARE(powerOn(birthday, parseDdMmYyyy(d.toString()), kCycles[c].period), target);
+        }
+
+        // The text lists the same dates under the same titles.
+        const Run plain = run(args);
+        QCOMPARE(plain.code, 0);
+        QStringList expected;
+        for (const QString& title : kPanelTitles) {
+            if (!expected.isEmpty()) expected << QString();
+            expected << title;
+            for (const QJsonValue& d : o.value(title).toArray())
+                expected << d.toString();
+        }
+        QCOMPARE(lines(plain.out), expected);
+    }
+
+    void commandLines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("settings"); // written to the settings file when set
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("inOut");
+        QTest::addColumn<QString>("inErr");
+        const QByteArray none;
+        const QString b = "--birthday";
+
+        QTest::newRow("help is printed and succeeds")
+            << QStringList{"--help"} << none << 0 << "Usage: ondulis-cli today"
+            << "";
+        QTest::newRow("help after a command too")
+            << QStringList{"stats", "-h"} << none << 0 << "--from-today"
+            << "";
+        QTest::newRow("no command shows the usage") << QStringList{} << none << 2 << ""
+                                                    << "Usage: ondulis-cli";
+        QTest::newRow("an unknown command shows the usage")
+            << QStringList{"tomorrow"} << none << 2 << ""
+            << "unknown command \"tomorrow\"";
+        QTest::newRow("an unknown option shows the usage")
+            << QStringList{"today", b, "1980/06/15", "--verbose"} << none << 2 << ""
+            << "unknown option \"--verbose\" for today\nUsage:";
+        QTest::newRow("an option of another command is refused")
+            << QStringList{"today", b, "1980/06/15", "--worst"} << none << 2 << ""
+            << "unknown option \"--worst\" for today";
+        QTest::newRow("an option without its value")
+            << QStringList{"curve", b, "1980/06/15", "--days"} << none << 2 << ""
+            << "--days needs a value";
+        QTest::newRow("a stray word") << QStringList{"waybar", "now"} << none << 2 << ""
+                                      << "unexpected argument \"now\"";
+        QTest::newRow("a month out of range gets the setup's range message")
+            << QStringList{"today", b, "1980/13/01"} << none << 2 << ""
+            << "--birthday \"1980/13/01\": The Date is not correct : It should be Year / Month / "
+               "Day";
+        QTest::newRow("the year 3000 is out of range")
+            << QStringList{"today", b, "3000/01/01"} << none << 2 << ""
+            << "It should be Year / Month / Day";
+        QTest::newRow("letters are not a date number")
+            << QStringList{"today", b, "19a0/06/15"} << none << 2 << ""
+            << "--birthday \"19a0/06/15\": The Date is not correct, it is not a date number";
+        QTest::newRow("an empty day is not a date number")
+            << QStringList{"today", b, "1980/06/"} << none << 2 << ""
+            << "it is not a date number";
+        QTest::newRow("a year beyond 32 bits is not a date number")
+            << QStringList{"today", b, "19800000000/06/15"} << none << 2 << ""
+            << "it is not a date number";
+        QTest::newRow("30 February is no calendar date")
+            << QStringList{"today", b, "1980/02/30"} << none << 2 << ""
+            << "--birthday \"1980/02/30\": Date format is not valid...";
+        QTest::newRow("another shape of date is refused")
+            << QStringList{"today", b, "1980-06-15"} << none << 2 << ""
+            << "write the date as YYYY/MM/DD";
+        QTest::newRow("the date is checked like the birthday")
+            << QStringList{"curve", b, "1980/06/15", "--date", "2013/04/31"} << none << 2 << ""
+            << "--date \"2013/04/31\": Date format is not valid...";
+        QTest::newRow("a bad date is reported before the missing settings")
+            << QStringList{"today", "--date", "2013/00/01"} << none << 2 << ""
+            << "--date";
+        QTest::newRow("zero days")
+            << QStringList{"curve", b, "1980/06/15", "--days", "0"} << none << 2 << ""
+            << "--days \"0\": give a whole number of days from 1 to 36525";
+        QTest::newRow("a curve that leaves the calendar")
+            << QStringList{"curve", b, "1980/06/15", "--date", "0001/01/10"} << none << 2 << ""
+            << "leaves the calendar";
+        QTest::newRow("control characters in an argument are not echoed")
+            << QStringList{"today", b, "\x1b[31m"} << none << 2 << ""
+            << "\"?[31m\"";
+        QTest::newRow("no settings file and no birthday") << QStringList{"today"} << none << 3 << ""
+                                                          << "no settings file at";
+        QTest::newRow("a stored year 0000 is no usable birthday")
+            << QStringList{"waybar"} << QByteArray("Ann;0000;06;15;Bob\"1975;06;02;0;0;1\n") << 3
+            << ""
+            << "no usable birthday for person 1";
+        QTest::newRow("a stored 30 February is no usable birthday")
+            << QStringList{"curve"} << QByteArray("Ann;1980;02;30;Bob\"1975;06;02;0;0;1\n") << 3
+            << ""
+            << "no usable birthday for person 1";
+        QTest::newRow("a damaged person 2 matters only while comparing")
+            << QStringList{"today"} << QByteArray("Ann;1980;06;15;Bob\"19x5;06;02;1;0;1\n") << 3
+            << ""
+            << "no usable birthday for person 2";
+        QTest::newRow("a damaged person 2 is ignored when not comparing")
+            << QStringList{"today", "--date", "2013/03/05"}
+            << QByteArray("Ann;1980;06;15;Bob\"19x5;06;02;0;0;1\n") << 0
+            << "emotional       5 %  level  0\n"
+            << "";
+        QTest::newRow("a birthday given wins over the settings file")
+            << QStringList{"today", b, "2013/03/05", "--date", "2013/03/05"}
+            << QByteArray("Ann;0000;06;15;Bob\"1975;06;02;0;0;1\n") << 0
+            << "emotional      50 %  level  5\n"
+            << "";
+    }
+
+    void commandLines() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, settings);
+        QFETCH(int, code);
+        QFETCH(QString, inOut);
+        QFETCH(QString, inErr);
+        QTemporaryDir dir;
+        QString settingsPath;
+        if (!settings.isNull()) {
+            settingsPath = dir.filePath("ondulis.ini");
+            QVERIFY(writeFile(settingsPath, settings));
+        }
+        const Run r = run(args, environment(settingsPath));
+        QCOMPARE(r.code, code);
+        QVERIFY2(QString::fromUtf8(r.out).contains(inOut), r.out.constData());
+        QVERIFY2(QString::fromUtf8(r.err).contains(inErr), r.err.constData());
+        if (code != 0) QCOMPARE(r.out, QByteArray());
+        if (code == 0) QCOMPARE(r.err, QByteArray());
+    }
+
+    void unreadableSettings() {
+        QTemporaryDir dir;
+        const Run r = run({"today"}, environment(dir.path())); // a folder, not a file
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.err.contains("cannot be read"), r.err.constData());
+    }
+
+    void trayProgramsSettings_data() {
+        QTest::addColumn<bool>("compare");
+        QTest::newRow("comparison off: person 1 alone") << false;
+        QTest::newRow("comparison on: person 2 beside person 1") << true;
+    }
+
+    // The file as the tray program writes it; the names survive ";", quotes, backslashes,
+    // markup characters and a tab, and nothing is written back.
+    void trayProgramsSettings() {
+        QFETCH(bool, compare);
+        const SettingsFields f = annAndBob(compare);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ondulis.ini");
+        const QByteArray content = fixtureLine(f);
+        QVERIFY(writeFile(path, content));
+        const QDateTime modified = QFileInfo(path).lastModified();
+        const QProcessEnvironment env = environment(path);
+        const QStringList day{"--date", "2013/03/05"};
+
+        const Run json = run(QStringList{"today", "--json"} + day, env);
+        QCOMPARE(json.code, 0);
+        QCOMPARE(json.out.count('\n'), 1);
+        QVERIFY(!json.out.contains('\t'));
+        const QJsonObject o = jsonObject(json.out);
+        QCOMPARE(o.value("name").toString(), QString::fromStdString(f.name1));
+        QCOMPARE(o.value("birthday").toString(), QString("15/06/1980"));
+        QCOMPARE(
+            o.value("cycles").toObject().value("intellectual").toObject().value("power").toInt(),
+            91);
+        QCOMPARE(o.contains("person2"), compare);
+        if (compare) {
+            const QJsonObject p2 = o.value("person2").toObject();
+            QCOMPARE(p2.value("name").toString(), QString::fromStdString(f.name2));
+            QCOMPARE(p2.value("birthday").toString(), QString("02/06/1975"));
+            QList<int> powers;
+            for (const QString& name : kCycleNames)
+                powers
+                    << p2.value("cycles").toObject().value(name).toObject().value("power").toInt();
+            QCOMPARE(powers, (QList<int>{39, 23, 18, 26}));
+        }
+
+        const Run plain = run(QStringList{"today"} + day, env);
+        QCOMPARE(plain.code, 0);
+        QCOMPARE(lines(plain.out).first(),
+                 compare ? QString("emotional       5 %  level  0     39 %  level  4")
+                         : QString("emotional       5 %  level  0"));
+
+        // Waybar reads text and tooltip as markup: the name's &, < and > are escaped.
+        const Run bar = run(QStringList{"waybar"} + day, env);
+        QCOMPARE(bar.code, 0);
+        QCOMPARE(bar.out.count('\n'), 1);
+        const QJsonObject w = jsonObject(bar.out);
+        QCOMPARE(w.value("text").toString(), QString("5% 91% 18% 50%"));
+        QCOMPARE(w.value("tooltip").toString(),
+                 QString("Hello Ann \"The;Best\" &lt;\\o/&gt; &amp; co\tx.\n"
+                         "Today your powers are :\n5 % emotional\n91 % intellectual\n"
+                         "18 % physical\n50 % intuitive"));
+        QCOMPARE(w.value("class").toString(), QString("intellectual"));
+        QCOMPARE(w.value("percentage").toInt(), 91);
+
+        const Run curve = run(QStringList{"curve", "--days", "1"} + day, env);
+        QCOMPARE(lines(curve.out), QStringList{"05/03/2013   5  91  18  50"});
+        const Run stats = run({"stats", "--json"}, env);
+        QCOMPARE(jsonObject(stats.out).value("Physical").toArray().first().toString(),
+                 QString("21/06/1980"));
+
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"ondulis.ini"});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+    }
+
+    void waybarTies_data() {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cls");
+        QTest::newRow("all at 50: the tie stays with emotional") << "2013/03/05"
+                                                                 << "50% 50% 50% 50%"
+                                                                 << "emotional";
+        QTest::newRow("physical 63 beats the others") << "2013/03/04"
+                                                      << "61% 59% 63% 58%"
+                                                      << "physical";
+        QTest::newRow("intuitive 100 beats physical 94") << "1980/06/15"
+                                                         << "61% 9% 94% 100%"
+                                                         << "intuitive";
+    }
+
+    void waybarTies() {
+        QFETCH(QString, birthday);
+        QFETCH(QString, text);
+        QFETCH(QString, cls);
+        const QString date = birthday == "1980/06/15" ? "2013/02/23" : "2013/03/05";
+        const Run r = run({"waybar", "--birthday", birthday, "--date", date});
+        QCOMPARE(r.code, 0);
+        const QJsonObject w = jsonObject(r.out);
+        QCOMPARE(w.value("text").toString(), text);
+        QCOMPARE(w.value("class").toString(), cls);
+        QCOMPARE(w.value("tooltip").toString().section('\n', 0, 0), QString("Hello ."));
+    }
+
+    // Without ONDULIS_SETTINGS the file is found as the tray program finds it: beside the
+    // program in a folder that can hold it.
+    void settingsBesideTheProgram() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("ondulis-cli");
+        QVERIFY(QFile::copy(cliPath(), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(writeFile(dir.filePath("ondulis.ini"), fixtureLine(annAndBob(false))));
+        QProcessEnvironment env = environment();
+        env.remove("ONDULIS_SETTINGS");
+        const Run r = run({"today", "--json", "--date", "2013/03/05"}, env, program);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(jsonObject(r.out).value("name").toString(),
+                 QString::fromStdString(annAndBob(false).name1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOndulisCli)
+#include "test_ondulis_cli.moc"
