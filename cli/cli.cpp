@@ -195,7 +195,7 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
     return a;
 }
 
-std::string oneLine(std::string_view message) {
+std::string withLineFeeds(std::string_view message) {
     std::string text(message);
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
         text.replace(at, 2, "\n");
@@ -217,7 +217,7 @@ DateTime parseDate(std::string_view option, const std::string& text, std::ostrea
                             text.substr(slash2 + 1)};
     const DateCheck check = validateBirthdays(fields, false, {});
     if (check != DateCheck::Accept) {
-        err << head << oneLine(messageText(check)) << "\n";
+        err << head << withLineFeeds(messageText(check)) << "\n";
         throw Stop{kBadCommandLine};
     }
     const auto date =
