@@ -12,9 +12,11 @@ std::unique_ptr<QLockFile> lockSettings(const QString& settingsFile) {
                          ? QDir::tempPath()
                          : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QByteArray key =
-        QCryptographicHash::hash(QDir::cleanPath(settingsFile).toUtf8(), QCryptographicHash::Sha1).toHex();
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/ondulis-") +
-                                            QString::fromLatin1(key.left(16)) + QStringLiteral(".lock"));
+        QCryptographicHash::hash(QDir::cleanPath(settingsFile).toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
+    auto lock =
+        std::make_unique<QLockFile>(folder + QStringLiteral("/ondulis-") +
+                                    QString::fromLatin1(key.left(16)) + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return nullptr;
     return lock;

@@ -18,14 +18,17 @@ namespace {
 
 QString resolvePictureFolder(const QString& opath) {
     const QStringList candidates{opath + QStringLiteral("icobio/"),
-                                 QCoreApplication::applicationDirPath() + QStringLiteral("/icobio/"),
+                                 QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/icobio/"),
                                  QStringLiteral(ONDULIS_DATA_DIR "/icobio/")};
     for (const QString& c : candidates)
         if (QFileInfo(c).isDir()) return c;
     return candidates.front();
 }
 
-QString wordSize() { return sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits"); }
+QString wordSize() {
+    return sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
+}
 
 } // namespace
 
@@ -122,7 +125,8 @@ void Tondulism::Timer3Timer() {
 
 void Tondulism::LOADINIT() {
     auto fallback = [this] {
-        for (QSystemTrayIcon* icon : {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4}) icon->show();
+        for (QSystemTrayIcon* icon : {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4})
+            icon->show();
         DATENOW = now();
         MenuItem5Click();
     };
@@ -187,7 +191,8 @@ bool Tondulism::saveSettings() {
     try {
         composed = composeLine(f);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("The settings were not saved: %1").arg(QString::fromStdString(e.what())));
+        reportError(QStringLiteral("The settings were not saved: %1")
+                        .arg(QString::fromStdString(e.what())));
         return false;
     }
     maskEdit2->setText(QString::fromStdString(composed.month1));
@@ -196,13 +201,16 @@ bool Tondulism::saveSettings() {
     maskEdit6->setText(QString::fromStdString(composed.day2));
     const std::string error = saveLineAtomically(settingsFile.toStdString(), composed.line);
     if (!error.empty()) {
-        reportError(QStringLiteral("The settings were not saved: %1").arg(QString::fromStdString(error)));
+        reportError(
+            QStringLiteral("The settings were not saved: %1").arg(QString::fromStdString(error)));
         return false;
     }
     return true;
 }
 
-void Tondulism::SAVEINIT() { saveSettings(); }
+void Tondulism::SAVEINIT() {
+    saveSettings();
+}
 
 void Tondulism::BIOICON() {
     pbutton1->Tag = 0;
@@ -211,8 +219,9 @@ void Tondulism::BIOICON() {
         const std::int64_t today = dayNumber(DATENOW);
         const QString d = QString::fromStdString(formatDate(DATENOW));
         if (CheckBox1->isChecked())
-            Label2->setText(QStringLiteral("Biorhythm of ") + Edit1->text() + QStringLiteral(" and ") +
-                            Edit2->text() + QStringLiteral(" for today : ") + d);
+            Label2->setText(QStringLiteral("Biorhythm of ") + Edit1->text() +
+                            QStringLiteral(" and ") + Edit2->text() +
+                            QStringLiteral(" for today : ") + d);
         else
             Label2->setText(QStringLiteral("Biorhythm of ") + Edit1->text() +
                             QStringLiteral(" for today : ") + d);
@@ -231,7 +240,8 @@ void Tondulism::BIOICON() {
         }
         trayUpdate();
     } catch (const std::exception&) {
-        warn(QString::fromUtf8(kDateFormatWarning.data(), static_cast<int>(kDateFormatWarning.size())));
+        warn(QString::fromUtf8(kDateFormatWarning.data(),
+                               static_cast<int>(kDateFormatWarning.size())));
         return;
     }
     pbutton1->Tag = 1;

@@ -70,12 +70,13 @@ void Tondulism::buildTray() {
         // Until the settings load gives it a level, an icon shows the program's heart.
         icon->setIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(22))));
         // A left click opens the same menu; the click handler itself does nothing.
-        connect(icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::Trigger) {
-                TrayIcon4Click();
-                PopupMenu1->popup(QCursor::pos());
-            }
-        });
+        connect(icon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason r) {
+                    if (r == QSystemTrayIcon::Trigger) {
+                        TrayIcon4Click();
+                        PopupMenu1->popup(QCursor::pos());
+                    }
+                });
         *icons[i] = icon;
     }
     Timer2 = new Timer(this, QStringLiteral("Timer2"), 100);
@@ -90,7 +91,8 @@ void Tondulism::trayUpdate() {
     if (!CheckBox3->isChecked()) {
         for (int i = 0; i < 4; ++i)
             icons[i]->setIcon(iconFromFile(pictureFolder + QString::fromUtf8(pictures::kStems[i]) +
-                                           QString::number(level(powers[i])) + QStringLiteral(".ico")));
+                                           QString::number(level(powers[i])) +
+                                           QStringLiteral(".ico")));
         for (int i = 0; i < 4; ++i)
             icons[i]->setToolTip(QString::fromUtf8(kTrayTexts[i].greeting) + name +
                                  QStringLiteral(". Today you have ") + QString::number(powers[i]) +
@@ -100,13 +102,14 @@ void Tondulism::trayUpdate() {
     int picked = 0;
     for (int i = 1; i < 4; ++i)
         if (powers[i] > powers[picked]) picked = i; // ties stay with the earlier cycle
-    TrayIcon1->setIcon(
-        iconFromFile(pictureFolder + QString::fromUtf8(pictures::kStems[picked]) + QStringLiteral("all.ico")));
-    TrayIcon1->setToolTip(QStringLiteral("Hello ") + name + QStringLiteral(".\r\nToday your powers are :\r\n") +
-                          QString::number(EMO) + QStringLiteral(" % emotional\r\n") + QString::number(INT) +
-                          QStringLiteral(" % intellectual\r\n") + QString::number(PHY) +
-                          QStringLiteral(" % physical\r\n") + QString::number(INTUI) +
-                          QStringLiteral(" % intuitive"));
+    TrayIcon1->setIcon(iconFromFile(pictureFolder + QString::fromUtf8(pictures::kStems[picked]) +
+                                    QStringLiteral("all.ico")));
+    TrayIcon1->setToolTip(QStringLiteral("Hello ") + name +
+                          QStringLiteral(".\r\nToday your powers are :\r\n") +
+                          QString::number(EMO) + QStringLiteral(" % emotional\r\n") +
+                          QString::number(INT) + QStringLiteral(" % intellectual\r\n") +
+                          QString::number(PHY) + QStringLiteral(" % physical\r\n") +
+                          QString::number(INTUI) + QStringLiteral(" % intuitive"));
 }
 
 void Tondulism::CheckBox3Change() {
@@ -147,6 +150,8 @@ void Tondulism::Timer2Timer() {
 
 void Tondulism::TrayIcon4Click() {}
 
-void Tondulism::MenuItem2Click() { QCoreApplication::quit(); }
+void Tondulism::MenuItem2Click() {
+    QCoreApplication::quit();
+}
 
 } // namespace ondulis

@@ -28,8 +28,12 @@ DateTime now() {
     return systemNow();
 }
 
-void setClock(std::function<DateTime()> clock) { override() = std::move(clock); }
+void setClock(std::function<DateTime()> clock) {
+    override() = std::move(clock);
+}
 
-void resetClock() { override() = nullptr; }
+void resetClock() {
+    override() = nullptr;
+}
 
 } // namespace ondulis

@@ -26,13 +26,17 @@ std::int32_t strToIntOrThrow(std::string_view text) {
     throw ConvertError("\"" + std::string(text) + "\" is an invalid integer");
 }
 
-bool ISSTRANUMBER(std::string_view text) { return strToInt(text).has_value(); }
+bool ISSTRANUMBER(std::string_view text) {
+    return strToInt(text).has_value();
+}
 
 std::string trimBlanks(std::string_view text) {
     std::size_t b = 0;
     std::size_t e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
+        --e;
     return std::string(text.substr(b, e - b));
 }
 

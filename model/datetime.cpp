@@ -35,7 +35,9 @@ constexpr std::int64_t kEpochShift = -25569;
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -46,9 +48,9 @@ int daysInMonth(int year, int month) {
 std::optional<DateTime> tryEncodeDate(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
     if (day < 1 || day > daysInMonth(year, month)) return std::nullopt;
-    return static_cast<DateTime>(daysFromCivil(year, static_cast<unsigned>(month),
-                                               static_cast<unsigned>(day)) -
-                                 kEpochShift);
+    return static_cast<DateTime>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        kEpochShift);
 }
 
 DateTime encodeDate(int year, int month, int day) {
@@ -58,16 +60,22 @@ DateTime encodeDate(int year, int month, int day) {
     throw ConvertError(text);
 }
 
-std::int64_t dayNumber(DateTime t) { return static_cast<std::int64_t>(std::trunc(t)); }
+std::int64_t dayNumber(DateTime t) {
+    return static_cast<std::int64_t>(std::trunc(t));
+}
 
-Ymd decodeDate(DateTime t) { return civilFromDays(dayNumber(t) + kEpochShift); }
+Ymd decodeDate(DateTime t) {
+    return civilFromDays(dayNumber(t) + kEpochShift);
+}
 
 std::int64_t daysBetween(DateTime a, DateTime b) {
     constexpr double kHalfMillisecond = 0.5 / 86400000.0;
     return static_cast<std::int64_t>(std::trunc(std::fabs(a - b) + kHalfMillisecond));
 }
 
-std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string twoDigits(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
 
 std::string formatDate(DateTime t) {
     const Ymd d = decodeDate(t);

@@ -24,7 +24,8 @@ struct Ymd {
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);
 
-// Rejects what is no calendar date: month outside 1..12, a day the month lacks, year outside 1..9999.
+// Rejects what is no calendar date: month outside 1..12, a day the month lacks, year
+// outside 1..9999.
 std::optional<DateTime> tryEncodeDate(int year, int month, int day);
 DateTime encodeDate(int year, int month, int day); // throws ConvertError
 

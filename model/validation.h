@@ -10,9 +10,8 @@ inline constexpr std::string_view kDateFormatWarning = "Date format is not valid
 inline constexpr std::string_view kMessageA =
     "The Date is not correct : It should be Year / Month / Day\r\n"
     "Example : 1980/12/31 for 31 of december 1980";
-inline constexpr std::string_view kMessageB =
-    "The Date is not correct, it is not a date number\r\n"
-    "Example : 1980/12/31 for 31 of december 1980";
+inline constexpr std::string_view kMessageB = "The Date is not correct, it is not a date number\r\n"
+                                              "Example : 1980/12/31 for 31 of december 1980";
 
 struct DateFields {
     std::string year;
@@ -22,7 +21,8 @@ struct DateFields {
 
 enum class DateCheck { Accept, MessageA, MessageB };
 
-// The birthday setup's check: numbers, then ranges; the day a month lacks is left to the computation.
+// The birthday setup's check: numbers, then ranges; the day a month lacks is left to the
+// computation.
 DateCheck validateBirthdays(const DateFields& person1, bool compare, const DateFields& person2);
 
 // Converts the three texts and encodes the date; throws ConvertError on either failure.

@@ -35,12 +35,14 @@ int main(int argc, char** argv) {
     for (int c = 0; c < 4; ++c) {
         for (int level = 0; level <= 10; ++level) {
             QList<QImage> images;
-            for (int size : kIconSizes) images << levelPicture(colours[c], level, size);
+            for (int size : kIconSizes)
+                images << levelPicture(colours[c], level, size);
             ok &= writeFile(QString("%1/icobio/%2%3.ico").arg(out, kStems[c]).arg(level),
                             icoFile(images));
         }
         QList<QImage> images;
-        for (int size : kIconSizes) images << allPicture(colours[c], size);
+        for (int size : kIconSizes)
+            images << allPicture(colours[c], size);
         ok &= writeFile(QString("%1/icobio/%2all.ico").arg(out, kStems[c]), icoFile(images));
     }
     ok &= writeFile(out + "/ondulis.ico", icoFile({heartPicture(16), heartPicture(32)}));

@@ -50,7 +50,8 @@ QByteArray dibEntry(const QImage& source) {
         QByteArray row(maskRow, '\0');
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            if (qAlpha(line[x]) == 0) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            if (qAlpha(line[x]) == 0)
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
         out.append(row);
     }
     return out;
@@ -83,7 +84,8 @@ QImage levelPicture(const QColor& color, int level, int size) {
     const QRect in = inner(size);
     const int filled = (in.height() * level + 5) / 10;
     for (int y = in.bottom() - filled + 1; y <= in.bottom(); ++y)
-        for (int x = in.left(); x <= in.right(); ++x) img.setPixelColor(x, y, color);
+        for (int x = in.left(); x <= in.right(); ++x)
+            img.setPixelColor(x, y, color);
     return img;
 }
 
@@ -125,13 +127,55 @@ QImage heartPicture(int size) {
     return img;
 }
 
+QImage donationPicture() {
+    QImage img(147, 47, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF button(1.5, 1.5, 144, 44);
+    QLinearGradient gold(button.topLeft(), button.bottomLeft());
+    gold.setColorAt(0.0, QColor(0xFF, 0xE0, 0x80));
+    gold.setColorAt(0.5, QColor(0xFF, 0xC4, 0x39));
+    gold.setColorAt(1.0, QColor(0xE8, 0x9A, 0x10));
+    p.setPen(QPen(QColor(0xA0, 0x6A, 0x00), 1.5));
+    p.setBrush(gold);
+    p.drawRoundedRect(button, 12, 12);
+    // A highlight along the upper half gives the button its relief.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawRoundedRect(QRectF(5, 4, 137, 17), 8, 8);
+
+    QPainterPath heart;
+    const QPointF o(13, 13);
+    const double s = 1.3;
+    heart.moveTo(o + QPointF(8 * s, 15 * s));
+    heart.cubicTo(o + QPointF(1 * s, 10 * s), o + QPointF(0, 6 * s), o + QPointF(1.5 * s, 4 * s));
+    heart.cubicTo(o + QPointF(3 * s, 2 * s), o + QPointF(6.5 * s, 2.5 * s),
+                  o + QPointF(8 * s, 5 * s));
+    heart.cubicTo(o + QPointF(9.5 * s, 2.5 * s), o + QPointF(13 * s, 2 * s),
+                  o + QPointF(14.5 * s, 4 * s));
+    heart.cubicTo(o + QPointF(16 * s, 6 * s), o + QPointF(15 * s, 10 * s),
+                  o + QPointF(8 * s, 15 * s));
+    p.fillPath(heart, QColor(0xD0, 0x10, 0x30));
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x1A, 0x2A, 0x6C));
+    p.drawText(QRectF(40, 1, 100, 44), Qt::AlignCenter, QStringLiteral("Donate"));
+    return img;
+}
+
 QByteArray icoFile(const QList<QImage>& images) {
     QByteArray out;
     put16(out, 0);
     put16(out, 1);
     put16(out, static_cast<quint16>(images.size()));
     QList<QByteArray> entries;
-    for (const QImage& img : images) entries << dibEntry(img);
+    for (const QImage& img : images)
+        entries << dibEntry(img);
     quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
     for (int i = 0; i < images.size(); ++i) {
         const int w = images[i].width();
@@ -146,7 +190,8 @@ QByteArray icoFile(const QList<QImage>& images) {
         put32(out, offset);
         offset += static_cast<quint32>(entries[i].size());
     }
-    for (const QByteArray& e : entries) out.append(e);
+    for (const QByteArray& e : entries)
+        out.append(e);
     return out;
 }
 

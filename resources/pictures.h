@@ -18,6 +18,10 @@ QImage allPicture(const QColor& color, int size);
 // A heart in four horizontal bands with a grey stalk, on a transparent ground.
 QImage heartPicture(int size);
 
+// The about panel's donation button, 147 x 47: a rounded golden button reading "Donate" beside a
+// heart, on a transparent ground.
+QImage donationPicture();
+
 // An ICO file holding the given images (32-bit with alpha, one entry each).
 QByteArray icoFile(const QList<QImage>& images);
 

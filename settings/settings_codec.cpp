@@ -8,7 +8,9 @@ namespace ondulis {
 
 namespace {
 
-bool needsEscape(unsigned char c) { return c == ';' || c == '"' || c == '%' || c < 0x20 || c == 0x7f; }
+bool needsEscape(unsigned char c) {
+    return c == ';' || c == '"' || c == '%' || c < 0x20 || c == 0x7f;
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -32,7 +34,8 @@ std::string year(std::string_view text) {
 // 1-based copy of up to count bytes from index; out of range gives the empty text.
 std::string copyAt(std::string_view s, long index, long count) {
     if (count <= 0 || index < 1 || index > static_cast<long>(s.size())) return {};
-    return std::string(s.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count)));
+    return std::string(
+        s.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count)));
 }
 
 char charAt(std::string_view s, long index) {

@@ -40,11 +40,20 @@ bool writeAll(int fd, const std::string& data) {
 
 } // namespace
 
+// Tries a file for real: permission bits say nothing for root or on a read-only mount.
+static bool folderWritable(const std::string& folder) {
+    std::string probe = withSlash(folder) + ".ondulis-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 std::string settingsPath(const std::string& programFolder) {
     const std::string beside = withSlash(programFolder) + "ondulis.ini";
     std::error_code ec;
-    if (fs::exists(beside, ec) || ::access(withSlash(programFolder).c_str(), W_OK) == 0)
-        return beside;
+    if (fs::exists(beside, ec) || folderWritable(programFolder)) return beside;
     return configHome() + "ondulis/ondulis.ini";
 }
 

@@ -31,15 +31,18 @@ QString libfaketime() {
 
 // "22x22+0+0  +1191+1" -> absolute rectangle
 QRect parseGeometry(const QString& line) {
-    static const QRegularExpression re(QStringLiteral(R"((\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+([+-]-?\d+)([+-]-?\d+))"));
+    static const QRegularExpression re(
+        QStringLiteral(R"((\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+([+-]-?\d+)([+-]-?\d+))"));
     const auto m = re.match(line);
     if (!m.hasMatch()) return {};
-    return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(),
+                 m.captured(2).toInt());
 }
 
 int indentOf(const QString& line) {
     int i = 0;
-    while (i < line.size() && line[i] == ' ') ++i;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
     return i;
 }
 
@@ -52,7 +55,8 @@ Program::Program(const QString& settingsLine) {
     copyFile(program, dir_.path() + QStringLiteral("/ondulis"));
     QDir().mkpath(dir_.path() + QStringLiteral("/icobio"));
     for (const QString& f : QDir(from + QStringLiteral("/icobio")).entryList(QDir::Files))
-        copyFile(from + QStringLiteral("/icobio/") + f, dir_.path() + QStringLiteral("/icobio/") + f);
+        copyFile(from + QStringLiteral("/icobio/") + f,
+                 dir_.path() + QStringLiteral("/icobio/") + f);
     if (!settingsLine.isNull()) {
         QFile f(dir_.path() + QStringLiteral("/ondulis.ini"));
         f.open(QIODevice::WriteOnly);
@@ -60,7 +64,9 @@ Program::Program(const QString& settingsLine) {
     }
 }
 
-Program::~Program() { stop(); }
+Program::~Program() {
+    stop();
+}
 
 void Program::start(const QString& fakeTime) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -104,7 +110,8 @@ QStringList Program::unexpectedWarnings(const QStringList& expected) {
     QStringList out;
     for (const QString& line : stderrText().split('\n', Qt::SkipEmptyParts)) {
         bool known = false;
-        for (const QString& e : expected) known = known || line.contains(e);
+        for (const QString& e : expected)
+            known = known || line.contains(e);
         if (!known) out << line;
     }
     return out;
@@ -119,31 +126,35 @@ QString run(const QString& program, const QStringList& args, int* exitCode) {
 }
 
 QImage screenshot() {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
 }
 
 QList<XWindow> programWindows() {
     QList<XWindow> out;
-    const QStringList lines = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
-                                  .split('\n');
+    const QStringList lines =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+            .split('\n');
     for (const QString& line : lines) {
         if (!line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")"))) continue;
         const QString id = line.trimmed().section(' ', 0, 0);
         const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
         if (!info.contains(QStringLiteral("IsViewable"))) continue;
-        static const QRegularExpression abs(QStringLiteral(R"(Absolute upper-left X:\s+(-?\d+)[\s\S]*Absolute upper-left Y:\s+(-?\d+)[\s\S]*Width:\s+(\d+)[\s\S]*Height:\s+(\d+))"));
+        static const QRegularExpression abs(QStringLiteral(
+            R"(Absolute upper-left X:\s+(-?\d+)[\s\S]*Absolute upper-left Y:\s+(-?\d+)[\s\S]*Width:\s+(\d+)[\s\S]*Height:\s+(\d+))"));
         const auto m = abs.match(info);
         if (!m.hasMatch()) continue;
-        out << XWindow{id, QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                 m.captured(4).toInt())};
+        out << XWindow{id, QRect(m.captured(1).toInt(), m.captured(2).toInt(),
+                                 m.captured(3).toInt(), m.captured(4).toInt())};
     }
     return out;
 }
 
 QList<XWindow> trayIcons() {
     QList<XWindow> out;
-    const QStringList lines = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                  .split('\n');
+    const QStringList lines =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+            .split('\n');
     int panelIndent = -1;
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty()) continue;
@@ -159,7 +170,8 @@ QList<XWindow> trayIcons() {
         if (line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")")))
             out << XWindow{line.trimmed().section(' ', 0, 0), parseGeometry(line)};
     }
-    std::sort(out.begin(), out.end(), [](const XWindow& a, const XWindow& b) { return a.geometry.x() < b.geometry.x(); });
+    std::sort(out.begin(), out.end(),
+              [](const XWindow& a, const XWindow& b) { return a.geometry.x() < b.geometry.x(); });
     return out;
 }
 
@@ -176,15 +188,19 @@ int windowOpacity(const QString& windowId) {
 }
 
 void click(int x, int y, int button) {
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
-                                    QStringLiteral("click"), QString::number(button)});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+         QStringLiteral("click"), QString::number(button)});
 }
 
 void typeText(const QString& text) {
-    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 
-void key(const QString& keys) { run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
+void key(const QString& keys) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
 
 QString closestPicture(const XWindow& icon, const QStringList& icoFiles, double* difference) {
     const QImage shot = screenshot().copy(icon.geometry);
@@ -202,7 +218,8 @@ QString closestPicture(const XWindow& icon, const QStringList& icoFiles, double*
             for (int x = 0; x < shot.width(); ++x) {
                 const QRgb a = shot.pixel(x, y);
                 const QRgb b = expected.pixel(x, y);
-                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b));
             }
         const double diff = sum / (3.0 * shot.width() * shot.height());
         if (diff < bestDiff) {

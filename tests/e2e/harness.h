@@ -54,6 +54,7 @@ void typeText(const QString& text);
 void key(const QString& keys);
 // Which of the given ICO files a tray icon window shows now: renders each the way the tray icon
 // paints itself and returns the closest, with its mean channel difference.
-QString closestPicture(const XWindow& icon, const QStringList& icoFiles, double* difference = nullptr);
+QString closestPicture(const XWindow& icon, const QStringList& icoFiles,
+                       double* difference = nullptr);
 
 } // namespace ondulis::e2e

@@ -48,7 +48,8 @@ void TrayTest::trayShowsStoredLevels() {
     }
     QStringList candidates;
     for (const char* stem : kStems) {
-        for (int l = 0; l <= 10; ++l) candidates << program.picture(QString::fromLatin1(stem) + QString::number(l));
+        for (int l = 0; l <= 10; ++l)
+            candidates << program.picture(QString::fromLatin1(stem) + QString::number(l));
         candidates << program.picture(QString::fromLatin1(stem) + QStringLiteral("all"));
     }
     auto shown = [&] {
@@ -77,14 +78,18 @@ void TrayTest::secondStartLeavesTheFirstAlone() {
     second.setProcessEnvironment(env);
     second.setProgram(first.folder() + QStringLiteral("/ondulis"));
     second.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!programWindows().isEmpty() || second.state() == QProcess::NotRunning, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!programWindows().isEmpty() || second.state() == QProcess::NotRunning,
+                             10000);
     // Its message box waits for an answer: press Enter on it.
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        if (second.state() == QProcess::NotRunning) return true;
-        key(QStringLiteral("Return"));
-        return second.waitForFinished(500);
-    }(), 15000);
-    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("already running")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            if (second.state() == QProcess::NotRunning) return true;
+            key(QStringLiteral("Return"));
+            return second.waitForFinished(500);
+        }(),
+        15000);
+    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError())
+                .contains(QStringLiteral("already running")));
     QCOMPARE(second.exitCode(), 1);
     QCOMPARE(first.process().state(), QProcess::Running);
     QCOMPARE(trayIcons().size(), 4);

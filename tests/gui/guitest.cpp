@@ -11,25 +11,52 @@
 
 namespace ondulis::test {
 
-MessageBoxAnswerer::MessageBoxAnswerer() { timerId_ = startTimer(20); }
+MessageBoxAnswerer::MessageBoxAnswerer() {
+    timerId_ = startTimer(20);
+}
 
-MessageBoxAnswerer::~MessageBoxAnswerer() { killTimer(timerId_); }
+MessageBoxAnswerer::~MessageBoxAnswerer() {
+    killTimer(timerId_);
+}
 
-void MessageBoxAnswerer::timerEvent(QTimerEvent*) { poll(); }
+void MessageBoxAnswerer::timerEvent(QTimerEvent*) {
+    poll();
+}
 
 void MessageBoxAnswerer::poll() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->isVisible()) continue;
         texts << box->text();
-        QAbstractButton* b = box->defaultButton() ? static_cast<QAbstractButton*>(box->defaultButton())
-                                                  : box->buttons().value(0);
-        if (b) b->click();
-        else box->done(0);
+        QAbstractButton* b = box->defaultButton()
+                                 ? static_cast<QAbstractButton*>(box->defaultButton())
+                                 : box->buttons().value(0);
+        if (b)
+            b->click();
+        else
+            box->done(0);
     }
 }
 
 namespace {
+
+// The offscreen platform cannot raise windows or set their opacity; it says so on every call.
+QtMessageHandler previousHandler = nullptr;
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QStringLiteral("This plugin does not support")) ||
+        text.contains(QStringLiteral("systemTrayWindowChanged")))
+        return;
+    if (previousHandler) previousHandler(type, context, text);
+}
+// Installed over the test framework's own handler, so it runs first and passes the rest on.
+void quietenOffscreenOnce() {
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(quietOffscreen);
+        return true;
+    }();
+    (void)installed;
+}
+
 void copyPictures(const QString& to) {
     const QString from = QCoreApplication::applicationDirPath() + QStringLiteral("/icobio");
     QDir().mkpath(to + QStringLiteral("/icobio"));
@@ -39,6 +66,7 @@ void copyPictures(const QString& to) {
 } // namespace
 
 WindowFixture::WindowFixture(const QString& settingsLine, DateTime clockAt) : clock(clockAt) {
+    quietenOffscreenOnce();
     copyPictures(folder.path());
     if (!settingsLine.isNull()) writeSettings(settingsLine);
     if (clockAt != 0) setClock([this] { return clock; });
@@ -51,7 +79,9 @@ WindowFixture::~WindowFixture() {
     Tondulism::setProgramFolderOverride(QString());
 }
 
-void WindowFixture::startWindow() { window = std::make_unique<Tondulism>(); }
+void WindowFixture::startWindow() {
+    window = std::make_unique<Tondulism>();
+}
 
 void WindowFixture::writeSettings(const QString& line) {
     QFile f(folder.path() + QStringLiteral("/ondulis.ini"));
@@ -72,12 +102,17 @@ QString pixelHex(const QImage& image, int x, int y) {
 QString firstDifference(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size())
         return QStringLiteral("sizes differ: %1x%2 against %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < actual.height(); ++y)
         for (int x = 0; x < actual.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y))
                 return QStringLiteral("%1,%2: expected %3, got %4")
-                    .arg(x).arg(y).arg(pixelHex(expected, x, y), pixelHex(actual, x, y));
+                    .arg(x)
+                    .arg(y)
+                    .arg(pixelHex(expected, x, y), pixelHex(actual, x, y));
     return QString();
 }
 

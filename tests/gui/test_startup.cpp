@@ -1,0 +1,245 @@
+// Start-up, the settings load, today's powers in the tray, the icon animation and the day rollover.
+#include <QtTest>
+
+#include "app/toolkit/colors.h"
+#include "guitest.h"
+#include "model/cycles.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const QString kAnn = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n");
+
+bool iconShows(const QIcon& icon, const QString& file) {
+    return icon.pixmap(24).toImage() == QIcon(file).pixmap(24).toImage();
+}
+
+QColor windowColour(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bannerThenSettingsTwoSecondsLater();
+    void trayHintsAndPictures_data();
+    void trayHintsAndPictures();
+    void oneIconPicksTheStrongestCycle_data();
+    void oneIconPicksTheStrongestCycle();
+    void switchingOneIconRecomputes();
+    void animationFrames();
+    void failedComputationWarnsAndKeepsTheTray();
+    void dayRollover_data();
+    void dayRollover();
+    void unreadableSettingsWarnAndFallBack();
+};
+
+void StartupTest::bannerThenSettingsTwoSecondsLater() {
+    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    QCOMPARE(w.size(), QSize(232, 40));
+    QCOMPARE(windowColour(&w), colors::Red);
+    QCOMPARE(w.Label1->text(), QStringLiteral("Loading Ondulis..."));
+    QCOMPARE(w.Label1->textColor(), colors::Cream);
+    QVERIFY(w.alpha->enabled());
+    QCOMPARE(w.Timer1->interval(), 2000);
+    QVERIFY(w.Timer1->enabled());
+    // Nothing is computed at creation.
+    QCOMPARE(w.TrayIcon1->toolTip(), QString());
+    QCOMPARE(int(w.EMO), 0);
+    // The banner fades in.
+    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    // Two seconds after creation: green, "Ondulis runs...", settings loaded.
+    QTRY_COMPARE_WITH_TIMEOUT(w.Label1->text(), QStringLiteral("Ondulis runs..."), 5000);
+    QCOMPARE(windowColour(&w), colors::WindowGreen);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("Ann"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
+    QVERIFY(w.Timer3->enabled());
+    QVERIFY(!w.TrayIcon1->toolTip().isEmpty());
+    // The banner fades out and the window hides.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
+    QVERIFY(w.Label1->isHidden());
+}
+
+void StartupTest::trayHintsAndPictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("compare");
+    QTest::newRow("plain name, four icons") << "Ann" << false;
+    QTest::newRow("name with blanks around is stripped in the hints") << "  Ann " << false;
+    QTest::newRow("comparison on: hints still name person 1") << "Ann" << true;
+}
+
+void StartupTest::trayHintsAndPictures() {
+    QFETCH(QString, name);
+    QFETCH(bool, compare);
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.Edit1->setText(name);
+    w.maskEdit3->setText("1980");
+    w.maskEdit2->setText("06");
+    w.maskEdit1->setText("15");
+    w.CheckBox1->setChecked(compare);
+    w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
+    w.BIOICON();
+    QCOMPARE(w.pbutton1->Tag, 1);
+    const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
+    QCOMPARE((QList<int>{w.EMO, w.INT, w.PHY, w.INTUI}),
+             (QList<int>{p.value[0], p.value[1], p.value[2], p.value[3]}));
+    const QString greetings[4] = {"Hello Ann. Today you have %1 % of your emotional power",
+                                  "Hep Ann. Today you have %1 % of your intellectual power",
+                                  "Ola Ann. Today you have %1 % of your physical power",
+                                  "Ok Ann. Today you have %1 % of your intuitive power"};
+    const char* stems[4] = {"emo", "int", "phy", "intui"};
+    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(icons[i]->toolTip(), greetings[i].arg(p.value[i]));
+        QVERIFY2(iconShows(icons[i]->icon(), w.pictureFolder + stems[i] +
+                                                 QString::number(level(p.value[i])) + ".ico"),
+                 stems[i]);
+    }
+    // The heading keeps the name as typed.
+    QVERIFY(
+        w.Label2->text().startsWith("Biorhythm of " + name + (compare ? " and " : " for today")));
+    QCOMPARE(answers.texts, QStringList());
+}
+
+void StartupTest::oneIconPicksTheStrongestCycle_data() {
+    QTest::addColumn<QList<int>>("powers");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("a tie goes to the earlier cycle") << QList<int>{90, 90, 40, 10} << "emoall";
+    QTest::newRow("strictly greater wins") << QList<int>{50, 60, 60, 60} << "intall";
+    QTest::newRow("the last cycle can win") << QList<int>{10, 20, 30, 40} << "intuiall";
+}
+
+void StartupTest::oneIconPicksTheStrongestCycle() {
+    QFETCH(QList<int>, powers);
+    QFETCH(QString, picture);
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    w.Edit1->setText("Ann");
+    {
+        const QSignalBlocker block(w.CheckBox3);
+        w.CheckBox3->setChecked(true);
+    }
+    w.EMO = std::int8_t(powers[0]), w.INT = std::int8_t(powers[1]), w.PHY = std::int8_t(powers[2]),
+    w.INTUI = std::int8_t(powers[3]);
+    w.trayUpdate();
+    QVERIFY(iconShows(w.TrayIcon1->icon(), w.pictureFolder + picture + ".ico"));
+    QCOMPARE(w.TrayIcon1->toolTip(),
+             QStringLiteral(
+                 "Hello Ann.\r\nToday your powers are :\r\n%1 % emotional\r\n%2 % intellectual\r\n"
+                 "%3 % physical\r\n%4 % intuitive")
+                 .arg(powers[0])
+                 .arg(powers[1])
+                 .arg(powers[2])
+                 .arg(powers[3]));
+}
+
+void StartupTest::switchingOneIconRecomputes() {
+    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    QTRY_COMPARE_WITH_TIMEOUT(w.Edit1->text(), QStringLiteral("Ann"), 5000);
+    w.CheckBox3->setChecked(true);
+    QVERIFY(w.TrayIcon1->isVisible() && !w.TrayIcon2->isVisible() && !w.TrayIcon4->isVisible());
+    QVERIFY(w.TrayIcon1->toolTip().contains("Today your powers are :"));
+    w.CheckBox3->setChecked(false);
+    QVERIFY(w.TrayIcon2->isVisible() && w.TrayIcon4->isVisible());
+    QVERIFY(w.TrayIcon1->toolTip().contains("of your emotional power"));
+    QVERIFY(iconShows(w.TrayIcon1->icon(),
+                      w.pictureFolder + "emo" + QString::number(level(w.EMO)) + ".ico"));
+}
+
+void StartupTest::animationFrames() {
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    w.Timer1->setEnabled(false);
+    QList<int> shown;
+    for (int frame = 0; frame < 23; ++frame) {
+        shown << w.Timer2->Tag;
+        w.Timer2Timer();
+        QVERIFY(w.Timer2->enabled());
+        if (frame == 10) QVERIFY(iconShows(w.TrayIcon3->icon(), w.pictureFolder + "phy10.ico"));
+    }
+    w.Timer2->setEnabled(false);
+    QCOMPARE(shown,
+             (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 1}));
+    // A successful computation stops it.
+    w.Timer2->setEnabled(true);
+    w.maskEdit3->setText("1980");
+    w.DATENOW = fromCivil(2013, 3, 5);
+    w.BIOICON();
+    QVERIFY(!w.Timer2->enabled());
+}
+
+void StartupTest::failedComputationWarnsAndKeepsTheTray() {
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.maskEdit3->setText("1980");
+    w.maskEdit2->setText("02");
+    w.maskEdit1->setText("30");
+    w.Timer2->setEnabled(true);
+    w.BIOICON();
+    QCOMPARE(answers.texts, QStringList{"Date format is not valid..."});
+    QCOMPARE(w.pbutton1->Tag, 0);
+    QVERIFY(w.Timer2->enabled()); // failed before the tray update: the animation runs on
+    QCOMPARE(w.TrayIcon1->toolTip(), QString());
+    w.Timer2->setEnabled(false);
+}
+
+void StartupTest::dayRollover_data() {
+    QTest::addColumn<double>("later");
+    QTest::addColumn<bool>("recomputes");
+    QTest::newRow("midnight passes") << fromCivil(2013, 3, 6, 0, 0, 30) << true;
+    QTest::newRow("same day later on") << fromCivil(2013, 3, 5, 23, 59, 59) << false;
+    QTest::newRow("asleep from 5 March to 5 April") << fromCivil(2013, 4, 5, 9, 0, 0) << true;
+}
+
+void StartupTest::dayRollover() {
+    QFETCH(double, later);
+    QFETCH(bool, recomputes);
+    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    QTRY_VERIFY_WITH_TIMEOUT(w.Timer3->enabled(), 5000);
+    const QString before = w.TrayIcon1->toolTip();
+    fx.clock = later;
+    w.Timer3Timer();
+    QVERIFY(w.Timer3->enabled());
+    const Powers p = powersOn(encodeDate(1980, 6, 15), recomputes ? later : fromCivil(2013, 3, 5));
+    QCOMPARE(int(w.EMO), p.value[0]);
+    QCOMPARE(w.DATENOW == later, recomputes);
+    if (recomputes) QVERIFY(w.Label2->text().endsWith(QString::fromStdString(formatDate(later))));
+    if (!recomputes) QCOMPARE(w.TrayIcon1->toolTip(), before);
+}
+
+void StartupTest::unreadableSettingsWarnAndFallBack() {
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    QVERIFY(QDir(fx.folder.path()).mkdir("ondulis.ini"));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.Timer1Timer();
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].contains(fx.folder.path() + "/ondulis.ini"),
+             qPrintable(answers.texts[0]));
+    // The fallback: every icon shown, today set, the stored defaults left in the fields.
+    QVERIFY(w.TrayIcon1->isVisible() && w.TrayIcon4->isVisible());
+    QCOMPARE(w.DATENOW, fx.clock);
+    QCOMPARE(w.maskEdit3->text(), QStringLiteral("1900"));
+    QVERIFY(QFileInfo(fx.folder.path() + "/ondulis.ini").isDir());
+}
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"

@@ -1,0 +1,275 @@
+// The settings line and its file: positions, round trips, damaged lines, atomic saves.
+#include <QtTest>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "model/datetime.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_file.h"
+
+using namespace ondulis;
+
+namespace {
+
+SettingsFields annAndBob() {
+    SettingsFields f;
+    f.name1 = "Ann";
+    f.year1 = "1980";
+    f.month1 = "12";
+    f.day1 = "31";
+    f.name2 = "Bob";
+    f.year2 = "1975";
+    f.month2 = "6";
+    f.day2 = "2";
+    f.compare = true;
+    return f;
+}
+
+QString readAll(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void composedLine_data();
+    void composedLine();
+    void composeRefusesWhatIsNoNumber();
+    void namesComeBackUnchanged_data();
+    void namesComeBackUnchanged();
+    void damagedLines_data();
+    void damagedLines();
+    void firstLineOfTheFile_data();
+    void firstLineOfTheFile();
+    void saveIsPrivateAndLeavesNoTemporary();
+    void saveIntoMissingFolderCreatesIt();
+    void killDuringSaveLeavesAWholeFile();
+    void locationFallsBackWhenFolderIsNotWritable();
+};
+
+void SettingsTest::composedLine_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the documented example") << ""
+                                            << "Ann;1980;12;31;Bob\"1975;06;02;1;0;1";
+    QTest::newRow("month 3 and day 7 take two digits") << "month3"
+                                                       << "Ann;1980;03;07;Bob\"1975;06;02;1;0;1";
+    QTest::newRow("year 980 takes four digits") << "year980"
+                                                << "Ann;0980;12;31;Bob\"1975;06;02;1;0;1";
+    QTest::newRow("empty first name starts the line with ;") << "noname1"
+                                                             << ";1980;12;31;Bob\"1975;06;02;1;0;1";
+    QTest::newRow("empty second name puts ; before the quote")
+        << "noname2"
+        << "Ann;1980;12;31;\"1975;06;02;1;0;1";
+    QTest::newRow("one icon and click action 2") << "oneicon"
+                                                 << "Ann;1980;12;31;Bob\"1975;06;02;1;1;2";
+    QTest::newRow("names are stripped of blanks at both ends")
+        << "blanks"
+        << "Ann Lee;1980;12;31;Bob\"1975;06;02;1;0;1";
+    QTest::newRow("fields with blanks around the numbers")
+        << "spaced"
+        << "Ann;1980;12;31;Bob\"1975;06;02;1;0;1";
+}
+
+void SettingsTest::composedLine() {
+    QFETCH(QString, change);
+    QFETCH(QString, line);
+    SettingsFields f = annAndBob();
+    if (change == "month3") f.month1 = "3", f.day1 = "7";
+    if (change == "year980") f.year1 = "980";
+    if (change == "noname1") f.name1 = "";
+    if (change == "noname2") f.name2 = "";
+    if (change == "oneicon") f.oneIcon = true, f.clickAction = '2';
+    if (change == "blanks") f.name1 = "  Ann Lee \t";
+    if (change == "spaced") f.year1 = " 1980 ", f.month1 = "12 ";
+    const ComposedLine c = composeLine(f);
+    QCOMPARE(QString::fromStdString(c.line), line);
+    if (change == "month3") {
+        QCOMPARE(QString::fromStdString(c.month1), QStringLiteral("03"));
+        QCOMPARE(QString::fromStdString(c.day1), QStringLiteral("07"));
+    }
+}
+
+void SettingsTest::composeRefusesWhatIsNoNumber() {
+    SettingsFields f = annAndBob();
+    f.day2 = "3x";
+    QVERIFY_THROWS_EXCEPTION(ConvertError, composeLine(f));
+}
+
+void SettingsTest::namesComeBackUnchanged_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("blank inside") << "Ann Lee";
+    QTest::newRow("empty") << "";
+    QTest::newRow("semicolon") << "Ann;Lee";
+    QTest::newRow("double quote") << "Ann \"the\" Lee";
+    QTest::newRow("percent") << "100% Ann %41";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë Łukasz 日本");
+    QTest::newRow("control character inside") << "Ann\tLee";
+}
+
+void SettingsTest::namesComeBackUnchanged() {
+    QFETCH(QString, name);
+    SettingsFields f = annAndBob();
+    f.name1 = name.toStdString();
+    f.name2 = name.toStdString();
+    const std::string line = composeLine(f).line;
+    const SettingsFields back = parseLine(line);
+    QCOMPARE(QString::fromStdString(back.name1), name);
+    QCOMPARE(QString::fromStdString(back.name2), name);
+    QCOMPARE(QString::fromStdString(back.year2), QStringLiteral("1975"));
+    QCOMPARE(QString::fromStdString(back.day2), QStringLiteral("02"));
+    QVERIFY(back.compare);
+    QCOMPARE(back.clickAction, '1');
+    // Lines without the encoded characters stay byte for byte as the format has them.
+    if (!name.contains(';') && !name.contains('"') && !name.contains('%') && !name.contains('\t'))
+        QVERIFY(line.find(name.toStdString()) != std::string::npos);
+}
+
+void SettingsTest::damagedLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("person1"); // name, year, month, day
+    QTest::addColumn<QStringList>("person2");
+    QTest::addColumn<QString>("flags"); // compare, one icon, click
+    QTest::newRow("a whole line") << "Ann;1980;12;31;Bob\"1975;06;02;1;0;1"
+                                  << QStringList{"Ann", "1980", "12", "31"}
+                                  << QStringList{"Bob", "1975", "06", "02"} << "101";
+    QTest::newRow("blanks around the line are stripped")
+        << "  Ann;1980;12;31;Bob\"1975;06;02;0;1;3 \t" << QStringList{"Ann", "1980", "12", "31"}
+        << QStringList{"Bob", "1975", "06", "02"} << "013";
+    QTest::newRow("an empty line gives empty fields")
+        << "" << QStringList{"", "", "", ""} << QStringList{"", "", "", ""} << "00-";
+    QTest::newRow("a line cut after the first year")
+        << "Ann;1980" << QStringList{"Ann", "1980", "", ""} << QStringList{"", "Ann;", "98", ""}
+        << "00-";
+    QTest::newRow("year 0000 is read as it stands")
+        << "Ann;0000;13;31;\"1900;12;31;0;0;1" << QStringList{"Ann", "0000", "13", "31"}
+        << QStringList{"", "1900", "12", "31"} << "001";
+    QTest::newRow("an unknown click action is left alone")
+        << "Ann;1980;12;31;Bob\"1975;06;02;0;0;9" << QStringList{"Ann", "1980", "12", "31"}
+        << QStringList{"Bob", "1975", "06", "02"} << "009";
+}
+
+void SettingsTest::damagedLines() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, person1);
+    QFETCH(QStringList, person2);
+    QFETCH(QString, flags);
+    const SettingsFields f = parseLine(line.toStdString());
+    auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    QCOMPARE((QStringList{q(f.name1), q(f.year1), q(f.month1), q(f.day1)}), person1);
+    QCOMPARE((QStringList{q(f.name2), q(f.year2), q(f.month2), q(f.day2)}), person2);
+    QCOMPARE(f.compare, flags[0] == '1');
+    QCOMPARE(f.oneIcon, flags[1] == '1');
+    if (flags[2] != '-') QCOMPARE(f.clickAction, flags[2].toLatin1());
+}
+
+void SettingsTest::firstLineOfTheFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("line feed") << QByteArray("Ann;1980;12;31;\"1900;12;31;0;0;1\n")
+                               << "Ann;1980;12;31;\"1900;12;31;0;0;1";
+    QTest::newRow("carriage return and line feed")
+        << QByteArray("Ann;1980;12;31;\"1900;12;31;0;0;1\r\nmore\n")
+        << "Ann;1980;12;31;\"1900;12;31;0;0;1";
+    QTest::newRow("no line feed at the end") << QByteArray("Ann;1980") << "Ann;1980";
+    QTest::newRow("empty file") << QByteArray() << "";
+}
+
+void SettingsTest::firstLineOfTheFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/ondulis.ini";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    const FirstLine first = readFirstLine(path.toStdString());
+    QCOMPARE(int(first.status), int(ReadStatus::Ok));
+    QCOMPARE(QString::fromStdString(first.line), line);
+
+    QCOMPARE(int(readFirstLine((dir.path() + "/missing.ini").toStdString()).status),
+             int(ReadStatus::Missing));
+    QVERIFY(QDir(dir.path()).mkdir("folder.ini"));
+    const FirstLine folder = readFirstLine((dir.path() + "/folder.ini").toStdString());
+    QCOMPARE(int(folder.status), int(ReadStatus::Unreadable));
+    QVERIFY(!folder.error.empty());
+}
+
+void SettingsTest::saveIsPrivateAndLeavesNoTemporary() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/ondulis.ini";
+    QVERIFY(saveLineAtomically(path.toStdString(), "first").empty());
+    QVERIFY(saveLineAtomically(path.toStdString(), "second;line").empty());
+    QCOMPARE(readAll(path), QStringLiteral("second;line\n"));
+    struct stat st {};
+    QCOMPARE(::stat(path.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ondulis.ini"});
+}
+
+void SettingsTest::saveIntoMissingFolderCreatesIt() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/config/ondulis/ondulis.ini";
+    QVERIFY(saveLineAtomically(path.toStdString(), "x").empty());
+    QCOMPARE(readAll(path), QStringLiteral("x\n"));
+    // A target that cannot be replaced reports why.
+    QVERIFY(QDir(dir.path()).mkpath("blocked.ini/inside"));
+    QVERIFY(!saveLineAtomically((dir.path() + "/blocked.ini").toStdString(), "x").empty());
+}
+
+void SettingsTest::killDuringSaveLeavesAWholeFile() {
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/ondulis.ini").toStdString();
+    const std::string a(4000, 'a');
+    const std::string b(6000, 'b');
+    QVERIFY(saveLineAtomically(path, a).empty());
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                saveLineAtomically(path, i % 2 ? a : b);
+        }
+        usleep(static_cast<useconds_t>(500 + round * 350));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const FirstLine first = readFirstLine(path);
+        QCOMPARE(int(first.status), int(ReadStatus::Ok));
+        QVERIFY2(first.line == a || first.line == b, "the settings file was left half written");
+    }
+}
+
+void SettingsTest::locationFallsBackWhenFolderIsNotWritable() {
+    QTemporaryDir dir;
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // A writable folder keeps its own file.
+    QCOMPARE(QString::fromStdString(settingsPath(dir.path().toStdString())),
+             dir.path() + "/ondulis.ini");
+    // A folder where no file can be made (as root only a read-only mount refuses).
+    QString readOnly;
+    for (const char* candidate : {"/sys", "/proc/self"}) {
+        const std::string probe = std::string(candidate) + "/ondulis-probe";
+        FILE* f = fopen(probe.c_str(), "w");
+        if (!f) {
+            readOnly = QString::fromLatin1(candidate);
+            break;
+        }
+        fclose(f);
+        unlink(probe.c_str());
+    }
+    if (readOnly.isEmpty()) QSKIP("no folder here refuses new files");
+    QCOMPARE(QString::fromStdString(settingsPath(readOnly.toStdString())),
+             config.path() + "/ondulis/ondulis.ini");
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+QTEST_APPLESS_MAIN(SettingsTest)
+#include "test_settings.moc"
