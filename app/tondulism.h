@@ -3,8 +3,8 @@
 // defined in one source file per panel (startup, tray, shell, today, setup, chart, statistics,
 // about).
 #include <QCalendarWidget>
-#include <QPainter>
 #include <QMenu>
+#include <QPainter>
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <cstdint>
@@ -43,8 +43,8 @@ public:
     void setAlphaBlendValue(int value);
 
     // ---- module-level state ----
-    QString OPATH;        // program folder, with a trailing separator
-    QString settingsFile; // where ondulis.ini is read and written
+    QString OPATH;         // program folder, with a trailing separator
+    QString settingsFile;  // where ondulis.ini is read and written
     QString pictureFolder; // icobio/, with a trailing separator
     DateTime DATENOW = 0;
     DateTime DATEREF = 0;
@@ -66,13 +66,12 @@ public:
     QSystemTrayIcon *TrayIcon1 = nullptr, *TrayIcon2 = nullptr, *TrayIcon3 = nullptr,
                     *TrayIcon4 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QAction *MenuItem3 = nullptr, *MenuItem1 = nullptr, *MenuItem7 = nullptr,
-            *MenuItem5 = nullptr, *MenuItem8 = nullptr, *MenuItem4 = nullptr,
-            *MenuItem2 = nullptr;
+    QAction *MenuItem3 = nullptr, *MenuItem1 = nullptr, *MenuItem7 = nullptr, *MenuItem5 = nullptr,
+            *MenuItem8 = nullptr, *MenuItem4 = nullptr, *MenuItem2 = nullptr;
     Timer* Timer2 = nullptr; // icon animation; running while the birthday setup is open
 
     // ---- shell ----
-    Timer* alpha = nullptr; // one fade step per tick
+    Timer* alpha = nullptr;     // one fade step per tick
     Button* Button1 = nullptr;  // configuration show routine; Tag: BUFFERALL held
     Button* Button11 = nullptr; // today's power show routine
     Button* Button12 = nullptr; // birthday setup show routine
@@ -188,9 +187,9 @@ public:
     Label* Label23 = nullptr;
     Panel* Panel9 = nullptr; // thank-you note
     Label* Label24 = nullptr;
-    Panel *pbutton12 = nullptr;
-    Image *ibutton12 = nullptr;
-    Label *lbutton12 = nullptr;
+    Panel* pbutton12 = nullptr;
+    Image* ibutton12 = nullptr;
+    Label* lbutton12 = nullptr;
     Timer* Timer5 = nullptr; // hides the thank-you note
 
     // Shows a warning with the single button Yes.
@@ -331,6 +330,9 @@ private:
     bool menuBlocked() const; // icon animation running or statistics being computed
     void releaseBuffer();
     void newBuffer(int width, int height);
+    // statistics (statistics/statistics_panel.cpp)
+    void statisticsTitle(); // "The best/worst days of " + the chosen person's name
+    void drawResultCell(StringGrid* grid, int number, int row, const QRect& rect, int state);
 
     int alphaBlend_ = 0;
 };

@@ -4,45 +4,59 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/toolkit/colors.h"
 
 namespace ondulis {
 
+namespace {
+// The look of the grid's own drawing, seen only where no draw-cell handler paints over it.
+const QColor kFixedColor{0xF0, 0xF0, 0xF0};
+const QColor kCellColor = colors::White;
+const QColor kLineColor = colors::Silver;
+constexpr int kTextPadding = 2;
+} // namespace
+
 StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds,
                        const QString& title)
     : QAbstractScrollArea(parent) {
     setObjectName(name);
+    // No frame: the 120-pixel height holds the title and five rows exactly, and 90 + 2 pixels
+    // of ground make the 92-pixel width of a grid without a scroll bar.
+    setFrameStyle(QFrame::NoFrame);
     setGeometry(bounds);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
+    titleFont_ = font();
     cells_ << title;
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Base, colors::MoneyGreen);
+    p.setColor(QPalette::Window, colors::MoneyGreen);
     viewport()->setPalette(p);
-    viewport()->setAutoFillBackground(true);
+    // The paint covers the whole viewport itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->setSingleStep(1);
     updateScrollBar();
 }
 
 void StringGrid::setRowCount(int count) {
     count = std::max(count, 1);
-    while (cells_.size() > count) cells_.removeLast();
-    while (cells_.size() < count) cells_ << QString();
+    if (count < rowCount()) cells_.erase(cells_.begin() + count, cells_.end());
+    while (rowCount() < count)
+        cells_ << QString();
     row_ = std::clamp(row_, 1, std::max(1, count - 1));
-    topRow_ = std::clamp(topRow_, 1, std::max(1, count - 1));
     updateScrollBar();
     viewport()->update();
 }
 
 QString StringGrid::cell(int row) const {
-    return row >= 0 && row < cells_.size() ? cells_[row] : QString();
+    return row >= 0 && row < rowCount() ? cells_[row] : QString();
 }
 
 void StringGrid::setCell(int row, const QString& text) {
-    if (row < 0 || row >= cells_.size()) return;
+    if (row < 0 || row >= rowCount()) return;
     cells_[row] = text;
     viewport()->update();
 }
@@ -50,37 +64,63 @@ void StringGrid::setCell(int row, const QString& text) {
 void StringGrid::appendRow(const QString& text) {
     cells_ << text;
     updateScrollBar();
+    viewport()->update();
+}
+
+void StringGrid::appendRows(const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    cells_.append(texts);
+    updateScrollBar();
+    viewport()->update();
 }
 
 void StringGrid::setRow(int row) {
     if (rowCount() <= 1) return;
     row_ = std::clamp(row, 1, rowCount() - 1);
+    if (row_ < topRow_)
+        setTopRow(row_);
+    else if (row_ >= topRow_ + fullRows())
+        setTopRow(row_ - fullRows() + 1);
     viewport()->update();
 }
 
 void StringGrid::setTopRow(int row) {
-    topRow_ = std::clamp(row, 1, std::max(1, rowCount() - 1));
+    topRow_ = std::clamp(row, 1, maxTopRow());
     verticalScrollBar()->setValue(topRow_ - 1);
     viewport()->update();
 }
 
-int StringGrid::visibleRows() const {
-    return std::max(0, (viewport()->height() - rowHeight_) / rowHeight_);
+void StringGrid::setTitleFont(const QFont& font) {
+    titleFont_ = font;
+    viewport()->update();
+}
+
+int StringGrid::fullRows() const {
+    // The grid's own height, not the viewport's: a hidden grid has not laid out its viewport.
+    return std::max(1, (contentsRect().height() - kRowHeight) / kRowHeight);
+}
+
+int StringGrid::maxTopRow() const {
+    return std::max(1, rowCount() - fullRows());
 }
 
 QRect StringGrid::cellRect(int row) const {
-    if (row == 0) return QRect(0, 0, colWidth_, rowHeight_);
-    const int y = rowHeight_ + (row - topRow_) * rowHeight_;
-    return QRect(0, y, colWidth_, rowHeight_);
+    if (row == 0) return QRect(0, 0, kColWidth, kRowHeight);
+    return QRect(0, kRowHeight * (1 + row - topRow_), kColWidth, kRowHeight);
+}
+
+QSize StringGrid::viewportSize() const {
+    const QRect area = contentsRect();
+    const int bar = maxTopRow() > 1 ? verticalScrollBar()->sizeHint().width() : 0;
+    return QSize(std::max(0, area.width() - bar), area.height());
 }
 
 void StringGrid::updateScrollBar() {
-    const int scrollable = rowCount() - 1;
-    const int page = std::max(1, visibleRows());
     QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, std::max(0, scrollable - page));
-    bar->setPageStep(page);
-    bar->setSingleStep(1);
+    bar->setPageStep(fullRows());
+    bar->setRange(0, maxTopRow() - 1);
+    topRow_ = std::clamp(topRow_, 1, maxTopRow());
+    bar->setValue(topRow_ - 1);
 }
 
 void StringGrid::scrollContentsBy(int, int) {
@@ -94,50 +134,78 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 }
 
 int StringGrid::rowAt(int y) const {
-    if (y < rowHeight_) return 0;
-    return topRow_ + (y - rowHeight_) / rowHeight_;
+    if (y < kRowHeight) return 0;
+    return topRow_ + (y - kRowHeight) / kRowHeight;
 }
 
-void StringGrid::paintCells(QPainter& painter) {
-    const int last = std::min(rowCount() - 1, topRow_ + visibleRows());
-    auto drawOne = [&](int r) {
-        const QRect rect = cellRect(r);
-        int state = r == 0 ? Fixed : Normal;
-        if (r != 0 && r == row_) state |= Selected | (hasFocus() ? Focused : 0);
-        canvas_.painter = &painter;
-        canvas_.font = font();
-        canvas_.textColor = colors::Black;
-        canvas_.style = TextStyle{};
-        if (onDrawCell) onDrawCell(0, r, rect, state);
-        painter.setFont(canvas_.font);
-        painter.setPen(canvas_.textColor);
-        painter.drawText(rect.adjusted(2, 2, -2, 0), canvas_.style.alignmentFlags(), cells_[r]);
-        painter.setPen(colors::Black);
-        painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-        painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
-    };
-    for (int r = topRow_; r <= last && rowCount() > 1; ++r) drawOne(r);
-    drawOne(0);
-    canvas_.painter = nullptr;
+void StringGrid::paintCell(QImage& image, int r) {
+    const QRect rect = cellRect(r);
+    int state = Normal;
+    if (r == 0)
+        state = Fixed;
+    else if (r == row_)
+        state = Selected | (hasFocus() ? Focused : 0);
+    canvas_.image = &image;
+    canvas_.font = r == 0 ? titleFont_ : font();
+    canvas_.textColor = colors::Black;
+    canvas_.style = TextStyle{};
+    const QRect textRect = rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, 0);
+    {
+        // The grid's own drawing: ground and text.
+        QPainter p(&image);
+        const bool selected = state & Selected;
+        p.fillRect(rect, r == 0     ? kFixedColor
+                         : selected ? palette().color(QPalette::Highlight)
+                                    : kCellColor);
+        p.setFont(canvas_.font);
+        p.setPen(selected ? palette().color(QPalette::HighlightedText) : colors::Black);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, cells_[r]);
+    }
+    if (onDrawCell) onDrawCell(0, r, rect, state);
+    QPainter p(&image);
+    if (onDrawCell && customDraw_ && *customDraw_) {
+        // The text again, on whatever the handler painted, as the handler left the canvas.
+        p.setFont(canvas_.font);
+        p.setPen(canvas_.textColor);
+        p.drawText(textRect, canvas_.style.alignmentFlags(), cells_[r]);
+    }
+    p.setPen(kLineColor);
+    p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+}
+
+void StringGrid::paintCells(QImage& image) {
+    image.fill(colors::MoneyGreen);
+    lastPainted_ = 0;
+    paintCell(image, 0);
+    ++lastPainted_;
+    // Only the rows in view, the last one possibly cut by the bottom edge.
+    for (int r = topRow_; r < rowCount(); ++r) {
+        if (cellRect(r).top() >= image.height()) break;
+        paintCell(image, r);
+        ++lastPainted_;
+    }
+    canvas_.image = nullptr;
 }
 
 void StringGrid::paintEvent(QPaintEvent*) {
+    const QSize size = viewport()->size();
+    if (buffer_.size() != size) buffer_ = QImage(size, QImage::Format_RGB32);
+    paintCells(buffer_);
     QPainter painter(viewport());
-    paintCells(painter);
+    painter.drawImage(0, 0, buffer_);
 }
 
 QImage StringGrid::renderCells() {
-    QImage image(viewport()->size(), QImage::Format_RGB32);
-    image.fill(colors::MoneyGreen);
-    QPainter painter(&image);
-    paintCells(painter);
+    QImage image(viewportSize(), QImage::Format_RGB32);
+    paintCells(image);
     return image;
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
     const int r = rowAt(event->position().toPoint().y());
     if (r > 0 && r < rowCount()) setRow(r);
-    setFocus();
+    setFocus(Qt::MouseFocusReason);
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -153,12 +221,22 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up:
         setRow(row_ - 1);
         break;
+    case Qt::Key_PageDown:
+        setRow(row_ + fullRows());
+        break;
+    case Qt::Key_PageUp:
+        setRow(row_ - fullRows());
+        break;
+    case Qt::Key_Home:
+        setRow(1);
+        break;
+    case Qt::Key_End:
+        setRow(rowCount() - 1);
+        break;
     default:
         QAbstractScrollArea::keyPressEvent(event);
-        return;
+        break;
     }
-    if (row_ < topRow_) setTopRow(row_);
-    if (row_ >= topRow_ + visibleRows()) setTopRow(row_ - visibleRows() + 1);
 }
 
 } // namespace ondulis

@@ -1,7 +1,9 @@
 #pragma once
-// A one-column string grid that paints only the rows in view: 6,000 rows cost no widgets.
+// A one-column string grid with a fixed title row. It keeps its rows as plain strings and
+// paints only the rows in view, so 6,000 rows cost no widgets and no items.
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QImage>
 #include <QStringList>
 #include <functional>
 
@@ -15,36 +17,56 @@ class StringGrid : public QAbstractScrollArea {
     Q_PROPERTY(int Row READ row WRITE setRow)
     Q_PROPERTY(int TopRow READ topRow WRITE setTopRow)
 public:
+    // Flags of the draw state handed to the draw-cell handler.
     enum DrawState { Normal = 0, Selected = 1, Focused = 2, Fixed = 4 };
 
     StringGrid(QWidget* parent, const QString& name, const QRect& bounds, const QString& title);
 
     int rowCount() const { return static_cast<int>(cells_.size()); }
+    // At least 1: the title row always stays.
     void setRowCount(int count);
     QString cell(int row) const;
     void setCell(int row, const QString& text);
+    // Raises the row count by one and sets the new last cell.
     void appendRow(const QString& text);
+    // The same for many rows at once: one scroll bar update and one repaint request.
+    void appendRows(const QStringList& texts);
+
+    // Current row (1 .. rowCount - 1; 1 while there are no rows); setting it scrolls it into view.
     int row() const { return row_; }
     void setRow(int row);
+    // First scrollable row in view, just under the title row.
     int topRow() const { return topRow_; }
     void setTopRow(int row);
-    int defaultRowHeight() const { return rowHeight_; }
-    int defaultColWidth() const { return colWidth_; }
-    QRect cellRect(int row) const; // in viewport coordinates
-    int visibleRows() const;
 
-    // The canvas the draw-cell handler works on: it may change the font, the text colour and
-    // the text style; after the handler the grid draws the cell's text with them.
+    int defaultRowHeight() const { return kRowHeight; }
+    int defaultColWidth() const { return kColWidth; }
+    void setTitleFont(const QFont& font);
+    QFont titleFont() const { return titleFont_; }
+    // The cell of a row in viewport coordinates; the title row stays at the top.
+    QRect cellRect(int row) const;
+    // Scrollable rows that fit whole under the title row.
+    int fullRows() const;
+
+    // The module-wide switch that makes a grid with a draw-cell handler draw each cell's text
+    // once more after the handler, with the canvas's font, colour and text style.
+    void setCustomDrawSwitch(const bool* on) { customDraw_ = on; }
+
+    // What the draw-cell handler works on. The handler fills into image (no painter is active
+    // on it meanwhile) and may change font, textColor and style for the text drawn after it.
     struct Canvas {
-        QPainter* painter = nullptr;
+        QImage* image = nullptr;
         QFont font;
         QColor textColor;
         TextStyle style;
     };
     std::function<void(int col, int row, const QRect& rect, int state)> onDrawCell;
     Canvas& canvas() { return canvas_; }
-    // Draws every visible cell into an image of the viewport (tests and benchmarks).
+
+    // Draws the visible cells into an image of the viewport's size, as a paint would.
     QImage renderCells();
+    // Cells drawn by the last paint or render (the rows in view, the title included).
+    int lastPaintedCells() const { return lastPainted_; }
 
 signals:
     void doubleClicked();
@@ -58,16 +80,24 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void paintCells(QPainter& painter);
+    static constexpr int kRowHeight = 20;
+    static constexpr int kColWidth = 90;
+
+    void paintCells(QImage& image);
+    void paintCell(QImage& image, int row);
     void updateScrollBar();
+    int maxTopRow() const;
     int rowAt(int y) const;
+    QSize viewportSize() const;
 
     QStringList cells_;
     int row_ = 1;
     int topRow_ = 1;
-    int rowHeight_ = 20;
-    int colWidth_ = 90;
+    QFont titleFont_;
+    const bool* customDraw_ = nullptr;
     Canvas canvas_;
+    QImage buffer_;
+    int lastPainted_ = 0;
 };
 
 } // namespace ondulis

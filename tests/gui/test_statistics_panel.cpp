@@ -1,0 +1,361 @@
+// The statistics panel: when it computes, what it shows, its options and its double click.
+#include <QScrollBar>
+#include <QTest>
+
+#include "test_statistics_fixture.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+class TestStatisticsPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void firstOpeningComputesWithoutFade();
+    void laterOpeningsOnlyFadeIn();
+    void onlyPerson1sBirthdayCausesANewRun_data();
+    void onlyPerson1sBirthdayCausesANewRun();
+    void titleAndOptions_data();
+    void titleAndOptions();
+    void choosingPerson2ComputesForPerson2();
+    void equalBirthdaysGiveEqualLists();
+    void hiddenRadioButtonMeansPerson1();
+    void combinationGridWidths_data();
+    void combinationGridWidths();
+    void birthdayThatIsNoDateWarnsAndLeavesTitlesOnly_data();
+    void birthdayThatIsNoDateWarnsAndLeavesTitlesOnly();
+    void doubleClickOnADateOpensTheChartThere();
+    void doubleClickOnATitleOnlyGridDoesNothing();
+    void statButtonLeadsHereAndOkCloses();
+    void backgroundIsPaintedOnlyWhileArmed();
+};
+
+void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
+    StatisticsWindow s;
+    BannerRecorder banner(s.w);
+    s.w->MenuItem7Click();
+
+    QCOMPARE(s.w->alphaBlendValue(), 255);
+    QVERIFY(!s.w->alpha->enabled());
+    QVERIFY(s.w->isVisible());
+    QCOMPARE(s.w->size(), QSize(692, 464));
+    QVERIFY(!s.w->Panel10->isHidden());
+    QVERIFY(s.w->Panel11->isHidden());
+    QCOMPARE(s.w->Panel10->Tag, 1);
+    QCOMPARE(banner.looks, QStringList({
+                               "Preparing Calculation... #ffffff on #ff0000",
+                               "Calculating Top Emotional... #ffffff on #ff0000",
+                               "Calculating Top Intellectual... #000000 on #ffff00",
+                               "Calculating Top Physical... #000000 on #00ff00",
+                               "Calculating Top Intuitive... #ffffff on #800080",
+                           }));
+
+    // Each grid shows its first dates, with its last date as the current row.
+    const struct {
+        StringGrid* grid;
+        int dates;
+        const char* first;
+    } expected[] = {{s.w->StringGrid1, 1566, "22/06/1980"}, {s.w->StringGrid2, 1329, "23/06/1980"},
+                    {s.w->StringGrid3, 1906, "21/06/1980"}, {s.w->StringGrid4, 1154, "24/06/1980"},
+                    {s.w->StringGrid5, 238, nullptr},       {s.w->StringGrid6, 341, nullptr},
+                    {s.w->StringGrid7, 247, nullptr},       {s.w->StringGrid8, 289, nullptr},
+                    {s.w->StringGrid9, 175, nullptr},       {s.w->StringGrid10, 251, nullptr}};
+    for (const auto& e : expected) {
+        QCOMPARE(e.grid->rowCount(), e.dates + 1);
+        if (e.first) QCOMPARE(e.grid->cell(1), QString::fromUtf8(e.first));
+        QCOMPARE(e.grid->row(), e.dates);
+        QCOMPARE(e.grid->topRow(), 1);
+        QCOMPARE(e.grid->width(), 107);
+    }
+    QCOMPARE(s.w->StringGrid16->rowCount(), 9);
+    QCOMPARE(s.w->StringGrid16->cell(8), QStringLiteral("09/06/2059"));
+    // Combination grids show dates that are in their base grid, with the same text.
+    QVERIFY(s.texts(s.w->StringGrid3).contains(s.w->StringGrid16->cell(2)));
+}
+
+void TestStatisticsPanel::laterOpeningsOnlyFadeIn() {
+    StatisticsWindow s;
+    s.w->MenuItem7Click();
+    const QStringList before = s.texts(s.w->StringGrid13);
+    s.closePanel();
+    QCOMPARE(s.w->Button1->Tag, 0);
+    QCOMPARE(s.w->PB2->Tag, 0);
+
+    BannerRecorder banner(s.w);
+    s.w->MenuItem7Click();
+    QCOMPARE(s.w->alphaBlendValue(), 0);
+    QVERIFY(s.w->alpha->enabled());
+    QCOMPARE(s.w->alpha->Tag, int(FadeIn));
+    QCOMPARE(s.w->PB2->Tag, 1);
+    QTRY_COMPARE(s.w->alphaBlendValue(), 255);
+    QCOMPARE(banner.shown, 0);
+    QCOMPARE(s.texts(s.w->StringGrid13), before);
+}
+
+void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("computes");
+    QTest::addColumn<QString>("firstEmotion");
+    QTest::newRow("a change of person 2's birthday keeps the results")
+        << "maskEdit4" << false << "22/06/1980";
+    QTest::newRow("a change of person 1's birthday computes again")
+        << "maskEdit3" << true << "22/06/1981";
+}
+
+void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun() {
+    QFETCH(QString, field);
+    QFETCH(bool, computes);
+    QFETCH(QString, firstEmotion);
+    StatisticsWindow s;
+    s.w->CheckBox1->setChecked(true);
+    s.w->MenuItem7Click();
+    s.closePanel();
+    s.w->findChild<QLineEdit*>(field)->setText(QStringLiteral("1981"));
+
+    BannerRecorder banner(s.w);
+    s.w->MenuItem7Click();
+    QCOMPARE(banner.shown, computes ? 1 : 0);
+    QCOMPARE(s.w->StringGrid1->cell(1), firstEmotion);
+}
+
+void TestStatisticsPanel::titleAndOptions_data() {
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<bool>("worst");
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QRect>("options");
+    QTest::newRow("comparison off: best days of person 1 in white, narrow options")
+        << false << false << "Ann"
+        << "The best days of Ann"
+        << "#ffffff" << QRect(140, 409, 254, 48);
+    QTest::newRow("worst days are titled in red") << false << true << "Ann"
+                                                  << "The worst days of Ann"
+                                                  << "#ff0000" << QRect(140, 409, 254, 48);
+    QTest::newRow("comparison on: the options widen for the two names")
+        << true << false << "Ann"
+        << "The best days of Ann"
+        << "#ffffff" << QRect(70, 409, 390, 48);
+    QTest::newRow("a name typed with blanks keeps them") << false << false << " Ann  "
+                                                         << "The best days of  Ann  "
+                                                         << "#ffffff" << QRect(140, 409, 254, 48);
+}
+
+void TestStatisticsPanel::titleAndOptions() {
+    QFETCH(bool, compare);
+    QFETCH(bool, worst);
+    QFETCH(QString, name1);
+    QFETCH(QString, title);
+    QFETCH(QString, colour);
+    QFETCH(QRect, options);
+    StatisticsWindow s;
+    s.w->Edit1->setText(name1);
+    s.w->CheckBox1->setChecked(compare);
+    s.w->CheckBox2->setChecked(worst);
+    s.w->MenuItem7Click();
+    QCOMPARE(s.w->Label25->text(), title);
+    QCOMPARE(s.w->Label25->textColor().name(), colour);
+    QCOMPARE(s.w->Panel13->geometry(), options);
+    QCOMPARE(!s.w->RadioButton1->isHidden(), compare);
+    QCOMPARE(!s.w->RadioButton2->isHidden(), compare);
+    if (compare) {
+        QCOMPARE(s.w->RadioButton1->text(), name1);
+        QCOMPARE(s.w->RadioButton2->text(), QStringLiteral("Bob"));
+    }
+    for (QWidget* option :
+         {static_cast<QWidget*>(s.w->CheckBox2), static_cast<QWidget*>(s.w->CheckBox4),
+          static_cast<QWidget*>(s.w->RadioButton1)})
+        QCOMPARE(option->palette().color(QPalette::WindowText).name(), QStringLiteral("#ffffff"));
+    QCOMPARE(s.w->StringGrid1->cell(1), worst ? QStringLiteral("06/07/1980") : "22/06/1980");
+}
+
+void TestStatisticsPanel::choosingPerson2ComputesForPerson2() {
+    StatisticsWindow s;
+    s.setPerson2(2013, 5, 5);
+    s.w->CheckBox1->setChecked(true);
+    s.w->MenuItem7Click();
+    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("22/06/1980"));
+
+    BannerRecorder banner(s.w);
+    QTest::mouseClick(s.w->RadioButton2, Qt::LeftButton, {}, QPoint(8, 10));
+    QVERIFY(s.w->RadioButton2->isChecked());
+    QCOMPARE(banner.shown, 1);
+    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Bob"));
+    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("12/05/2013"));
+    QVERIFY(s.w->StringGrid1->hasFocus());
+}
+
+void TestStatisticsPanel::equalBirthdaysGiveEqualLists() {
+    StatisticsWindow s;
+    s.w->CheckBox1->setChecked(true);
+    s.w->MenuItem7Click();
+    QList<QStringList> person1;
+    for (StringGrid* g : s.w->resultGrids())
+        person1 << s.texts(g);
+    s.w->RadioButton2->setChecked(true);
+    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Bob"));
+    QList<QStringList> person2;
+    for (StringGrid* g : s.w->resultGrids())
+        person2 << s.texts(g);
+    QCOMPARE(person2, person1);
+    QCOMPARE(person1.first().size(), 1567);
+}
+
+void TestStatisticsPanel::hiddenRadioButtonMeansPerson1() {
+    StatisticsWindow s;
+    s.setPerson2(2013, 5, 5);
+    // Person 2 chosen earlier, then comparison switched off: the choice no longer counts.
+    s.w->RadioButton2->setChecked(true);
+    s.w->MenuItem7Click();
+    QVERIFY(s.w->RadioButton1->isHidden());
+    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Ann"));
+    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("22/06/1980"));
+    s.w->CheckBox2->setChecked(true);
+    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("06/07/1980"));
+}
+
+void TestStatisticsPanel::combinationGridWidths_data() {
+    QTest::addColumn<int>("birthYear");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("allTogether");
+    QTest::addColumn<int>("width");
+    QTest::newRow("five dates fit without a scroll bar: 92 pixels")
+        << 1980 << QDate(2043, 1, 1) << 5 << 92;
+    QTest::newRow("six dates need the scroll bar: 107 pixels")
+        << 1980 << QDate(2040, 1, 1) << 6 << 107;
+    QTest::newRow("a person born more than 121 years ago gets titles only")
+        << 1890 << QDate(2013, 3, 5) << 0 << 92;
+}
+
+void TestStatisticsPanel::combinationGridWidths() {
+    QFETCH(int, birthYear);
+    QFETCH(QDate, today);
+    QFETCH(int, allTogether);
+    QFETCH(int, width);
+    StatisticsWindow s;
+    s.setPerson1(birthYear, 6, 15);
+    s.fixture.clock = fromCivil(today.year(), today.month(), today.day(), 14, 0);
+    s.w->MenuItem7Click();
+    s.w->CheckBox4->setChecked(true);
+    QCOMPARE(s.w->StringGrid16->rowCount(), allTogether + 1);
+    QCOMPARE(s.w->StringGrid16->width(), width);
+    QCOMPARE(s.w->StringGrid16->verticalScrollBar()->isVisible(), width == 107);
+    if (allTogether == 0) {
+        const QList<StringGrid*> narrow{s.w->StringGrid11, s.w->StringGrid13, s.w->StringGrid14,
+                                        s.w->StringGrid15, s.w->StringGrid16};
+        for (StringGrid* g : s.w->resultGrids()) {
+            QCOMPARE(g->rowCount(), 1);
+            QCOMPARE(g->width(), narrow.contains(g) ? 92 : 107);
+        }
+    }
+}
+
+void TestStatisticsPanel::birthdayThatIsNoDateWarnsAndLeavesTitlesOnly_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("30 February") << "1980"
+                                 << "2"
+                                 << "30";
+    QTest::newRow("letters in the year") << "19x0"
+                                         << "6"
+                                         << "15";
+}
+
+void TestStatisticsPanel::birthdayThatIsNoDateWarnsAndLeavesTitlesOnly() {
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    StatisticsWindow s;
+    s.w->MenuItem7Click(); // results of a good birthday first
+    QCOMPARE(s.w->StringGrid1->rowCount(), 1567);
+    s.w->maskEdit3->setText(year);
+    s.w->maskEdit2->setText(month);
+    s.w->maskEdit1->setText(day);
+
+    MessageBoxAnswerer answerer;
+    s.w->CheckBox2->setChecked(true);
+    QCOMPARE(answerer.texts, QStringList{"Date format is not valid..."});
+    QVERIFY(s.w->Panel11->isHidden());
+    for (StringGrid* g : s.w->resultGrids()) {
+        QCOMPARE(g->rowCount(), 1);
+        QVERIFY(!g->cell(0).isEmpty());
+    }
+    // The program carries on: a good birthday computes again.
+    s.setPerson1(1980, 6, 15);
+    s.w->CheckBox2->setChecked(false);
+    QCOMPARE(s.w->StringGrid1->rowCount(), 1567);
+    QCOMPARE(answerer.texts.size(), 1);
+}
+
+void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
+    StatisticsWindow s;
+    s.setPerson1(2013, 5, 5);
+    s.w->MenuItem7Click();
+    StringGrid* grid = s.w->StringGrid1;
+    QCOMPARE(grid->cell(2), QStringLiteral("09/06/2013"));
+    QCOMPARE(grid->cell(1), QStringLiteral("12/05/2013"));
+    // Row 1 lies just under the title row.
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(45, 30));
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(s.w->DATEREF, encodeDate(2013, 5, 12));
+    // The chart opens in place of this panel.
+    QTRY_VERIFY(s.w->Panel10->isHidden());
+    QTRY_VERIFY(!s.w->Panel2->isHidden());
+}
+
+void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
+    StatisticsWindow s;
+    s.fixture.clock = fromCivil(2060, 1, 1, 14, 0);
+    s.w->MenuItem7Click();
+    s.w->CheckBox4->setChecked(true); // the last "All together" date was in 2059: none left
+    QCOMPARE(s.w->StringGrid16->rowCount(), 1);
+    const DateTime before = s.w->DATEREF;
+    QTest::mouseDClick(s.w->StringGrid16->viewport(), Qt::LeftButton, {}, QPoint(45, 10));
+    QTest::mouseDClick(s.w->StringGrid16->viewport(), Qt::LeftButton, {}, QPoint(45, 30));
+    QCOMPARE(s.w->DATEREF, before);
+    QVERIFY(!s.w->Panel10->isHidden());
+}
+
+void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
+    StatisticsWindow s;
+    // Some other panel is showing, with a chart animation running.
+    s.w->show();
+    s.w->setAlphaBlendValue(255);
+    s.w->Timer4->Tag = AnimForward;
+    QTest::mouseClick(s.w->lbutton14, Qt::LeftButton);
+    QCOMPARE(s.w->Timer4->Tag, int(AnimStopped));
+    QCOMPARE(s.w->alpha->Tag, int(FadeOut));
+    QTRY_VERIFY(!s.w->Panel10->isHidden());
+    QCOMPARE(s.w->lbutton14->Tag, int(NextNone));
+    QTRY_COMPARE(s.w->alphaBlendValue(), 255);
+    QCOMPARE(s.w->StringGrid1->rowCount(), 1567);
+
+    QTest::mouseClick(s.w->lbutton13, Qt::LeftButton);
+    QCOMPARE(s.w->alpha->Tag, int(FadeOut));
+    QTRY_VERIFY(!s.w->isVisible());
+    QCOMPARE(s.w->alphaBlendValue(), 0);
+    QCOMPARE(s.w->Button1->Tag, 0);
+    QVERIFY(!s.w->BUFFERALL);
+}
+
+void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
+    StatisticsWindow s;
+    s.w->MenuItem7Click();
+    // Between the grid rows at y = 150 the strips meet at 138, 276, 415 and 553.
+    QImage shot = s.w->Panel10->grab().toImage();
+    QCOMPARE(pixelHex(shot, 137, 150), QStringLiteral("#fd0000"));
+    QCOMPARE(pixelHex(shot, 138, 150), QStringLiteral("#ff0000"));
+    QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#808000"));
+    QCOMPARE(pixelHex(shot, 415, 150), QStringLiteral("#008000"));
+    QCOMPARE(pixelHex(shot, 553, 150), QStringLiteral("#ff00ff"));
+    // The white frame just inside the edge.
+    QCOMPARE(pixelHex(shot, 1, 150), QStringLiteral("#ffffff"));
+
+    s.w->PB2->Tag = 0;
+    s.w->PB2Paint();
+    shot = s.w->Panel10->grab().toImage();
+    QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#7ab47a"));
+}
+
+QTEST_MAIN(TestStatisticsPanel)
+#include "test_statistics_panel.moc"
