@@ -17,6 +17,7 @@ void Tondulism::buildShell() {
 }
 
 void Tondulism::alphaTimer() {
+    // Off first, so that a step never runs inside another one's event pass.
     alpha->setEnabled(false);
     processEvents();
     // The direction is read after the event pass: a close pressed meanwhile counts at once.
@@ -42,16 +43,19 @@ void Tondulism::endOfFade() {
     Label1->hide();
     Shape7->hide();
     Timer4->Tag = AnimStopped;
-    for (QWidget* p : {Panel5, Panel10, Panel2, Panel8, Panel14, Panel4}) p->hide();
+    // The birthday setup is left alone: the show routines hide it when they need to.
+    for (QWidget* p : {Panel5, Panel10, Panel2, Panel8, Panel14, Panel4})
+        p->hide();
     processEvents();
     if (Button1->Tag == 1) {
         releaseBuffer();
         pause(10);
     }
     if (lbutton13->Tag == 1) {
+        // The next-panel code stays: it names the panel to come back to after the setup.
         lbutton13->Tag = 0;
         processEvents();
-        Button12->click();
+        guarded([this] { Button12Click(); });
         return;
     }
     switch (lbutton14->Tag) {
@@ -61,19 +65,20 @@ void Tondulism::endOfFade() {
         hide();
         break;
     case NextToday:
-        Button11->click();
+        // The code stays 3, so a setup opened from this panel comes back here again.
+        guarded([this] { Button11Click(); });
         break;
     case NextStatistics:
         lbutton14->Tag = NextNone;
         alpha->Tag = FadeIn;
         processEvents();
-        MenuItem7Click();
+        guarded([this] { MenuItem7Click(); });
         break;
     case NextChart:
         lbutton14->Tag = NextNone;
         alpha->Tag = FadeIn;
         processEvents();
-        GRAF();
+        guarded([this] { GRAF(); });
         processEvents();
         Panel2->raise();
         break;
@@ -82,6 +87,7 @@ void Tondulism::endOfFade() {
     }
 }
 
+// OK of today's power; the about panel's OK runs the same.
 void Tondulism::lbutton8Click() {
     alpha->Tag = FadeOut;
     lbutton14->Tag = NextNone;
@@ -89,11 +95,11 @@ void Tondulism::lbutton8Click() {
 }
 
 void Tondulism::lbutton12Click() {
-    alpha->Tag = FadeOut;
-    lbutton14->Tag = NextNone;
-    alpha->setEnabled(true);
+    lbutton8Click();
 }
 
-void Tondulism::PaintBoxaboutPaint() { PaintBoxabout->update(); }
+void Tondulism::PaintBoxaboutPaint() {
+    PaintBoxabout->update();
+}
 
 } // namespace ondulis
