@@ -5,6 +5,7 @@
 #include "app/instance.h"
 #include "app/tondulism.h"
 #include "settings/settings_file.h"
+#include "weblink/browser.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,9 +18,12 @@ int main(int argc, char** argv) {
     const auto lock = ondulis::lockSettings(settings);
     if (!lock) {
         std::fprintf(stderr, "Ondulis is already running (settings %s)\n", qPrintable(settings));
-        QMessageBox::information(nullptr, QStringLiteral("Ondulis"), QStringLiteral("Ondulis is already running."));
+        QMessageBox::information(nullptr, QStringLiteral("Ondulis"),
+                                 QStringLiteral("Ondulis is already running."));
         return 1;
     }
+    // Once per run, before the window: which program opens web addresses on this desktop.
+    ondulis::DOBROWSERDETECTION();
     ondulis::Tondulism window;
     return QApplication::exec();
 }
