@@ -1,6 +1,11 @@
 // The chart panel: drawing the curves around the reference date, and moving that date.
+#include <QDate>
+
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
+#include "chart/grille.h"
+#include "model/clock.h"
+#include "model/convert.h"
 
 namespace ondulis {
 
@@ -38,7 +43,8 @@ void Tondulism::buildChartPanel() {
         {&Labelemo8, "Labelemo8", "-INTUITIVE-", colors::Purple, colors::Silver, 718},
     };
     for (const Legend& l : legends) {
-        auto* box = new Label(Panel2, QString::fromUtf8(l.name), QRect(l.left, 26, 90, 18), QString::fromUtf8(l.caption));
+        auto* box = new Label(Panel2, QString::fromUtf8(l.name), QRect(l.left, 26, 90, 18),
+                              QString::fromUtf8(l.caption));
         box->setCentred(true, false);
         box->setFont(pixelFont(QStringLiteral("Sans"), 13));
         box->setBackground(l.ground);
@@ -52,13 +58,18 @@ void Tondulism::buildChartPanel() {
         int left;
     };
     const NameLabel names[8] = {
-        {&Labelemo20, "Labelemo20", colors::Black, 49},  {&Labelemo22, "Labelemo22", colors::Black, 233},
-        {&Labelemo24, "Labelemo24", colors::Black, 487}, {&Labelemo25, "Labelemo25", colors::Black, 671},
-        {&Labelemo21, "Labelemo21", colors::White, 96},  {&Labelemo23, "Labelemo23", colors::White, 280},
-        {&Labelemo26, "Labelemo26", colors::White, 534}, {&Labelemo27, "Labelemo27", colors::White, 718},
+        {&Labelemo20, "Labelemo20", colors::Black, 49},
+        {&Labelemo22, "Labelemo22", colors::Black, 233},
+        {&Labelemo24, "Labelemo24", colors::Black, 487},
+        {&Labelemo25, "Labelemo25", colors::Black, 671},
+        {&Labelemo21, "Labelemo21", colors::White, 96},
+        {&Labelemo23, "Labelemo23", colors::White, 280},
+        {&Labelemo26, "Labelemo26", colors::White, 534},
+        {&Labelemo27, "Labelemo27", colors::White, 718},
     };
     for (const NameLabel& n : names) {
-        auto* label = new Label(Panel2, QString::fromUtf8(n.name), QRect(n.left, 34, 90, 16), QString());
+        auto* label =
+            new Label(Panel2, QString::fromUtf8(n.name), QRect(n.left, 34, 90, 16), QString());
         label->setCentred(true, false);
         label->setFont(pixelFont(QStringLiteral("Sans"), 13));
         label->setTextColor(n.text);
@@ -87,8 +98,9 @@ void Tondulism::buildChartPanel() {
         {&pbutton23, &ibutton23, &lbutton23, 23, 152, 35, "stop", "Stop animation"},
     };
     for (const Btn& b : buttons) {
-        const PanelButton pb = makePanelButton(Panel2, b.number, QRect(b.left, 397, b.width, 24),
-                                               QString::fromUtf8(b.caption), QString::fromUtf8(b.hint));
+        const PanelButton pb =
+            makePanelButton(Panel2, b.number, QRect(b.left, 397, b.width, 24),
+                            QString::fromUtf8(b.caption), QString::fromUtf8(b.hint));
         *b.panel = pb.panel;
         *b.image = pb.image;
         *b.label = pb.label;
@@ -109,10 +121,12 @@ void Tondulism::buildChartPanel() {
     Timer4 = new Timer(this, QStringLiteral("Timer4"), 30);
     connect(Timer4, &Timer::timeout, this, &Tondulism::Timer4Timer);
 
-    Panel4 = new Panel(this, QStringLiteral("Panel4"), QRect(470, 10, 258, 302), QColor(0x00, 0x56, 0x00));
+    Panel4 = new Panel(this, QStringLiteral("Panel4"), QRect(470, 10, 258, 302),
+                       QColor(0x00, 0x56, 0x00));
     Panel4->setLoweredBevel(true);
     Panel4->hide();
-    Label7 = new Label(Panel4, QStringLiteral("Label7"), QRect(2, 8, 254, 18), QStringLiteral("Choose a date for reference"));
+    Label7 = new Label(Panel4, QStringLiteral("Label7"), QRect(2, 8, 254, 18),
+                       QStringLiteral("Choose a date for reference"));
     Label7->setCentred(true, false);
     Label7->setFont(pixelFont(QStringLiteral("Arial"), 16));
     Label7->setTextColor(colors::White);
@@ -133,37 +147,285 @@ void Tondulism::buildChartPanel() {
     caption(Label29, "Label29", QRect(114, 202, 62, 18), "month");
     caption(Label30, "Label30", QRect(178, 202, 44, 18), "day");
     const QFont f = pixelFont(QStringLiteral("Sans"), 20);
-    maskEdit7 = new Edit(Panel4, QStringLiteral("maskEdit7"), QRect(38, 216, 62, 32), QStringLiteral("0000"), f);
-    maskEdit8 = new Edit(Panel4, QStringLiteral("maskEdit8"), QRect(128, 216, 36, 32), QStringLiteral("00"), f);
-    maskEdit9 = new Edit(Panel4, QStringLiteral("maskEdit9"), QRect(184, 216, 36, 32), QStringLiteral("00"), f);
-    Label26 = new Label(Panel4, QStringLiteral("Label26"), QRect(110, 224, 8, 20), QStringLiteral("/"));
-    Label27 = new Label(Panel4, QStringLiteral("Label27"), QRect(170, 224, 8, 20), QStringLiteral("/"));
+    maskEdit7 = new Edit(Panel4, QStringLiteral("maskEdit7"), QRect(38, 216, 62, 32),
+                         QStringLiteral("0000"), f);
+    maskEdit8 = new Edit(Panel4, QStringLiteral("maskEdit8"), QRect(128, 216, 36, 32),
+                         QStringLiteral("00"), f);
+    maskEdit9 = new Edit(Panel4, QStringLiteral("maskEdit9"), QRect(184, 216, 36, 32),
+                         QStringLiteral("00"), f);
+    Label26 =
+        new Label(Panel4, QStringLiteral("Label26"), QRect(110, 224, 8, 20), QStringLiteral("/"));
+    Label27 =
+        new Label(Panel4, QStringLiteral("Label27"), QRect(170, 224, 8, 20), QStringLiteral("/"));
     Label26->setTextColor(colors::Silver);
     Label27->setTextColor(colors::Silver);
-    const PanelButton pb = makePanelButton(Panel4, 4, QRect(54, 262, 147, 25), QStringLiteral("OK for that Date"),
-                                           QStringLiteral("Choose that date..."));
+    const PanelButton pb =
+        makePanelButton(Panel4, 4, QRect(54, 262, 147, 25), QStringLiteral("OK for that Date"),
+                        QStringLiteral("Choose that date..."));
     pbutton4 = pb.panel, ibutton4 = pb.image, lbutton4 = pb.label;
     connect(lbutton4, &Label::clicked, this, &Tondulism::lbutton4Click);
 }
 
-void Tondulism::GRILLE() {
-    // not written yet
+namespace {
+
+QString dateText(DateTime t) {
+    return QString::fromStdString(formatDate(t));
 }
-void Tondulism::PB1Paint() { PB1->update(); }
-void Tondulism::GRAF() {}
-void Tondulism::MenuItem1Click() {}
-void Tondulism::lbutton16Click() {}
-void Tondulism::lbutton6Click() {}
-void Tondulism::lbutton7Click() {}
-void Tondulism::lbutton5Click() {}
-void Tondulism::lbutton3Click() {}
-void Tondulism::Calendar1Click() {}
-void Tondulism::lbutton4Click() {}
-void Tondulism::lbutton21Click() {}
-void Tondulism::lbutton22Click() {}
-void Tondulism::lbutton23Click() {}
-void Tondulism::PB1Click() { Timer4->Tag = AnimStopped; }
-void Tondulism::Timer4Timer() { Timer4->setEnabled(false); }
-void Tondulism::lbutton2Click() {}
+
+QString trimmedName(const QLineEdit* edit) {
+    return QString::fromStdString(trimBlanks(edit->text().toStdString()));
+}
+
+// The three chooser fields from a calendar date: two-digit day and month, four-digit year.
+void showInFields(Tondulism& w, const QDate& d) {
+    w.maskEdit9->setText(QString::fromStdString(twoDigits(d.day())));
+    w.maskEdit8->setText(QString::fromStdString(twoDigits(d.month())));
+    w.maskEdit7->setText(QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')));
+}
+
+// Redraws after DATEREF moved. A drawing that cannot be made (a damaged birthday) leaves the
+// chart as it was: DATEREF goes back, any animation stops and the error is shown.
+bool redraw(Tondulism& w, DateTime previous) {
+    try {
+        w.GRILLE();
+        return true;
+    } catch (const std::exception& e) {
+        w.DATEREF = previous;
+        w.Timer4->Tag = AnimStopped;
+        w.reportError(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+} // namespace
+
+void Tondulism::GRILLE() {
+    // Both birthdays are converted before anything is replaced, so that a damaged one leaves
+    // the bitmap, the labels and the screen as they were.
+    const bool compare = CheckBox1->isChecked();
+    const DateTime birthday1 = encodeFields(person1Fields());
+    const DateTime birthday2 = compare ? encodeFields(person2Fields()) : 0;
+
+    // Made at the size PB1 gets below, which is always the chart's.
+    newBuffer(chart::kWidth, chart::kHeight);
+    const bool chartShown = !Panel2->isHidden();
+    PB1->resize(PB1->width(), chart::kHeight);
+    processEvents();
+    // Handlers run in that pass. A nested GRILLE leaves its own bitmap, which is drawn on from
+    // here (always through BUFFERALL). The end of a fade-out may have closed the chart and
+    // released the bitmap or handed it to another panel: then there is nothing left to draw on.
+    if (!BUFFERALL || Button1->Tag != 1 || (chartShown && Panel2->isHidden())) return;
+    PB1->move(4, PB1->y());
+    HAUTEUR = chart::kOffset;
+    PB1->resize(chart::kWidth, PB1->height());
+    // Panel2 needs no double-buffering switch: widgets always paint through a back buffer.
+    PB1->move(PB1->x(), 52);
+
+    chart::paintGrid(*BUFFERALL, DATEREF, HAUTEUR, TEXTOR.opaque);
+
+    const QString name1 = trimmedName(Edit1);
+    const QString name2 = trimmedName(Edit2);
+    const QString title = QStringLiteral("Biorhythm from ") + dateText(DATEREF - chart::kSideDays) +
+                          QStringLiteral(" to ") + dateText(DATEREF + chart::kSideDays) +
+                          QStringLiteral(" of ") + name1;
+    Label* const names1[4] = {Labelemo20, Labelemo22, Labelemo24, Labelemo25};
+    Label* const names2[4] = {Labelemo21, Labelemo23, Labelemo26, Labelemo27};
+    Label6->setText(title);
+    for (Label* l : names1)
+        l->setText(QString());
+    for (Label* l : names2)
+        l->setText(name2);
+    Label22->setText(dateText(DATEREF));
+    Label22->adjustSize();
+    chart::paintCurves(*BUFFERALL, DATEREF, birthday1, colors::Person1, HAUTEUR);
+
+    if (compare) {
+        Label6->setText(title + QStringLiteral(" and ") + name2);
+        for (Label* l : names1)
+            l->setText(name1);
+        Label22->setText(dateText(DATEREF));
+        Label22->adjustSize();
+        chart::paintCurves(*BUFFERALL, DATEREF, birthday2, colors::Person2, HAUTEUR);
+    }
+    PB1->update();
+}
+
+// Asks for a repaint; PB1's paint callback copies BUFFERALL at (0, 0).
+void Tondulism::PB1Paint() {
+    PB1->update();
+}
+
+void Tondulism::GRAF() {
+    if (Timer2->enabled()) return;
+    setAlphaBlendValue(0);
+    pause(10);
+
+    const bool two = CheckBox1->isChecked();
+    Label* const boxes1[4] = {Labelemo1, Labelemo2, Labelemo3, Labelemo4};
+    Label* const names1[4] = {Labelemo20, Labelemo22, Labelemo24, Labelemo25};
+    static constexpr int kLeftsOne[4] = {49, 233, 487, 671};
+    static constexpr int kLeftsTwo[4] = {4, 188, 442, 626};
+    for (int c = 0; c < 4; ++c) {
+        const int left = two ? kLeftsTwo[c] : kLeftsOne[c];
+        boxes1[c]->setGeometry(left, two ? 22 : 26, boxes1[c]->width(), two ? 28 : 18);
+        names1[c]->move(left, names1[c]->y());
+    }
+    for (QWidget* w : {Labelemo5, Labelemo6, Labelemo7, Labelemo8, Labelemo21, Labelemo23,
+                       Labelemo26, Labelemo27})
+        w->setVisible(two);
+
+    pbutton6->move(pbutton6->x(), 395);
+    for (QWidget* b : {pbutton3, pbutton5, pbutton7, pbutton2, pbutton11, pbutton15, pbutton23,
+                       pbutton22, pbutton21})
+        b->move(b->x(), pbutton6->y());
+
+    for (QWidget* w : {static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel3),
+                       static_cast<QWidget*>(Panel1), static_cast<QWidget*>(pbutton1),
+                       static_cast<QWidget*>(pbutton18), static_cast<QWidget*>(Panel12)})
+        w->hide();
+
+    resize(812, 430);
+    Label6->setGeometry(0, Label6->y(), width(), Label6->height());
+    centre();
+
+    Panel2->setGeometry(0, 0, width(), height());
+    Panel2->raise();
+    Panel2->show();
+
+    try {
+        GRILLE();
+    } catch (const std::exception& e) {
+        // The window is not shown and no fade-in starts.
+        reportError(QString::fromStdString(e.what()));
+        return;
+    }
+
+    Shape1->place(1, 1, width() - 2, height() - 2);
+
+    setAlphaBlendValue(0);
+    processEvents();
+    alpha->Tag = FadeIn;
+    show();
+    PB1->update();
+    alpha->setEnabled(true);
+}
+
+void Tondulism::MenuItem1Click() {
+    if (menuBlocked()) return;
+    alpha->Tag = FadeIn; // a fade-out under way turns into a fade-in
+    processEvents();
+    setWindowState(Qt::WindowNoState);
+    Panel8->hide();
+    Panel2->hide();
+    Panel5->hide();
+    processEvents();
+    Panel10->hide();
+    GRAF();
+    processEvents();
+    Panel2->raise();
+}
+
+void Tondulism::lbutton16Click() {
+    if (Timer2->enabled()) return;
+    lbutton14->Tag = NextChart;
+    alpha->Tag = FadeOut;
+    alpha->setEnabled(true);
+}
+
+void Tondulism::lbutton6Click() {
+    Timer4->Tag = AnimStopped;
+    processEvents();
+    const DateTime previous = DATEREF;
+    DATEREF -= 30;
+    redraw(*this, previous);
+}
+
+void Tondulism::lbutton7Click() {
+    Timer4->Tag = AnimStopped;
+    processEvents();
+    const DateTime previous = DATEREF;
+    DATEREF += 30;
+    redraw(*this, previous);
+}
+
+void Tondulism::lbutton5Click() {
+    Timer4->Tag = AnimStopped;
+    processEvents();
+    const DateTime previous = DATEREF;
+    DATEREF = now();
+    redraw(*this, previous);
+}
+
+void Tondulism::lbutton3Click() {
+    Timer4->Tag = AnimStopped;
+    processEvents();
+    // The calendar keeps the start-up day or the user's last pick, not DATEREF.
+    showInFields(*this, Calendar1->selectedDate());
+    Calendar1->move((Panel4->width() - Calendar1->width()) / 2, Calendar1->y());
+    Panel4->move((width() - Panel4->width()) / 2, (height() - Panel4->height()) / 2);
+    Panel4->raise();
+    Panel4->show();
+}
+
+void Tondulism::Calendar1Click() {
+    showInFields(*this, Calendar1->selectedDate());
+}
+
+void Tondulism::lbutton4Click() {
+    Panel4->hide();
+    DateTime chosen = 0;
+    try {
+        chosen = encodeFields({maskEdit7->text().toStdString(), maskEdit8->text().toStdString(),
+                               maskEdit9->text().toStdString()});
+    } catch (const std::exception& e) {
+        // Stopped first, so that the chart stays as it was behind the report.
+        Timer4->Tag = AnimStopped;
+        reportError(QString::fromStdString(e.what()));
+        return;
+    }
+    const DateTime previous = DATEREF;
+    DATEREF = chosen;
+    redraw(*this, previous);
+}
+
+void Tondulism::lbutton21Click() {
+    pbutton23->show();
+    Timer4->Tag = AnimForward;
+    Timer4->setEnabled(true);
+}
+
+void Tondulism::lbutton22Click() {
+    pbutton23->show();
+    Timer4->Tag = AnimBackward;
+    Timer4->setEnabled(true);
+}
+
+// The timer stays on; its next tick finds the state stopped and ends the animation.
+void Tondulism::lbutton23Click() {
+    Timer4->Tag = AnimStopped;
+    pbutton23->hide();
+}
+
+void Tondulism::PB1Click() {
+    Timer4->Tag = AnimStopped;
+}
+
+void Tondulism::Timer4Timer() {
+    Timer4->setEnabled(false);
+    // A stop clicked during this pass already prevents this tick's step.
+    processEvents();
+    const DateTime previous = DATEREF;
+    if (Timer4->Tag == AnimForward) DATEREF += 1;
+    if (Timer4->Tag == AnimBackward) DATEREF -= 1;
+    if (Timer4->Tag > AnimStopped && redraw(*this, previous)) Timer4->setEnabled(true);
+}
+
+void Tondulism::lbutton2Click() {
+    // Alpha blending is always on here; only the value changes.
+    alpha->Tag = FadeOut;
+    processEvents();
+    lbutton14->Tag = NextNone;
+    alpha->setEnabled(true);
+}
 
 } // namespace ondulis

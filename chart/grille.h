@@ -1,0 +1,45 @@
+#pragma once
+// The chart picture: grid, value and date labels, and the curves of one person around a
+// reference day, drawn into an image. No widgets: the window decides where the image goes.
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+#include "model/datetime.h"
+
+namespace ondulis::chart {
+
+inline constexpr int kWidth = 804;
+inline constexpr int kHeight = 340;
+inline constexpr int kOffset = -45;  // vertical offset of every y while the chart is drawn
+inline constexpr int kSideDays = 15; // days shown each side of the reference day
+
+// Column of day reference + k, k = -15 .. 15.
+constexpr int dayX(int k) {
+    return 405 + 25 * k;
+}
+// Row of a power 0..100.
+int powerY(int power, int offset);
+
+struct Text {
+    QString text;
+    QPoint topLeft;
+    int pointSize;
+};
+// "100" .. "0" at the left of the grid, 10 points.
+std::vector<Text> valueLabels(int offset);
+// "dd/mm" of the 31 days under the grid, alternating between two rows, 8 points.
+std::vector<Text> dateLabels(DateTime reference, int offset);
+
+// Black ground, value and date labels, then the horizontal and vertical grid lines (the
+// reference day's in aqua, 2 pixels wide).
+void paintGrid(QImage& image, DateTime reference, int offset, bool opaqueText);
+
+// The four curves of one person, 30 segments each, interleaved segment by segment in cycle
+// order, pen width 3. colours are in cycle order.
+void paintCurves(QImage& image, DateTime reference, DateTime birthday, const QColor (&colours)[4],
+                 int offset);
+
+} // namespace ondulis::chart

@@ -1,0 +1,625 @@
+// The chart: the picture drawn around the reference day, its labels, and moving that day by
+// the buttons, the date chooser and the animation.
+#include <QtTest>
+
+#include "app/toolkit/colors.h"
+#include "chart/grille.h"
+#include "guitest.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const DateTime kNow = fromCivil(2013, 3, 5, 14, 0, 0); // the fixed clock: start-up day 05/03/2013
+
+void setDate(QLineEdit* year, QLineEdit* month, QLineEdit* day, DateTime t) {
+    const Ymd d = decodeDate(t);
+    year->setText(QString::number(d.year));
+    month->setText(QString::number(d.month));
+    day->setText(QString::number(d.day));
+}
+
+// A window past start-up with the given persons, the chart opened from the tray menu.
+struct ChartWindow {
+    WindowFixture fx{QString(), kNow};
+    Tondulism* w = nullptr;
+
+    explicit ChartWindow(DateTime birthday1, DateTime reference = kNow, bool compare = false,
+                         DateTime birthday2 = 0) {
+        fx.startWindow();
+        w = fx.window.get();
+        // No settings load and no banner: the test sets the fields itself.
+        w->Timer1->setEnabled(false);
+        w->alpha->setEnabled(false);
+        w->Edit1->setText(QStringLiteral("Ann"));
+        w->Edit2->setText(QStringLiteral("Bob"));
+        setDate(w->maskEdit3, w->maskEdit2, w->maskEdit1, birthday1);
+        w->CheckBox1->setChecked(compare);
+        if (compare) setDate(w->maskEdit4, w->maskEdit5, w->maskEdit6, birthday2);
+        w->DATEREF = reference;
+        w->MenuItem1Click();
+    }
+    QImage picture() const { return w->BUFFERALL ? *w->BUFFERALL : QImage(); }
+    void click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton); }
+};
+
+bool isColour(const QImage& img, int x, int y, const QColor& c) {
+    return img.pixelColor(x, y) == c;
+}
+
+// Share of the pixels of a row (x0..x1) or a column (y0..y1) that have a colour.
+double rowShare(const QImage& img, int y, int x0, int x1, const QColor& c) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x)
+        n += isColour(img, x, y, c);
+    return double(n) / (x1 - x0 + 1);
+}
+double columnShare(const QImage& img, int x, int y0, int y1, const QColor& c) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        n += isColour(img, x, y, c);
+    return double(n) / (y1 - y0 + 1);
+}
+
+int countColour(const QImage& img, const QRect& r, const QColor& c) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += isColour(img, x, y, c);
+    return n;
+}
+
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    // the picture
+    void curvePoints_data();
+    void curvePoints();
+    void gridLinesLieOnTheirRowsAndColumns();
+    void referenceDayLineIsAquaAndTwoPixelsWide();
+    void person2IsDrawnOverPerson1();
+    void timeOfDayChangesNothing();
+    void dateLabelsAlternateBetweenTwoRows();
+    void labels_data();
+    void labels();
+    void legend_data();
+    void legend();
+    void drawingPassRunsOtherHandlers();
+    // navigation
+    void thirtyDaysForwardAndBackGiveTheSamePicture();
+    void todayGoesBackToNow();
+    void tenTicksForward();
+    void directionTurnsAtOnce();
+    void clickOnTheChartStopsButKeepsStopShown();
+    void stopEndsTheAnimationAtTheNextTick();
+    void chooserShowsTheCalendarDayNotTheReference();
+    void chooserTakesTheDate_data();
+    void chooserTakesTheDate();
+    void badChooserEntryChangesNothing_data();
+    void badChooserEntryChangesNothing();
+    void damagedBirthdayLeavesTheChartAsItWas_data();
+    void damagedBirthdayLeavesTheChartAsItWas();
+    void damagedBirthdayKeepsTheChartClosed();
+    void referenceSurvivesClosingDuringAnAnimation();
+    void graphicDoesNothingWhileTheSetupIsOpen();
+};
+
+// ---- the picture ----
+
+void ChartTest::curvePoints_data() {
+    QTest::addColumn<int>("birthdayFromReference"); // days
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<QColor>("colour");
+
+    // Birthday on the reference day: all four curves pass (405, 155); intuitive is drawn last.
+    QTest::newRow("birthday on the reference day: curves meet at 405,155, intuitive on top")
+        << 0 << QPoint(405, 155) << colors::Fuchsia;
+    QTest::newRow("a day later emotional is at 61") << 0 << QPoint(430, 122) << colors::Red;
+    QTest::newRow("a day later physical is at 63") << 0 << QPoint(430, 116) << colors::Lime;
+    QTest::newRow("a day later intuitive is at 58") << 0 << QPoint(430, 131) << colors::Fuchsia;
+    QTest::newRow("a day before emotional is at 39") << 0 << QPoint(380, 188) << colors::Red;
+    QTest::newRow("a day before intellectual is at 41") << 0 << QPoint(380, 182) << colors::Yellow;
+    QTest::newRow("a day before physical is at 37") << 0 << QPoint(380, 194) << colors::Lime;
+    QTest::newRow("a day before intuitive is at 42") << 0 << QPoint(380, 179) << colors::Fuchsia;
+    QTest::newRow("emotional phase 7 lies on the top line") << -7 << QPoint(405, 5) << colors::Red;
+    QTest::newRow("emotional phase 21 lies on the bottom line")
+        << -7 << QPoint(755, 305) << colors::Red;
+    QTest::newRow("a birthday after the reference day keeps the wave: phase -7 is power 0")
+        << 7 << QPoint(405, 305) << colors::Red;
+    QTest::newRow("the first day of the chart is drawn at x 30")
+        << 0 << QPoint(30, 305 - 3 * 61) << colors::Red;
+}
+
+void ChartTest::curvePoints() {
+    QFETCH(int, birthdayFromReference);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, colour);
+    // Day -15 of a birthday on the reference day is emotional phase -15 = 13: power 61.
+    ChartWindow c(kNow + birthdayFromReference);
+    QCOMPARE(pixelHex(c.picture(), probe.x(), probe.y()), colour.name());
+}
+
+void ChartTest::gridLinesLieOnTheirRowsAndColumns() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    const QImage img = c.picture();
+    QCOMPARE(img.size(), QSize(804, 340));
+    // A grid line leaves no black pixel in its row or column (curves may lie over it); the rows
+    // and columns half way between the lines stay mostly black.
+    auto row = [&](int y) { return rowShare(img, y, 30, 780, colors::Black); };
+    auto column = [&](int x) { return columnShare(img, x, 5, 305, colors::Black); };
+    for (int m = 0; m <= 10; ++m) {
+        const int y = 5 + 30 * m;
+        QVERIFY2(row(y) == 0, qPrintable(QString::number(y)));
+        if (m < 10) QVERIFY2(row(y + 15) > 0.8, qPrintable(QString::number(y + 15)));
+    }
+    QVERIFY(row(4) > 0.8);
+    QVERIFY(row(306) > 0.8);
+    for (int i = 0; i <= 30; ++i) {
+        const int x = 30 + 25 * i;
+        QVERIFY2(column(x) == 0, qPrintable(QString::number(x)));
+        if (i < 30) QVERIFY2(column(x + 12) > 0.8, qPrintable(QString::number(x + 12)));
+    }
+    QVERIFY(column(29) > 0.8);
+    QVERIFY(column(781) > 0.8);
+    // The lines are white where no curve lies over them.
+    for (int m = 1; m < 10; ++m)
+        QVERIFY(rowShare(img, 5 + 30 * m, 30, 780, colors::White) > 0.8);
+    for (int i = 0; i <= 30; ++i)
+        if (i != 15) QVERIFY(columnShare(img, 30 + 25 * i, 5, 305, colors::White) > 0.6);
+}
+
+void ChartTest::referenceDayLineIsAquaAndTwoPixelsWide() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    const QImage img = c.picture();
+    QVERIFY(columnShare(img, 405, 5, 305, colors::Aqua) > 0.8);
+    const int beside = columnShare(img, 404, 5, 305, colors::Aqua) > 0.8 ? 404 : 406;
+    QVERIFY(columnShare(img, beside, 5, 305, colors::Aqua) > 0.8);
+    // Nothing else is aqua.
+    QCOMPARE(countColour(img, img.rect(), colors::Aqua),
+             countColour(img, QRect(std::min(beside, 405), 0, 2, 340), colors::Aqua));
+}
+
+void ChartTest::person2IsDrawnOverPerson1() {
+    // The same birthday twice: person 2's curves cover person 1's pixel for pixel.
+    const DateTime birthday = fromCivil(1980, 6, 15);
+    ChartWindow c(birthday, kNow, true, birthday);
+    const QImage img = c.picture();
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(countColour(img, img.rect(), colors::Person1[i]), 0);
+        QVERIFY(countColour(img, img.rect(), colors::Person2[i]) > 100);
+    }
+    // Two different persons: both are drawn.
+    ChartWindow two(kNow, kNow, true, fromCivil(1975, 6, 2));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(countColour(two.picture(), img.rect(), colors::Person1[i]) > 100);
+        QVERIFY(countColour(two.picture(), img.rect(), colors::Person2[i]) > 100);
+    }
+}
+
+void ChartTest::timeOfDayChangesNothing() {
+    const DateTime birthday = fromCivil(1980, 6, 15);
+    ChartWindow c(birthday, fromCivil(2013, 3, 5, 0, 0, 0));
+    const QImage midnight = c.picture();
+    c.w->DATEREF = fromCivil(2013, 3, 5, 23, 59, 59);
+    c.w->GRILLE();
+    QCOMPARE(firstDifference(c.picture(), midnight), QString());
+}
+
+void ChartTest::dateLabelsAlternateBetweenTwoRows() {
+    const std::vector<chart::Text> texts = chart::dateLabels(fromCivil(2012, 12, 25), -45);
+    QCOMPARE(int(texts.size()), 31);
+    QCOMPARE(texts[0].text, QStringLiteral("10/12"));
+    QCOMPARE(texts[0].topLeft, QPoint(15, 309));
+    QCOMPARE(texts[1].topLeft, QPoint(40, 324));
+    QCOMPARE(texts[15].text, QStringLiteral("25/12"));
+    QCOMPARE(texts[15].topLeft, QPoint(390, 324));
+    QCOMPARE(texts[22].text, QStringLiteral("01/01"));
+    QCOMPARE(texts[30].text, QStringLiteral("09/01"));
+    QCOMPARE(texts[30].topLeft, QPoint(765, 309));
+    QCOMPARE(texts[0].pointSize, 8);
+    QCOMPARE(chart::valueLabels(-45).front().topLeft, QPoint(2, -3));
+    QCOMPARE(chart::valueLabels(-45).back().topLeft, QPoint(18, 291));
+
+    // In the picture: the first label on the upper row, the second on the lower one, each with
+    // nothing below or above it.
+    ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2012, 12, 25));
+    const QImage img = c.picture();
+    QVERIFY(countColour(img, QRect(15, 309, 24, 14), colors::White) > 0);
+    QCOMPARE(countColour(img, QRect(15, 324, 24, 14), colors::White), 0);
+    QVERIFY(countColour(img, QRect(40, 324, 24, 14), colors::White) > 0);
+    QCOMPARE(countColour(img, QRect(52, 309, 12, 14), colors::White), 0);
+}
+
+void ChartTest::labels_data() {
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<DateTime>("reference");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("person1Names");
+    QTest::addColumn<QString>("person2Names");
+    QTest::addColumn<QString>("referenceDay");
+
+    QTest::newRow("one person: the title ends with the trimmed name, no names under person 1")
+        << false << kNow << "Biorhythm from 18/02/2013 to 20/03/2013 of Ann Lee"
+        << ""
+        << "Bob"
+        << "05/03/2013";
+    QTest::newRow("two persons: ' and ' and the second trimmed name")
+        << true << kNow << "Biorhythm from 18/02/2013 to 20/03/2013 of Ann Lee and Bob"
+        << "Ann Lee"
+        << "Bob"
+        << "05/03/2013";
+    QTest::newRow("a range across a year end shows both years")
+        << false << fromCivil(2012, 12, 25, 8, 30, 0)
+        << "Biorhythm from 10/12/2012 to 09/01/2013 of Ann Lee"
+        << ""
+        << "Bob"
+        << "25/12/2012";
+}
+
+void ChartTest::labels() {
+    QFETCH(bool, compare);
+    QFETCH(DateTime, reference);
+    QFETCH(QString, title);
+    QFETCH(QString, person1Names);
+    QFETCH(QString, person2Names);
+    QFETCH(QString, referenceDay);
+    ChartWindow c(fromCivil(1980, 6, 15), reference, compare, fromCivil(1975, 6, 2));
+    c.w->Edit1->setText(QStringLiteral("  Ann Lee \t"));
+    c.w->Edit2->setText(QStringLiteral(" Bob  "));
+    c.w->GRILLE();
+    QCOMPARE(c.w->Label6->text(), title);
+    QCOMPARE(c.w->Label22->text(), referenceDay);
+    QCOMPARE(c.w->Label22->pos(), QPoint(370, 36));
+    QVERIFY(c.w->Label22->width() >= c.w->Label22->sizeHint().width());
+    for (Label* l : {c.w->Labelemo20, c.w->Labelemo22, c.w->Labelemo24, c.w->Labelemo25})
+        QCOMPARE(l->text(), person1Names);
+    for (Label* l : {c.w->Labelemo21, c.w->Labelemo23, c.w->Labelemo26, c.w->Labelemo27})
+        QCOMPARE(l->text(), person2Names);
+}
+
+void ChartTest::legend_data() {
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<QList<int>>("lefts"); // Labelemo1..4, then 5..8 when shown
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    QTest::newRow("one person: four boxes from 49")
+        << false << QList<int>{49, 233, 487, 671} << 26 << 18;
+    QTest::newRow("two persons: eight boxes from 4 to 718")
+        << true << QList<int>{4, 188, 442, 626, 96, 280, 534, 718} << 22 << 28;
+}
+
+void ChartTest::legend() {
+    QFETCH(bool, compare);
+    QFETCH(QList<int>, lefts);
+    QFETCH(int, top);
+    QFETCH(int, height);
+    ChartWindow c(fromCivil(1980, 6, 15), kNow, compare, fromCivil(1975, 6, 2));
+    Tondulism& w = *c.w;
+    const QList<Label*> boxes{w.Labelemo1, w.Labelemo2, w.Labelemo3, w.Labelemo4,
+                              w.Labelemo5, w.Labelemo6, w.Labelemo7, w.Labelemo8};
+    const QList<Label*> names{w.Labelemo20, w.Labelemo22, w.Labelemo24, w.Labelemo25,
+                              w.Labelemo21, w.Labelemo23, w.Labelemo26, w.Labelemo27};
+    for (int i = 0; i < 8; ++i) {
+        const bool shown = i < lefts.size();
+        QCOMPARE(boxes[i]->isHidden(), !shown);
+        QCOMPARE(names[i]->isHidden(), !shown);
+        if (!shown) continue;
+        QCOMPARE(boxes[i]->x(), lefts[i]);
+        QCOMPARE(names[i]->x(), lefts[i]);
+        QCOMPARE(names[i]->y(), 34);
+        if (i < 4) QCOMPARE(boxes[i]->geometry(), QRect(lefts[i], top, 90, height));
+    }
+    // The rest of the layout: window, panel, chart and the button row.
+    QCOMPARE(w.size(), QSize(812, 430));
+    QCOMPARE(w.Panel2->geometry(), QRect(0, 0, 812, 430));
+    QCOMPARE(w.PB1->geometry(), QRect(4, 52, 804, 340));
+    QCOMPARE(w.Shape1->geometry(), QRect(1, 1, 810, 428));
+    QCOMPARE(w.Label6->geometry(), QRect(0, 2, 812, 22));
+    for (QWidget* b : {w.pbutton2, w.pbutton3, w.pbutton5, w.pbutton6, w.pbutton7, w.pbutton11,
+                       w.pbutton15, w.pbutton21, w.pbutton22, w.pbutton23})
+        QCOMPARE(b->y(), 395);
+    QVERIFY(!w.Panel2->isHidden());
+    QVERIFY(w.alpha->enabled());
+    QCOMPARE(w.alpha->Tag, int(FadeIn));
+}
+
+void ChartTest::drawingPassRunsOtherHandlers() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    // "+ 30" runs inside the drawing's event pass: its drawing replaces the bitmap, and the
+    // interrupted drawing carries on, on that bitmap, with the new day.
+    QMetaObject::invokeMethod(&w, "lbutton7Click", Qt::QueuedConnection);
+    w.GRILLE();
+    QCOMPARE(w.DATEREF, kNow + 30);
+    QCOMPARE(w.Button1->Tag, 1);
+    ChartWindow fresh(fromCivil(1980, 6, 15), kNow + 30);
+    QCOMPARE(firstDifference(c.picture(), fresh.picture()), QString());
+
+    // The end of a fade-out inside the pass closes the chart and releases the bitmap: the
+    // drawing stops there instead of drawing on nothing.
+    QMetaObject::invokeMethod(&w, "endOfFade", Qt::QueuedConnection);
+    w.GRILLE();
+    QVERIFY(!w.BUFFERALL);
+    QCOMPARE(w.Button1->Tag, 0);
+    QVERIFY(w.Panel2->isHidden());
+}
+
+// ---- navigation ----
+
+void ChartTest::thirtyDaysForwardAndBackGiveTheSamePicture() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    const QImage before = c.picture();
+    c.click(c.w->lbutton7);
+    QCOMPARE(c.w->DATEREF, kNow + 30);
+    QCOMPARE(c.w->Label22->text(), QStringLiteral("04/04/2013"));
+    QVERIFY(!firstDifference(c.picture(), before).isEmpty());
+    c.click(c.w->lbutton6);
+    QCOMPARE(c.w->DATEREF, kNow);
+    QCOMPARE(firstDifference(c.picture(), before), QString());
+    QCOMPARE(c.w->Label22->text(), QStringLiteral("05/03/2013"));
+}
+
+void ChartTest::todayGoesBackToNow() {
+    ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 1, 1));
+    c.w->lbutton21Click();
+    c.fx.clock = fromCivil(2013, 3, 6, 9, 15, 0);
+    c.click(c.w->lbutton5);
+    QCOMPARE(c.w->DATEREF, fromCivil(2013, 3, 6, 9, 15, 0));
+    QCOMPARE(c.w->Label22->text(), QStringLiteral("06/03/2013"));
+    QCOMPARE(c.w->Timer4->Tag, int(AnimStopped));
+}
+
+void ChartTest::tenTicksForward() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    QVERIFY(w.pbutton23->isHidden());
+    c.click(w.lbutton21);
+    QVERIFY(!w.pbutton23->isHidden());
+    QVERIFY(w.Timer4->enabled());
+    QCOMPARE(w.Timer4->interval(), 30);
+    // Ticks run by hand: each one switches its timer off first, so no other tick slips in.
+    for (int i = 0; i < 10; ++i) {
+        w.Timer4Timer();
+        QVERIFY(w.Timer4->enabled());
+    }
+    QCOMPARE(w.DATEREF, kNow + 10);
+    QCOMPARE(w.Label6->text(), QStringLiteral("Biorhythm from 28/02/2013 to 30/03/2013 of Ann"));
+    // Copied first: the timer is on again and would move on while another window opens.
+    const QImage afterTicks = c.picture();
+    ChartWindow fresh(fromCivil(1980, 6, 15), kNow + 10);
+    QCOMPARE(firstDifference(afterTicks, fresh.picture()), QString());
+}
+
+void ChartTest::directionTurnsAtOnce() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton21);
+    w.Timer4Timer();
+    QCOMPARE(w.DATEREF, kNow + 1);
+    c.click(w.lbutton22);
+    w.Timer4Timer();
+    QCOMPARE(w.DATEREF, kNow);
+    w.Timer4Timer();
+    QCOMPARE(w.DATEREF, kNow - 1);
+    c.click(w.lbutton21);
+    w.Timer4Timer();
+    QCOMPARE(w.DATEREF, kNow);
+    // The real timer runs it on.
+    QTRY_VERIFY(w.DATEREF >= kNow + 3);
+    c.click(w.lbutton23);
+}
+
+void ChartTest::clickOnTheChartStopsButKeepsStopShown() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton21);
+    w.Timer4Timer();
+    c.click(w.PB1);
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    const DateTime stoppedAt = w.DATEREF;
+    w.Timer4Timer();
+    QCOMPARE(w.DATEREF, stoppedAt);
+    QVERIFY(!w.Timer4->enabled());
+    QVERIFY(!w.pbutton23->isHidden());
+    // Clicking "stop" afterwards only hides it.
+    c.click(w.lbutton23);
+    QVERIFY(w.pbutton23->isHidden());
+    QCOMPARE(w.DATEREF, stoppedAt);
+}
+
+void ChartTest::stopEndsTheAnimationAtTheNextTick() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton22);
+    w.Timer4Timer();
+    QCOMPARE(w.DATEREF, kNow - 1);
+    c.click(w.lbutton23);
+    QVERIFY(w.pbutton23->isHidden());
+    QVERIFY(w.Timer4->enabled()); // left on for one last tick
+    QTRY_VERIFY(!w.Timer4->enabled());
+    QCOMPARE(w.DATEREF, kNow - 1);
+    // "+ 30" stops a run too, without hiding "stop".
+    c.click(w.lbutton21);
+    c.click(w.lbutton7);
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QVERIFY(!w.pbutton23->isHidden());
+}
+
+void ChartTest::chooserShowsTheCalendarDayNotTheReference() {
+    ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton21);
+    c.click(w.lbutton3);
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QCOMPARE(w.maskEdit7->text(), QStringLiteral("2013"));
+    QCOMPARE(w.maskEdit8->text(), QStringLiteral("03"));
+    QCOMPARE(w.maskEdit9->text(), QStringLiteral("05"));
+    QVERIFY(!w.Panel4->isHidden());
+    QCOMPARE(w.Panel4->geometry(), QRect(277, 64, 258, 302));
+    QCOMPARE(w.Calendar1->x(), 16);
+    QCOMPARE(w.DATEREF, fromCivil(2001, 7, 9));
+}
+
+void ChartTest::chooserTakesTheDate_data() {
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("a click fills the fields, OK for that Date takes them") << false;
+    QTest::newRow("a double click on the calendar takes the date at once") << true;
+}
+
+void ChartTest::chooserTakesTheDate() {
+    QFETCH(bool, byDoubleClick);
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton3);
+    c.click(w.lbutton21); // the animation state is left as it is
+    const QDate picked(2012, 12, 31);
+    w.Calendar1->setSelectedDate(picked);
+    emit w.Calendar1->clicked(picked);
+    QCOMPARE(w.maskEdit7->text() + w.maskEdit8->text() + w.maskEdit9->text(),
+             QStringLiteral("20121231"));
+    if (byDoubleClick)
+        emit w.Calendar1->activated(picked);
+    else
+        c.click(w.lbutton4);
+    QVERIFY(w.Panel4->isHidden());
+    QCOMPARE(w.DATEREF, fromCivil(2012, 12, 31));
+    QCOMPARE(w.Label22->text(), QStringLiteral("31/12/2012"));
+    QCOMPARE(w.Timer4->Tag, int(AnimForward));
+    c.click(w.lbutton23);
+    // The calendar keeps the last pick for the next opening.
+    c.click(w.lbutton3);
+    QCOMPARE(w.maskEdit9->text(), QStringLiteral("31"));
+}
+
+void ChartTest::badChooserEntryChangesNothing_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("dayOfMonth");
+    QTest::newRow("month 13") << "2013"
+                              << "13"
+                              << "05";
+    QTest::newRow("a letter in the day") << "2013"
+                                         << "03"
+                                         << "o5";
+    QTest::newRow("an empty year") << ""
+                                   << "03"
+                                   << "05";
+    QTest::newRow("29 February of a common year") << "2013"
+                                                  << "02"
+                                                  << "29";
+}
+
+void ChartTest::badChooserEntryChangesNothing() {
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, dayOfMonth);
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton3);
+    c.click(w.lbutton21);
+    const QImage before = c.picture();
+    w.maskEdit7->setText(year);
+    w.maskEdit8->setText(month);
+    w.maskEdit9->setText(dayOfMonth);
+    MessageBoxAnswerer answerer;
+    c.click(w.lbutton4);
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(!answerer.texts[0].isEmpty());
+    QVERIFY(w.Panel4->isHidden());
+    QCOMPARE(w.DATEREF, kNow);
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QCOMPARE(firstDifference(c.picture(), before), QString());
+    QCOMPARE(w.Label22->text(), QStringLiteral("05/03/2013"));
+}
+
+void ChartTest::damagedBirthdayLeavesTheChartAsItWas_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("+ 30") << "lbutton7Click";
+    QTest::newRow("- 30") << "lbutton6Click";
+    QTest::newRow("Today") << "lbutton5Click";
+    QTest::newRow("a tick of the animation") << "Timer4Timer";
+    QTest::newRow("OK for that Date") << "lbutton4Click";
+}
+
+void ChartTest::damagedBirthdayLeavesTheChartAsItWas() {
+    QFETCH(QString, action);
+    ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9), true, fromCivil(1975, 6, 2));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton21);
+    w.Timer4->setEnabled(false); // the test runs the tick
+    const QImage before = c.picture();
+    const DateTime reference = w.DATEREF;
+    w.maskEdit7->setText(QStringLiteral("2005"));
+    w.maskEdit8->setText(QStringLiteral("05"));
+    w.maskEdit9->setText(QStringLiteral("05"));
+    // As if restored from a damaged settings file.
+    w.maskEdit6->setText(QStringLiteral("3l"));
+    MessageBoxAnswerer answerer;
+    QVERIFY(QMetaObject::invokeMethod(&w, action.toLatin1().constData()));
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("\"3l\" is an invalid integer")});
+    QCOMPARE(w.DATEREF, reference);
+    QCOMPARE(firstDifference(c.picture(), before), QString());
+    QCOMPARE(w.Label22->text(), QStringLiteral("09/07/2001"));
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QVERIFY(!w.Timer4->enabled());
+}
+
+void ChartTest::damagedBirthdayKeepsTheChartClosed() {
+    WindowFixture fx(QString(), kNow);
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    w.Timer1->setEnabled(false);
+    w.maskEdit1->setText(QStringLiteral("30"));
+    w.maskEdit2->setText(QStringLiteral("2")); // 30 February
+    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    MessageBoxAnswerer answerer;
+    w.MenuItem1Click();
+    QCOMPARE(answerer.texts.size(), 1);
+    // No fade-in starts: the window stays invisible.
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QVERIFY(!w.alpha->enabled());
+    QCOMPARE(w.Button1->Tag, 0);
+}
+
+void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton21);
+    QTRY_VERIFY(w.DATEREF >= kNow + 2);
+    c.click(w.lbutton2);
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QCOMPARE(w.Button1->Tag, 0);
+    QVERIFY(!w.BUFFERALL);
+    QTRY_VERIFY(!w.Timer4->enabled());
+    const DateTime stoppedAt = w.DATEREF;
+    w.MenuItem1Click();
+    QCOMPARE(w.DATEREF, stoppedAt);
+    QCOMPARE(w.Label22->text(), QString::fromStdString(formatDate(stoppedAt)));
+    QVERIFY(!w.pbutton23->isHidden());
+    QTRY_COMPARE(w.alphaBlendValue(), 255);
+}
+
+void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    c.click(w.lbutton2);
+    QTRY_VERIFY(!w.isVisible());
+    w.Timer2->setEnabled(true); // the setup's icon animation
+    w.MenuItem1Click();
+    w.lbutton16Click();
+    QVERIFY(w.Panel2->isHidden());
+    QVERIFY(!w.alpha->enabled());
+    QCOMPARE(w.lbutton14->Tag, int(NextNone));
+    w.Timer2->setEnabled(false);
+    // Otherwise "Graphic" fades out towards the chart.
+    w.lbutton16Click();
+    QCOMPARE(w.lbutton14->Tag, int(NextChart));
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+}
+
+QTEST_MAIN(ChartTest)
+#include "test_chart.moc"
