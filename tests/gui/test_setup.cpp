@@ -1,0 +1,541 @@
+// The birthday setup and the configuration: how they open and come back, the checks of OK,
+// what is written and what is not.
+#include <QtTest>
+
+#include "guitest.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const QString kSettings = QStringLiteral("Ann;1980;12;31;Bob\"1975;06;02;0;0;1");
+const DateTime kNow = 41338.5; // 05/03/2013 12:00
+const QString kTextA =
+    QStringLiteral("The Date is not correct : It should be Year / Month / Day\r\n"
+                   "Example : 1980/12/31 for 31 of december 1980");
+const QString kTextB = QStringLiteral("The Date is not correct, it is not a date number\r\n"
+                                      "Example : 1980/12/31 for 31 of december 1980");
+
+void fadeToEnd(Tondulism& w) {
+    for (int i = 0; i < 60 && w.alpha->enabled(); ++i)
+        w.alphaTimer();
+}
+
+// Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
+void fadeOut(Tondulism& w) {
+    for (int i = 0; i < 60 && w.alpha->enabled() && w.alpha->Tag == FadeOut; ++i)
+        w.alphaTimer();
+}
+
+void settle(WindowFixture& fx) {
+    fx.startWindow();
+    fadeToEnd(*fx.window);
+    fx.window->Timer1Timer();
+    fadeToEnd(*fx.window);
+}
+
+// The setup opened from the menu with the window hidden, faded in completely.
+void openSetup(Tondulism& w) {
+    w.MenuItem5->trigger();
+    fadeToEnd(w);
+}
+
+bool setupIsOpen(Tondulism& w) {
+    return w.isVisible() && !w.Panel12->isHidden() && w.Timer2->enabled() && !w.Timer3->enabled() &&
+           !w.alpha->enabled() && w.alphaBlendValue() == 255;
+}
+
+void type(Tondulism& w, const QStringList& fields) {
+    Edit* edits[6] = {w.maskEdit3, w.maskEdit2, w.maskEdit1, w.maskEdit4, w.maskEdit5, w.maskEdit6};
+    for (int i = 0; i < 6; ++i)
+        edits[i]->setText(fields.value(i));
+}
+
+} // namespace
+
+class SetupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { answerer = std::make_unique<MessageBoxAnswerer>(); }
+    void cleanup() { answerer.reset(); }
+    void firstStartOpensTheSetupAfterTheBanner();
+    void layout_data();
+    void layout();
+    void comeBackToTheOpeningPanel_data();
+    void comeBackToTheOpeningPanel();
+    void fromTheMenu_data();
+    void fromTheMenu();
+    void okChecksTheFields_data();
+    void okChecksTheFields();
+    void okByMouseSavesTwoDigitFields();
+    void cancelKeepsTheTypedBirthdayButNotTheFile();
+    void comparisonSwitchEnablesPersonTwo();
+    void personOneFieldsClearTheStatistics_data();
+    void personOneFieldsClearTheStatistics();
+    void configuration_data();
+    void configuration();
+    void configurationOverAnOpenSetupEndsIt_data();
+    void configurationOverAnOpenSetupEndsIt();
+    void failedSaveKeepsThePanelOpen_data();
+    void failedSaveKeepsThePanelOpen();
+
+private:
+    std::unique_ptr<MessageBoxAnswerer> answerer;
+};
+
+void SetupTest::firstStartOpensTheSetupAfterTheBanner() {
+    WindowFixture fx(QString(), kNow);
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    fadeToEnd(w);
+    w.Timer1Timer();
+    // The banner fades out first.
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QVERIFY(w.Panel12->isHidden());
+    fadeOut(w);
+    QVERIFY(w.Label1->isHidden());
+    fadeToEnd(w);
+    QVERIFY(setupIsOpen(w));
+    QCOMPARE(w.size(), QSize(238, 314));
+    QCOMPARE(w.Edit1->text(), QStringLiteral("Your Name"));
+    QCOMPARE(QStringList({w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text()}),
+             QStringList({"1900", "12", "31"}));
+    QVERIFY(!w.CheckBox1->isChecked());
+    QCOMPARE(w.Edit2->text(), QStringLiteral("Other Name"));
+    QCOMPARE(QStringList({w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}),
+             QStringList({"1900", "12", "31"}));
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Panel6, w.Panel7, w.Edit2, w.maskEdit4,
+                                                      w.maskEdit5, w.maskEdit6})
+        QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+    for (QSystemTrayIcon* icon : {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4})
+        QVERIFY(icon->isVisible());
+    QVERIFY(fx.readSettings().isNull());
+    QVERIFY(answerer->texts.isEmpty());
+    w.Timer2->setEnabled(false);
+}
+
+void SetupTest::layout_data() {
+    QTest::addColumn<bool>("config");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+
+    const QList<QPair<const char*, QRect>> setup{
+        {"Panel12", {0, 0, 238, 314}},     {"Label31", {0, 4, 238, 38}},
+        {"Panel3", {32, 32, 174, 45}},     {"Label9", {2, 0, 168, 18}},
+        {"Edit1", {4, 14, 164, 27}},       {"Panel1", {32, 77, 174, 62}},
+        {"Label18", {2, 0, 168, 18}},      {"maskEdit3", {6, 26, 62, 32}},
+        {"maskEdit2", {79, 26, 36, 32}},   {"maskEdit1", {130, 26, 36, 32}},
+        {"CheckBox1", {56, 141, 163, 24}}, {"Panel6", {32, 165, 174, 45}},
+        {"Label12", {4, 0, 168, 18}},      {"Edit2", {4, 14, 164, 27}},
+        {"Panel7", {32, 210, 174, 62}},    {"Label19", {2, 0, 168, 18}},
+        {"maskEdit4", {6, 26, 62, 32}},    {"maskEdit5", {79, 26, 36, 32}},
+        {"maskEdit6", {130, 26, 36, 32}},  {"pbutton1", {50, 276, 60, 25}},
+        {"pbutton18", {130, 276, 60, 25}}, {"Shape4", {1, 1, 236, 312}},
+    };
+    for (const auto& [name, r] : setup)
+        QTest::addRow("setup: %s", name) << false << name << r;
+    const QList<QPair<const char*, QRect>> config{
+        {"Panel14", {0, 0, 238, 126}},    {"Label46", {2, 4, 232, 38}},
+        {"CheckBox3", {21, 36, 205, 24}}, {"pbutton19", {46, 75, 60, 25}},
+        {"pbutton20", {126, 75, 60, 25}}, {"Shape5", {1, 1, 236, 124}},
+    };
+    for (const auto& [name, r] : config)
+        QTest::addRow("configuration: %s", name) << true << name << r;
+}
+
+void SetupTest::layout() {
+    QFETCH(bool, config);
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    if (config)
+        w.MenuItem8->trigger();
+    else
+        w.MenuItem5->trigger();
+    auto* widget = w.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), bounds);
+    QVERIFY(!widget->isHidden());
+    QVERIFY(widget->isVisible());
+    QCOMPARE(w.size(), config ? QSize(238, 126) : QSize(238, 314));
+    if (config) QVERIFY(w.Panel15->isHidden());
+    w.Timer2->setEnabled(false);
+}
+
+void SetupTest::comeBackToTheOpeningPanel_data() {
+    QTest::addColumn<QString>("opener"); // the "Setup" panel-button
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("ok"); // else Cancel
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("from today's power, OK") << "lbutton10" << 3 << true << "Panel5";
+    QTest::newRow("from today's power, Cancel") << "lbutton10" << 3 << false << "Panel5";
+    QTest::newRow("from the chart, OK") << "lbutton11" << 2 << true << "Panel2";
+    QTest::newRow("from the chart, Cancel") << "lbutton11" << 2 << false << "Panel2";
+    QTest::newRow("from the statistics, OK") << "lbutton17" << 1 << true << "Panel10";
+    QTest::newRow("from the statistics, Cancel") << "lbutton17" << 1 << false << "Panel10";
+}
+
+void SetupTest::comeBackToTheOpeningPanel() {
+    QFETCH(QString, opener);
+    QFETCH(int, code);
+    QFETCH(bool, ok);
+    QFETCH(QString, panel);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    w.Panel10->Tag = 1; // statistics computed: the panel fades in like the others
+    if (code == 3) w.Button11Click();
+    if (code == 2) w.MenuItem1Click();
+    if (code == 1) w.MenuItem7Click();
+    fadeToEnd(w);
+    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    w.Timer4->Tag = AnimForward;
+
+    QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(opener + "Click")));
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QCOMPARE(w.lbutton13->Tag, 1);
+    QCOMPARE(w.lbutton14->Tag, code);
+    if (code == 2) QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    fadeOut(w);
+    QVERIFY(!w.Panel12->isHidden());
+    QVERIFY(w.findChild<QWidget*>(panel)->isHidden());
+    fadeToEnd(w);
+    QVERIFY(setupIsOpen(w));
+    QCOMPARE(w.DATENOW, kNow);
+    QCOMPARE(w.lbutton14->Tag, code);
+
+    if (ok)
+        w.lbutton1Click();
+    else
+        w.lbutton18Click();
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QVERIFY(!w.Timer2->enabled());
+    QVERIFY(w.Timer3->enabled());
+    fadeOut(w);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    QVERIFY(w.Panel12->isHidden());
+    QCOMPARE(w.alpha->Tag, int(FadeIn));
+    fadeToEnd(w);
+    QCOMPARE(w.alphaBlendValue(), 255);
+    QVERIFY(answerer->texts.isEmpty());
+}
+
+void SetupTest::fromTheMenu_data() {
+    QTest::addColumn<bool>("windowShown");
+    QTest::newRow("window hidden: the setup opens at once") << false;
+    QTest::newRow("window showing a panel: it fades out, then the setup opens") << true;
+}
+
+void SetupTest::fromTheMenu() {
+    QFETCH(bool, windowShown);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    if (windowShown) {
+        w.Button11Click();
+        fadeToEnd(w);
+        w.lbutton14->Tag = NextToday;
+    }
+    w.MenuItem5->trigger();
+    QCOMPARE(w.lbutton14->Tag, int(NextNone));
+    if (windowShown) {
+        QCOMPARE(w.lbutton13->Tag, 1);
+        QCOMPARE(w.alpha->Tag, int(FadeOut));
+        QVERIFY(w.Panel12->isHidden());
+        fadeOut(w);
+    }
+    QVERIFY(!w.Panel12->isHidden());
+    QVERIFY(w.Panel5->isHidden());
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.alpha->Tag, int(FadeIn));
+    // (800 - 238) / 2 and (800 - 314) / 2 on the offscreen screen.
+    QCOMPARE(w.pos(), QPoint(281, 243));
+    fadeToEnd(w);
+    QVERIFY(setupIsOpen(w));
+    w.lbutton1Click();
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QVERIFY(w.Timer3->enabled());
+}
+
+void SetupTest::okChecksTheFields_data() {
+    QTest::addColumn<QStringList>("fields"); // year, month, day of person 1, then of person 2
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<QString>("message"); // how the one box begins; empty: accepted
+    QTest::addColumn<QString>("saved");   // the start of the written line when accepted
+
+    const QStringList bob{"1975", "06", "02"};
+    QTest::newRow("1980/12/31 is accepted")
+        << (QStringList{"1980", "12", "31"} + bob) << false << QString() << "Ann;1980;12;31;Bob\"";
+    QTest::newRow("month 07 is accepted")
+        << (QStringList{"1980", "07", "15"} + bob) << false << QString() << "Ann;1980;07;15;";
+    QTest::newRow("month 7 is accepted as 07")
+        << (QStringList{"1980", "7", "15"} + bob) << false << QString() << "Ann;1980;07;15;";
+    QTest::newRow("29 February of a leap year is accepted")
+        << (QStringList{"1980", "2", "29"} + bob) << false << QString() << "Ann;1980;02;29;";
+    QTest::newRow("year 0 gives A")
+        << (QStringList{"0", "12", "31"} + bob) << false << kTextA << QString();
+    QTest::newRow("year 3000 gives A")
+        << (QStringList{"3000", "12", "31"} + bob) << false << kTextA << QString();
+    QTest::newRow("year -5 gives A")
+        << (QStringList{"-5", "12", "31"} + bob) << false << kTextA << QString();
+    QTest::newRow("month 0 gives A")
+        << (QStringList{"1980", "0", "31"} + bob) << false << kTextA << QString();
+    QTest::newRow("month 13 gives A")
+        << (QStringList{"1980", "13", "31"} + bob) << false << kTextA << QString();
+    QTest::newRow("day 0 gives A")
+        << (QStringList{"1980", "12", "0"} + bob) << false << kTextA << QString();
+    QTest::newRow("day 32 gives A")
+        << (QStringList{"1980", "12", "32"} + bob) << false << kTextA << QString();
+    QTest::newRow("year 19a0 gives B")
+        << (QStringList{"19a0", "12", "31"} + bob) << false << kTextB << QString();
+    QTest::newRow("an empty day gives B")
+        << (QStringList{"1980", "12", ""} + bob) << false << kTextB << QString();
+    QTest::newRow("an eleven-digit year gives B")
+        << (QStringList{"19801231000", "12", "31"} + bob) << false << kTextB << QString();
+    QTest::newRow("30 February gives A and the setup stays open")
+        << (QStringList{"1980", "02", "30"} + bob) << false << kTextA << QString();
+    QTest::newRow("31 April gives A")
+        << (QStringList{"1980", "4", "31"} + bob) << false << kTextA << QString();
+    QTest::newRow("comparison on: person 2's month 13 gives B")
+        << QStringList{"1980", "12", "31", "1975", "13", "02"} << true << kTextB << QString();
+    QTest::newRow("comparison on: person 2's letters give B")
+        << QStringList{"1980", "12", "31", "19x5", "06", "02"} << true << kTextB << QString();
+    QTest::newRow("comparison on: person 2's 30 February gives B")
+        << QStringList{"1980", "12", "31", "1975", "2", "30"} << true << kTextB << QString();
+    QTest::newRow("comparison on: two good birthdays are accepted")
+        << QStringList{"1980", "12", "31", "1975", "6", "2"} << true << QString()
+        << "Ann;1980;12;31;Bob\"1975;06;02;1;0;1";
+    QTest::newRow("comparison off: person 2's letters pass the check, the save refuses them")
+        << QStringList{"1980", "12", "31", "abcd", "ef", "gh"} << false
+        << "The settings were not saved" << QString();
+    QTest::newRow("person 1's fault is the one reported when both are wrong")
+        << QStringList{"0", "12", "31", "abcd", "06", "02"} << true << kTextA << QString();
+}
+
+void SetupTest::okChecksTheFields() {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, compare);
+    QFETCH(QString, message);
+    QFETCH(QString, saved);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    w.CheckBox1->setChecked(compare);
+    type(w, fields);
+    w.lbutton1Click();
+    if (!message.isEmpty()) {
+        QCOMPARE(answerer->texts.size(), 1);
+        QVERIFY2(answerer->texts[0].startsWith(message), qPrintable(answerer->texts[0]));
+        QVERIFY(setupIsOpen(w));
+        QCOMPARE(fx.readSettings(), kSettings);
+        QCOMPARE(w.maskEdit3->text(), fields[0]);
+        w.Timer2->setEnabled(false);
+        return;
+    }
+    QVERIFY(answerer->texts.isEmpty());
+    QVERIFY(w.RadioButton1->isChecked());
+    QVERIFY(!w.Timer2->enabled());
+    QVERIFY(w.Timer3->enabled());
+    QCOMPARE(w.pbutton1->Tag, 1);
+    QVERIFY(fx.readSettings().startsWith(saved));
+    QVERIFY(fx.readSettings().endsWith('\n'));
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+}
+
+void SetupTest::okByMouseSavesTwoDigitFields() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    type(w, {"1980", "2", "3", "1975", "6", "2"});
+    QTest::mouseClick(w.lbutton1, Qt::LeftButton, {}, QPoint(30, 12));
+    QCOMPARE(w.maskEdit2->text(), QStringLiteral("02"));
+    QCOMPARE(w.maskEdit1->text(), QStringLiteral("03"));
+    QCOMPARE(w.maskEdit5->text(), QStringLiteral("06"));
+    QCOMPARE(w.maskEdit6->text(), QStringLiteral("02"));
+    QCOMPARE(fx.readSettings(), QStringLiteral("Ann;1980;02;03;Bob\"1975;06;02;0;0;1\n"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
+    QVERIFY(!w.Label2->isHidden());
+}
+
+void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    // Born on the day of the computation: every cycle stands at 50.
+    type(w, {"2013", "3", "5", "1975", "6", "2"});
+    QTest::mouseClick(w.lbutton18, Qt::LeftButton, {}, QPoint(30, 12));
+    QVERIFY(!w.Timer2->enabled());
+    QVERIFY(w.Timer3->enabled());
+    QCOMPARE(QList<int>({w.EMO, w.INT, w.PHY, w.INTUI}), QList<int>({50, 50, 50, 50}));
+    QCOMPARE(w.TrayIcon1->toolTip(),
+             QStringLiteral("Hello Ann. Today you have 50 % of your emotional power"));
+    QCOMPARE(w.maskEdit2->text(), QStringLiteral("3"));
+    QCOMPARE(fx.readSettings(), kSettings);
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(fx.readSettings(), kSettings);
+}
+
+void SetupTest::comparisonSwitchEnablesPersonTwo() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    const QList<QWidget*> person2{w.Panel6,    w.Panel7,    w.Edit2,
+                                  w.maskEdit4, w.maskEdit5, w.maskEdit6};
+    for (bool on : {true, false, true}) {
+        QTest::mouseClick(w.CheckBox1, Qt::LeftButton, {}, QPoint(8, 12));
+        QCOMPARE(w.CheckBox1->isChecked(), on);
+        for (QWidget* c : person2)
+            QCOMPARE(c->isEnabled(), on);
+    }
+    QCOMPARE(w.Edit2->text(), QStringLiteral("Bob"));
+    QCOMPARE(w.maskEdit4->text(), QStringLiteral("1975"));
+    w.Timer2->setEnabled(false);
+}
+
+void SetupTest::personOneFieldsClearTheStatistics_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("tagAfter");
+    QTest::newRow("person 1's year") << "maskEdit3" << 0;
+    QTest::newRow("person 1's month") << "maskEdit2" << 0;
+    QTest::newRow("person 1's day") << "maskEdit1" << 0;
+    QTest::newRow("person 2's year leaves it") << "maskEdit4" << 1;
+    QTest::newRow("person 2's day leaves it") << "maskEdit6" << 1;
+}
+
+void SetupTest::personOneFieldsClearTheStatistics() {
+    QFETCH(QString, field);
+    QFETCH(int, tagAfter);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    w.Panel10->Tag = 1;
+    auto* edit = w.findChild<Edit*>(field);
+    QVERIFY(edit);
+    edit->setText(edit->text() + "1");
+    QCOMPARE(w.Panel10->Tag, tagAfter);
+}
+
+void SetupTest::configuration_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK writes every field as it stands") << true;
+    QTest::newRow("Cancel writes nothing; the switch stays for this run") << false;
+}
+
+void SetupTest::configuration() {
+    QFETCH(bool, ok);
+    WindowFixture fx(kSettings.chopped(1) + "2", kNow); // click action 2 travels unchanged
+    settle(fx);
+    Tondulism& w = *fx.window;
+    const QString before = fx.readSettings();
+    w.Timer3->setEnabled(false);
+    w.lbutton14->Tag = NextToday;
+    w.lbutton13->Tag = 1;
+    w.MenuItem8->trigger();
+    fadeToEnd(w);
+    QCOMPARE(w.alphaBlendValue(), 255);
+    w.Edit1->setText("Zoe");
+    w.maskEdit3->setText("990");
+    w.maskEdit2->setText("5");
+    w.Edit2->setText("Max");
+    QTest::mouseClick(w.CheckBox3, Qt::LeftButton, {}, QPoint(8, 12));
+    QVERIFY(w.CheckBox3->isChecked());
+    QVERIFY(!w.TrayIcon2->isVisible());
+    QTest::mouseClick(ok ? w.lbutton19 : w.lbutton20, Qt::LeftButton, {}, QPoint(30, 12));
+    QCOMPARE(fx.readSettings(),
+             ok ? QStringLiteral("Zoe;0990;05;31;Max\"1975;06;02;0;1;2\n") : before);
+    QVERIFY(w.Timer3->enabled());
+    QCOMPARE(w.lbutton14->Tag, int(NextNone));
+    QCOMPARE(w.lbutton13->Tag, 0);
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.Panel14->isHidden());
+    QVERIFY(w.CheckBox3->isChecked());
+    QVERIFY(answerer->texts.isEmpty());
+}
+
+void SetupTest::configurationOverAnOpenSetupEndsIt_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("closed by OK") << true;
+    QTest::newRow("closed by Cancel") << false;
+}
+
+void SetupTest::configurationOverAnOpenSetupEndsIt() {
+    QFETCH(bool, ok);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    type(w, {"2013", "3", "5", "1975", "6", "2"});
+    w.MenuItem8->trigger();
+    QVERIFY(w.Panel12->isHidden());
+    QVERIFY(!w.Panel14->isHidden());
+    fadeToEnd(w);
+    QVERIFY(w.Timer2->enabled()); // the setup is replaced, not closed
+    if (ok)
+        w.lbutton19Click();
+    else
+        w.lbutton20Click();
+    // Ended as its Cancel would: animation off, tray recomputed, day check on.
+    QVERIFY(!w.Timer2->enabled());
+    QVERIFY(w.Timer3->enabled());
+    QCOMPARE(QList<int>({w.EMO, w.INT, w.PHY, w.INTUI}), QList<int>({50, 50, 50, 50}));
+    QCOMPARE(fx.readSettings(),
+             ok ? QStringLiteral("Ann;2013;03;05;Bob\"1975;06;02;0;0;1\n") : kSettings);
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    // The menu answers again.
+    w.MenuItem3->trigger();
+    QVERIFY(!w.Panel5->isHidden());
+    QVERIFY(w.isVisible());
+    QVERIFY(answerer->texts.isEmpty());
+}
+
+void SetupTest::failedSaveKeepsThePanelOpen_data() {
+    QTest::addColumn<bool>("config");
+    QTest::newRow("OK of the setup") << false;
+    QTest::newRow("OK of the configuration") << true;
+}
+
+void SetupTest::failedSaveKeepsThePanelOpen() {
+    QFETCH(bool, config);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    // A folder that is a file: nothing can be written there, not even by root.
+    w.settingsFile = fx.folder.path() + QStringLiteral("/ondulis.ini/ondulis.ini");
+    if (config) {
+        w.MenuItem8->trigger();
+        fadeToEnd(w);
+        w.lbutton19Click();
+        QVERIFY(!w.Panel14->isHidden());
+    } else {
+        openSetup(w);
+        w.lbutton1Click();
+        QVERIFY(setupIsOpen(w));
+        w.Timer2->setEnabled(false);
+    }
+    QCOMPARE(answerer->texts.size(), 1);
+    QVERIFY(answerer->texts[0].startsWith(QStringLiteral("The settings were not saved")));
+    QVERIFY(!w.alpha->enabled());
+    QCOMPARE(w.alphaBlendValue(), 255);
+    QVERIFY(w.isVisible());
+    QCOMPARE(fx.readSettings(), kSettings);
+}
+
+QTEST_MAIN(SetupTest)
+#include "test_setup.moc"

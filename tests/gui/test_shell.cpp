@@ -1,0 +1,343 @@
+// The window shell: the fade, the end-of-fade dispatch, the menu guards, the close buttons,
+// the bitmap's life and Quit. Fade steps are run by calling alphaTimer directly.
+#include <QtTest>
+
+#include "guitest.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const QString kSettings = QStringLiteral("Ann;1980;12;31;Bob\"1975;06;02;0;0;1");
+const DateTime kNow = 41338.5; // 05/03/2013 12:00
+
+void fadeToEnd(Tondulism& w) {
+    for (int i = 0; i < 60 && w.alpha->enabled(); ++i)
+        w.alphaTimer();
+}
+
+// Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
+QList<int> fadeOut(Tondulism& w) {
+    QList<int> values;
+    while (w.alpha->enabled() && w.alpha->Tag == FadeOut && values.size() < 60) {
+        w.alphaTimer();
+        values << w.alphaBlendValue();
+    }
+    return values;
+}
+
+void settle(WindowFixture& fx) {
+    fx.startWindow();
+    fadeToEnd(*fx.window);
+    fx.window->Timer1Timer();
+    fadeToEnd(*fx.window);
+}
+
+// Today's power, faded in completely.
+void showToday(Tondulism& w) {
+    w.Button11Click();
+    fadeToEnd(w);
+}
+
+QList<QWidget*> mainPanels(Tondulism& w) {
+    return {w.Panel5, w.Panel2, w.Panel10, w.Panel12, w.Panel14, w.Panel8};
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { answerer = std::make_unique<MessageBoxAnswerer>(); }
+    void cleanup() { answerer.reset(); }
+    void startUpEndsHiddenWithNothingHeld();
+    void fadeInTakesSeventeenTicks();
+    void fadeOutTakesSeventeenTicksThenDispatches();
+    void okHalfWayThroughAFadeIn();
+    void dispatch_data();
+    void dispatch();
+    void closeButtons_data();
+    void closeButtons();
+    void guardedMenuItems_data();
+    void guardedMenuItems();
+    void configIsNeverGuarded_data();
+    void configIsNeverGuarded();
+    void menuItemOverAShownPanel();
+    void quitDuringAFadeEndsAtOnce();
+
+private:
+    std::unique_ptr<MessageBoxAnswerer> answerer;
+};
+
+void ShellTest::startUpEndsHiddenWithNothingHeld() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QVERIFY(w.Label1->isHidden());
+    QVERIFY(w.Shape7->isHidden());
+    QCOMPARE(w.Button1->Tag, 0);
+    QVERIFY(!w.BUFFERALL);
+    QVERIFY(answerer->texts.isEmpty());
+}
+
+void ShellTest::fadeInTakesSeventeenTicks() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    w.Button11Click();
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QList<int> values;
+    while (w.alpha->enabled() && values.size() < 60) {
+        w.alphaTimer();
+        values << w.alphaBlendValue();
+    }
+    QList<int> expected;
+    for (int v = 15; v <= 240; v += 15)
+        expected << v;
+    expected << 255;
+    QCOMPARE(values, expected);
+    QVERIFY(!w.alpha->enabled());
+}
+
+void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    showToday(w);
+    w.lbutton8Click();
+    const QList<int> values = fadeOut(w);
+    QList<int> expected;
+    for (int v = 240; v >= 15; v -= 15)
+        expected << v;
+    expected << 0;
+    QCOMPARE(values, expected);
+    QVERIFY(!w.alpha->enabled());
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.Panel5->isHidden());
+}
+
+void ShellTest::okHalfWayThroughAFadeIn() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    w.Button11Click();
+    for (int i = 0; i < 8; ++i)
+        w.alphaTimer();
+    QCOMPARE(w.alphaBlendValue(), 120);
+    w.lbutton8Click();
+    QList<int> expected;
+    for (int v = 105; v >= 15; v -= 15)
+        expected << v;
+    expected << 0;
+    QCOMPARE(fadeOut(w), expected);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.Button1->Tag, 0);
+}
+
+void ShellTest::dispatch_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("setupRequest");
+    QTest::addColumn<bool>("visibleAfter");
+    QTest::addColumn<int>("codeAfter");
+    QTest::addColumn<QString>("panelAfter"); // the panel shown after the dispatch, if any
+
+    QTest::newRow("code 0 hides the window") << 0 << 0 << false << 0 << QString();
+    QTest::newRow("code 3 opens today's power and keeps its code")
+        << 3 << 0 << true << 3 << "Panel5";
+    QTest::newRow("code 1 clears its code and runs the statistics")
+        << 1 << 0 << true << 0 << "Panel10";
+    QTest::newRow("code 2 clears its code and runs the chart") << 2 << 0 << true << 0 << "Panel2";
+    QTest::newRow("a setup request opens the setup and keeps the code to come back to")
+        << 2 << 1 << true << 2 << "Panel12";
+    QTest::newRow("a setup request with code 0 opens the setup too")
+        << 0 << 1 << true << 0 << "Panel12";
+}
+
+void ShellTest::dispatch() {
+    QFETCH(int, code);
+    QFETCH(int, setupRequest);
+    QFETCH(bool, visibleAfter);
+    QFETCH(int, codeAfter);
+    QFETCH(QString, panelAfter);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    showToday(w);
+    // Leftovers the dispatch clears whatever comes next.
+    w.Timer4->Tag = AnimForward;
+    w.Panel4->show();
+    w.Label1->show();
+    w.Shape7->show();
+    w.PB2->Tag = 1;
+    w.PB3->Tag = 1;
+    // Statistics already computed: its panel then fades in like the others.
+    w.Panel10->Tag = 1;
+    QVERIFY(w.BUFFERALL);
+
+    w.lbutton14->Tag = code;
+    w.lbutton13->Tag = setupRequest;
+    w.alpha->Tag = FadeOut;
+    w.alpha->setEnabled(true);
+    fadeOut(w);
+
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QVERIFY(w.Panel4->isHidden());
+    QVERIFY(w.Label1->isHidden());
+    QVERIFY(w.Shape7->isHidden());
+    QCOMPARE(w.lbutton13->Tag, 0);
+    QCOMPARE(w.lbutton14->Tag, codeAfter);
+    QCOMPARE(w.isVisible(), visibleAfter);
+    if (!visibleAfter) {
+        QCOMPARE(w.PB2->Tag, 0);
+        QCOMPARE(w.PB3->Tag, 0);
+        QCOMPARE(w.Button1->Tag, 0);
+        QVERIFY(!w.BUFFERALL);
+        QVERIFY(!w.alpha->enabled());
+        return;
+    }
+    // The next panel fades in from 0, alone.
+    QCOMPARE(w.alpha->Tag, int(FadeIn));
+    QVERIFY(w.alpha->enabled());
+    QCOMPARE(w.alphaBlendValue(), 0);
+    for (QWidget* p : mainPanels(w))
+        QCOMPARE(p->objectName() + (p->isHidden() ? " hidden" : " shown"),
+                 p->objectName() + (p->objectName() == panelAfter ? " shown" : " hidden"));
+    fadeToEnd(w);
+    QCOMPARE(w.alphaBlendValue(), 255);
+    if (panelAfter == QStringLiteral("Panel12")) QVERIFY(w.Timer2->enabled());
+    w.Timer2->setEnabled(false);
+}
+
+void ShellTest::closeButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("OK of today's power") << "lbutton8";
+    QTest::newRow("OK of the about panel") << "lbutton12";
+}
+
+void ShellTest::closeButtons() {
+    QFETCH(QString, button);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    showToday(w);
+    w.lbutton14->Tag = NextToday; // left by a panel that came back here
+    QVERIFY(w.BUFFERALL);
+    QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(button + "Click")));
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QCOMPARE(w.lbutton14->Tag, int(NextNone));
+    QVERIFY(w.alpha->enabled());
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.Button1->Tag, 0);
+    QVERIFY(!w.BUFFERALL);
+    for (QWidget* p : mainPanels(w))
+        if (p != w.Panel12) QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
+}
+
+void ShellTest::guardedMenuItems_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("animation"); // else the statistics banner
+    for (const char* item : {"MenuItem3", "MenuItem1", "MenuItem7", "MenuItem5", "MenuItem4"}) {
+        QTest::addRow("%s does nothing while the icons animate", item) << item << true;
+        QTest::addRow("%s does nothing while the statistics banner shows", item) << item << false;
+    }
+}
+
+void ShellTest::guardedMenuItems() {
+    QFETCH(QString, item);
+    QFETCH(bool, animation);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    const QSize before = w.size();
+    if (animation)
+        w.Timer2->setEnabled(true);
+    else
+        w.Panel11->show();
+    auto* action = w.findChild<QAction*>(item);
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.alpha->enabled());
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.size(), before);
+    QCOMPARE(w.lbutton13->Tag, 0);
+    QCOMPARE(w.Button1->Tag, 0);
+    for (QWidget* p : mainPanels(w))
+        QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
+    QCOMPARE(w.Timer2->enabled(), animation);
+    w.Timer2->setEnabled(false);
+}
+
+void ShellTest::configIsNeverGuarded_data() {
+    QTest::addColumn<bool>("animation");
+    QTest::newRow("while the icons animate") << true;
+    QTest::newRow("while the statistics banner shows") << false;
+}
+
+void ShellTest::configIsNeverGuarded() {
+    QFETCH(bool, animation);
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    if (animation)
+        w.Timer2->setEnabled(true);
+    else
+        w.Panel11->show();
+    w.MenuItem8->trigger();
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.Panel14->isHidden());
+    QCOMPARE(w.size(), QSize(238, 126));
+    QVERIFY(w.alpha->enabled());
+    QCOMPARE(w.alpha->Tag, int(FadeIn));
+    w.Timer2->setEnabled(false);
+}
+
+void ShellTest::menuItemOverAShownPanel() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    showToday(w);
+    QVERIFY(w.BUFFERALL);
+    w.MenuItem8->trigger();
+    // The old panel vanishes at once; the new one fades in from 0 at its own size, centred.
+    QCOMPARE(w.alphaBlendValue(), 0);
+    QVERIFY(w.Panel5->isHidden());
+    QCOMPARE(w.size(), QSize(238, 126));
+    QCOMPARE(w.pos(), QPoint((800 - 238) / 2, (800 - 126) / 2));
+    QCOMPARE(w.Shape5->geometry(), QRect(1, 1, 236, 124));
+    // The bitmap of today's power is released at the end of the next fade-out.
+    QCOMPARE(w.Button1->Tag, 1);
+    fadeToEnd(w);
+    w.lbutton20Click();
+    fadeToEnd(w);
+    QCOMPARE(w.Button1->Tag, 0);
+    QVERIFY(!w.BUFFERALL);
+}
+
+void ShellTest::quitDuringAFadeEndsAtOnce() {
+    WindowFixture fx(kSettings, kNow);
+    settle(fx);
+    Tondulism& w = *fx.window;
+    w.Button11Click();
+    int valueAtQuit = -1;
+    QTimer::singleShot(0, &w, [&] {
+        w.alphaTimer();
+        w.alphaTimer();
+        valueAtQuit = w.alphaBlendValue();
+        QVERIFY(w.alpha->enabled());
+        w.MenuItem2->trigger();
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(valueAtQuit, 30);
+    // No further fade step ran and nothing was written.
+    QCOMPARE(w.alphaBlendValue(), 30);
+    QCOMPARE(fx.readSettings(), kSettings);
+}
+
+QTEST_MAIN(ShellTest)
+#include "test_shell.moc"
