@@ -2,7 +2,7 @@
 # Installs the Debian packages Ondulis needs to build, run and test, when any is missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils imagemagick

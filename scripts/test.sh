@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Builds Ondulis with its tests and runs them all: unit, offscreen GUI and end-to-end on Xvfb.
+# Builds Ondulis with its tests and runs them all: unit, offscreen GUI and end-to-end on Xvfb;
+# then the unit and GUI tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the fuzz targets for a minute each. Every stage runs; the status says whether all passed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
+status=0
 build="$root/build-test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C "$build"
-ctest --test-dir "$build" --output-on-failure -j2
+ctest --test-dir "$build" --output-on-failure -j2 || status=1
+
+# Options and suppressions come from scripts/sanitizers/env.cmake, read by ctest itself.
+asan="$root/build-asan"
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDULIS_SANITIZE=ON >/dev/null
+ninja -C "$asan"
+ctest --test-dir "$asan" -L "unit|gui" --output-on-failure -j2 || status=1
+
+"$root/fuzz/run.sh" "$root/build-fuzz" || status=1
+exit $status
