@@ -70,9 +70,13 @@ void Tondulism::reportError(const QString& text) {
     box.exec();
 }
 
-void Tondulism::processEvents() { QCoreApplication::processEvents(); }
+void Tondulism::processEvents() {
+    QCoreApplication::processEvents();
+}
 
-void Tondulism::pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void Tondulism::pause(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 void Tondulism::centre() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -81,7 +85,9 @@ void Tondulism::centre() {
     move((area.width() - width()) / 2, (area.height() - height()) / 2);
 }
 
-QString Tondulism::textOf(const QLineEdit* edit) const { return edit->text(); }
+QString Tondulism::textOf(const QLineEdit* edit) const {
+    return edit->text();
+}
 
 DateFields Tondulism::person1Fields() const {
     return {maskEdit3->text().toStdString(), maskEdit2->text().toStdString(),
@@ -103,7 +109,9 @@ QImage Tondulism::loadPicture(const QString& stem) const {
     return image;
 }
 
-bool Tondulism::menuBlocked() const { return Timer2->enabled() || !Panel11->isHidden(); }
+bool Tondulism::menuBlocked() const {
+    return Timer2->enabled() || !Panel11->isHidden();
+}
 
 void Tondulism::releaseBuffer() {
     BUFFERALL.reset();

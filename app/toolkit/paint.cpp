@@ -26,7 +26,8 @@ void gradientFill(QImage& image, int left, int top, int right, int bottom, const
             const int y = top + i;
             if (y < bounds.top() || y > bounds.bottom()) continue;
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x) line[x] = rgb;
+            for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x)
+                line[x] = rgb;
         }
     }
 }
