@@ -48,6 +48,12 @@ struct Pass {
     }
 };
 
+template <int Grid> std::vector<DateTime>& list(StatisticsLists& out) {
+    constexpr int i = listIndex(Grid);
+    static_assert(i >= 0, "no such result grid");
+    return out.dates[static_cast<std::size_t>(i)];
+}
+
 DateTime endDateFor(const Ymd& b) {
     const int year = b.year + 120;
     if (b.month == 2 && b.day == 29 && !isLeapYear(year)) return encodeDate(year, 2, 28);
@@ -66,24 +72,21 @@ StatisticsLists searchDays(const Ymd& birthday, bool worst, std::optional<DateTi
     const Pass pass{dayNumber(b), dayNumber(endDateFor(birthday)), from, worst};
 
     StatisticsLists out;
-    auto list = [&out](int grid) -> std::vector<DateTime>& {
-        return out.dates[static_cast<std::size_t>(listIndex(grid))];
-    };
-    auto& g1 = list(1);
-    auto& g2 = list(2);
-    auto& g3 = list(3);
-    auto& g4 = list(4);
-    auto& g5 = list(5);
-    auto& g6 = list(6);
-    auto& g7 = list(7);
-    auto& g8 = list(8);
-    auto& g9 = list(9);
-    auto& g10 = list(10);
-    auto& g11 = list(11);
-    auto& g13 = list(13);
-    auto& g14 = list(14);
-    auto& g15 = list(15);
-    auto& g16 = list(16);
+    auto& g1 = list<1>(out);
+    auto& g2 = list<2>(out);
+    auto& g3 = list<3>(out);
+    auto& g4 = list<4>(out);
+    auto& g5 = list<5>(out);
+    auto& g6 = list<6>(out);
+    auto& g7 = list<7>(out);
+    auto& g8 = list<8>(out);
+    auto& g9 = list<9>(out);
+    auto& g10 = list<10>(out);
+    auto& g11 = list<11>(out);
+    auto& g13 = list<13>(out);
+    auto& g14 = list<14>(out);
+    auto& g15 = list<15>(out);
+    auto& g16 = list<16>(out);
     const auto span = static_cast<std::size_t>(pass.end - pass.birth);
     g1.reserve(span / kEmo.period + 2);
     g2.reserve(span / kInt.period + 2);

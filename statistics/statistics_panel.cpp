@@ -13,8 +13,9 @@ namespace ondulis {
 
 namespace {
 
+// Narrow enough for the longest title, "Phy+Int+Intui", in italic within the 90-pixel column.
 QFont kGridFont() {
-    return pixelFont(QStringLiteral("Sans"), 13);
+    return pixelFont(QStringLiteral("Arial"), 13);
 }
 
 struct GridHandlers {

@@ -1,9 +1,11 @@
 #include "app/toolkit/stringgrid.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "app/toolkit/colors.h"
@@ -138,54 +140,89 @@ int StringGrid::rowAt(int y) const {
     return topRow_ + (y - kRowHeight) / kRowHeight;
 }
 
-void StringGrid::paintCell(QImage& image, int r) {
-    const QRect rect = cellRect(r);
-    int state = Normal;
-    if (r == 0)
-        state = Fixed;
-    else if (r == row_)
-        state = Selected | (hasFocus() ? Focused : 0);
-    canvas_.image = &image;
-    canvas_.font = r == 0 ? titleFont_ : font();
-    canvas_.textColor = colors::Black;
-    canvas_.style = TextStyle{};
-    const QRect textRect = rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, 0);
-    {
-        // The grid's own drawing: ground and text.
-        QPainter p(&image);
-        const bool selected = state & Selected;
-        p.fillRect(rect, r == 0     ? kFixedColor
-                         : selected ? palette().color(QPalette::Highlight)
-                                    : kCellColor);
-        p.setFont(canvas_.font);
-        p.setPen(selected ? palette().color(QPalette::HighlightedText) : colors::Black);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, cells_[r]);
+namespace {
+
+// Single-line text at the alignment of flags, without the cost of a text layout; styles that
+// wrap or clip go through the full layout.
+void drawCellText(QPainter& p, const QRect& rect, int flags, const QString& text) {
+    if (flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere) || !(flags & Qt::TextDontClip)) {
+        p.drawText(rect, flags, text);
+        return;
     }
-    if (onDrawCell) onDrawCell(0, r, rect, state);
-    QPainter p(&image);
-    if (onDrawCell && customDraw_ && *customDraw_) {
-        // The text again, on whatever the handler painted, as the handler left the canvas.
-        p.setFont(canvas_.font);
-        p.setPen(canvas_.textColor);
-        p.drawText(textRect, canvas_.style.alignmentFlags(), cells_[r]);
-    }
-    p.setPen(kLineColor);
-    p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-    p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    const QFontMetrics m = p.fontMetrics();
+    int x = rect.left();
+    if (flags & Qt::AlignHCenter)
+        x += (rect.width() - m.horizontalAdvance(text)) / 2;
+    else if (flags & Qt::AlignRight)
+        x = rect.right() + 1 - m.horizontalAdvance(text);
+    int y = rect.top() + m.ascent();
+    if (flags & Qt::AlignVCenter)
+        y = rect.top() + (rect.height() - m.height()) / 2 + m.ascent();
+    else if (flags & Qt::AlignBottom)
+        y = rect.bottom() + 1 - m.descent();
+    p.drawText(QPoint(x, y), text);
 }
+
+} // namespace
 
 void StringGrid::paintCells(QImage& image) {
     image.fill(colors::MoneyGreen);
-    lastPainted_ = 0;
-    paintCell(image, 0);
-    ++lastPainted_;
-    // Only the rows in view, the last one possibly cut by the bottom edge.
-    for (int r = topRow_; r < rowCount(); ++r) {
-        if (cellRect(r).top() >= image.height()) break;
-        paintCell(image, r);
-        ++lastPainted_;
+    // The title row, then only the rows in view, the last one possibly cut by the bottom edge.
+    QVarLengthArray<int, 16> rows{0};
+    for (int r = topRow_; r < rowCount() && cellRect(r).top() < image.height(); ++r)
+        rows << r;
+    lastPainted_ = static_cast<int>(rows.size());
+
+    // Cells never overlap, so each step runs over all cells before the next one begins: every
+    // cell still gets its own drawing, then its handler, then its text, then its lines.
+    auto stateOf = [this](int r) {
+        if (r == 0) return int(Fixed);
+        return r == row_ ? Selected | (hasFocus() ? Focused : 0) : int(Normal);
+    };
+    auto textRect = [this](int r) {
+        return cellRect(r).adjusted(kTextPadding, kTextPadding, -kTextPadding, 0);
+    };
+    QPainter p(&image);
+    for (int r : rows) {
+        // The grid's own drawing: ground and text.
+        const bool selected = stateOf(r) & Selected;
+        p.fillRect(cellRect(r), r == 0     ? kFixedColor
+                                : selected ? palette().color(QPalette::Highlight)
+                                           : kCellColor);
+        p.setFont(r == 0 ? titleFont_ : font());
+        p.setPen(selected ? palette().color(QPalette::HighlightedText) : colors::Black);
+        drawCellText(p, textRect(r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                     cells_[r]);
+    }
+    p.end();
+
+    // The handler fills into the image itself: no painter is active on it meanwhile.
+    QVarLengthArray<Canvas, 16> after;
+    for (int r : rows) {
+        canvas_.image = &image;
+        canvas_.font = r == 0 ? titleFont_ : font();
+        canvas_.textColor = colors::Black;
+        canvas_.style = TextStyle{};
+        if (onDrawCell) onDrawCell(0, r, cellRect(r), stateOf(r));
+        after << canvas_;
     }
     canvas_.image = nullptr;
+
+    p.begin(&image);
+    const bool again = onDrawCell && customDraw_ && *customDraw_;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int r = rows[i];
+        if (again) {
+            // The text again, on whatever the handler painted, as the handler left the canvas.
+            p.setFont(after[i].font);
+            p.setPen(after[i].textColor);
+            drawCellText(p, textRect(r), after[i].style.alignmentFlags(), cells_[r]);
+        }
+        const QRect rect = cellRect(r);
+        p.setPen(kLineColor);
+        p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+        p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    }
 }
 
 void StringGrid::paintEvent(QPaintEvent*) {

@@ -84,7 +84,6 @@ private:
     static constexpr int kColWidth = 90;
 
     void paintCells(QImage& image);
-    void paintCell(QImage& image, int row);
     void updateScrollBar();
     int maxTopRow() const;
     int rowAt(int y) const;

@@ -1,0 +1,127 @@
+// The statistics: the search alone, and a whole first opening of the panel offscreen (search,
+// fifteen grids filled, panel painted).
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "app/tondulism.h"
+#include "model/clock.h"
+#include "statistics/search.h"
+
+using namespace ondulis;
+
+namespace {
+
+void BM_SearchDays(benchmark::State& state) {
+    const bool worst = state.range(0) != 0;
+    const bool fromToday = state.range(1) != 0;
+    const std::optional<DateTime> from =
+        fromToday ? std::optional<DateTime>(fromCivil(2013, 3, 5, 14, 0)) : std::nullopt;
+    std::size_t dates = 0;
+    for (auto _ : state) {
+        StatisticsLists lists = searchDays({1980, 6, 15}, worst, from);
+        benchmark::DoNotOptimize(lists);
+        dates = 0;
+        for (const auto& l : lists.dates)
+            dates += l.size();
+    }
+    state.counters["dates"] = static_cast<double>(dates);
+}
+BENCHMARK(BM_SearchDays)
+    ->ArgNames({"worst", "fromToday"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// A window past its start-up, with person 1's birthday typed in and nothing computed yet.
+struct Window {
+    QTemporaryDir folder;
+    std::unique_ptr<Tondulism> w;
+    Window() {
+        setClock([] { return fromCivil(2013, 3, 5, 14, 0); });
+        Tondulism::setProgramFolderOverride(folder.path());
+        w = std::make_unique<Tondulism>();
+        w->Timer1->setEnabled(false);
+        w->alpha->setEnabled(false);
+        w->Label1->hide();
+        w->Shape7->hide();
+        w->Edit1->setText(QStringLiteral("Ann"));
+        w->maskEdit3->setText(QStringLiteral("1980"));
+        w->maskEdit2->setText(QStringLiteral("6"));
+        w->maskEdit1->setText(QStringLiteral("15"));
+        closeWindow();
+    }
+    ~Window() {
+        w.reset();
+        resetClock();
+    }
+    // As at the end of a fade-out with nothing to open next; results to be computed again.
+    void closeWindow() {
+        w->endOfFade();
+        w->Panel10->Tag = 0;
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_FirstOpening(benchmark::State& state) {
+    Window win;
+    for (auto _ : state) {
+        win.w->MenuItem7Click();
+        // The paints the run left pending.
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (win.w->StringGrid1->rowCount() != 1567) state.SkipWithError("grids not filled");
+        win.closeWindow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
+
+// A change of option with the panel open: the run and its repaints only.
+void BM_Recompute(benchmark::State& state) {
+    Window win;
+    win.w->MenuItem7Click();
+    for (auto _ : state) {
+        win.w->CheckBox2->toggle();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond);
+
+// Painting alone: the whole panel, and one grid's cells.
+void BM_RepaintPanel(benchmark::State& state) {
+    Window win;
+    win.w->MenuItem7Click();
+    for (auto _ : state)
+        win.w->repaint();
+}
+BENCHMARK(BM_RepaintPanel)->Unit(benchmark::kMillisecond);
+
+void BM_RenderGridCells(benchmark::State& state) {
+    Window win;
+    win.w->MenuItem7Click();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(win.w->StringGrid16->renderCells());
+}
+BENCHMARK(BM_RenderGridCells)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveBands(benchmark::State& state) {
+    QImage image(692, 464, QImage::Format_RGB32);
+    for (auto _ : state)
+        paintFiveBands(image, 692, 464);
+}
+BENCHMARK(BM_FiveBands)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

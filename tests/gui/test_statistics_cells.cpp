@@ -1,0 +1,243 @@
+// The result grids' cells: gradients and text styles of the draw-cell handlers, the drawing
+// order, and a grid that paints only the rows in view.
+#include <QScrollBar>
+#include <QTest>
+
+#include "test_statistics_fixture.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+StringGrid* gridNumber(Tondulism* w, int number) {
+    return w->findChild<StringGrid*>(QStringLiteral("StringGrid%1").arg(number));
+}
+
+// Pixels of a cell whose three channels are all above (light) or all below (dark) a bound.
+int countPixels(const QImage& image, const QRect& area, bool light) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int lo = std::min({c.red(), c.green(), c.blue()});
+            const int hi = std::max({c.red(), c.green(), c.blue()});
+            if (light ? lo > 200 : hi < 80) ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestStatisticsCells : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void gradients_data();
+    void gradients();
+    void textStyles_data();
+    void textStyles();
+    void textStandsOnTheGradient();
+    void withoutTheSwitchTheGridsOwnDrawingShows();
+    void onlyTheRowsInViewArePainted();
+    void scrollBarOnlyWhenNeeded_data();
+    void scrollBarOnlyWhenNeeded();
+    void currentRowAndTopRow();
+
+private:
+    std::unique_ptr<StatisticsWindow> s;
+};
+
+void TestStatisticsCells::init() {
+    s = std::make_unique<StatisticsWindow>();
+    s->w->MenuItem7Click(); // best days of 15/06/1980
+}
+
+void TestStatisticsCells::cleanup() {
+    s.reset();
+}
+
+// Probes at x = 1, left of the centred text. Rows are 20 pixels, the last line of each
+// (y = 19 for the title) being the grid line.
+void TestStatisticsCells::gradients_data() {
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("current"); // row to make current first, 0 to leave it
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("Emotion title starts red") << 1 << 0 << 0 << "#ff0000";
+    QTest::newRow("Emotion title is half way to black at its middle") << 1 << 0 << 10 << "#800000";
+    QTest::newRow("an Emotion row is red to black") << 1 << 0 << 20 << "#ff0000";
+    QTest::newRow("the selected Emotion row starts dark red") << 1 << 2 << 40 << "#b70000";
+    QTest::newRow("Emo+Intel title runs red to yellow, one step short")
+        << 5 << 0 << 18 << "#ffe500";
+    QTest::newRow("Emo+Intel rows start yellow") << 5 << 0 << 20 << "#ffff00";
+    QTest::newRow("Phy+Intel rows run yellow to lime") << 8 << 0 << 50 << "#80ff00";
+    QTest::newRow("the selected Phy+Intel row runs yellow to green") << 8 << 2 << 50 << "#80c000";
+    QTest::newRow("Em+Int+Intui title: first half red to yellow") << 13 << 0 << 9 << "#ffe500";
+    QTest::newRow("Em+Int+Intui title: second half starts yellow") << 13 << 0 << 10 << "#ffff00";
+    QTest::newRow("Em+Int+Intui title: second half ends near fuchsia")
+        << 13 << 0 << 18 << "#ff33cc";
+    QTest::newRow("All together title: first band red to yellow") << 16 << 0 << 5 << "#ffd400";
+    QTest::newRow("All together title: second band starts yellow") << 16 << 0 << 6 << "#ffff00";
+    QTest::newRow("All together title: second band runs to lime") << 16 << 0 << 12 << "#92ff00";
+    QTest::newRow("All together title: third band covers the rest from lime")
+        << 16 << 0 << 13 << "#00ff00";
+    QTest::newRow("All together title: third band ends near fuchsia") << 16 << 0 << 18 << "#b649b6";
+    QTest::newRow("All together's selected first row starts aqua") << 16 << 0 << 20 << "#00ffff";
+    QTest::newRow("All together's rows run aqua to fuchsia") << 16 << 0 << 30 << "#7f80ff";
+}
+
+void TestStatisticsCells::gradients() {
+    QFETCH(int, grid);
+    QFETCH(int, current);
+    QFETCH(int, y);
+    QFETCH(QString, colour);
+    StringGrid* g = gridNumber(s->w, grid);
+    if (current > 0) {
+        g->setRow(current);
+        g->setTopRow(1);
+    }
+    const QImage cells = g->renderCells();
+    QCOMPARE(pixelHex(cells, 1, y), colour);
+    // The grid lines come last, over the gradient.
+    QCOMPARE(pixelHex(cells, 89, y), QStringLiteral("#c0c0c0"));
+}
+
+void TestStatisticsCells::textStyles_data() {
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("colour");
+    const int fixed = StringGrid::Fixed, selected = StringGrid::Selected,
+              focused = StringGrid::Focused, normal = StringGrid::Normal;
+    QTest::newRow("single-cycle titles are white bold italic")
+        << 1 << 0 << fixed << true << true << "#ffffff";
+    QTest::newRow("Emo+Intel title is black italic")
+        << 5 << 0 << fixed << false << true << "#000000";
+    QTest::newRow("Phys+Emo title is white italic")
+        << 6 << 0 << fixed << false << true << "#ffffff";
+    QTest::newRow("All together title is black italic")
+        << 16 << 0 << fixed << false << true << "#000000";
+    QTest::newRow("a selected row is white italic")
+        << 1 << 3 << selected << false << true << "#ffffff";
+    QTest::newRow("a focused row counts as selected")
+        << 16 << 3 << focused << false << true << "#ffffff";
+    QTest::newRow("Phy+Intel's selected row is black italic")
+        << 8 << 3 << selected << false << true << "#000000";
+    QTest::newRow("other rows are regular") << 16 << 3 << normal << false << false << "#ffffff";
+    QTest::newRow("Emo+Intel's other rows are black")
+        << 5 << 3 << normal << false << false << "#000000";
+}
+
+void TestStatisticsCells::textStyles() {
+    QFETCH(int, grid);
+    QFETCH(int, row);
+    QFETCH(int, state);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, colour);
+    StringGrid* g = gridNumber(s->w, grid);
+    QImage scratch(90, 20, QImage::Format_RGB32);
+    StringGrid::Canvas& c = g->canvas();
+    c.image = &scratch;
+    // A canvas left bold and italic by the cell before: each handler sets its own style.
+    c.font = g->font();
+    c.font.setBold(true);
+    c.font.setItalic(true);
+    c.style = TextStyle{};
+    c.style.centred = false;
+    g->onDrawCell(0, row, QRect(0, 0, 90, 20), state);
+    QCOMPARE(c.font.bold(), bold);
+    QCOMPARE(c.font.italic(), italic);
+    QCOMPARE(c.textColor.name(), colour);
+    QVERIFY(c.style.centred);
+    QVERIFY(!c.style.opaque);
+    QVERIFY(!c.style.wordBreak);
+    QVERIFY(!c.style.clipping);
+    c.image = nullptr;
+}
+
+void TestStatisticsCells::textStandsOnTheGradient() {
+    // White title text on red to black; black title text on red to yellow, where the
+    // gradient itself has no dark pixel.
+    const QRect title(0, 0, 89, 19);
+    QVERIFY(countPixels(s->w->StringGrid1->renderCells(), title, true) > 20);
+    QVERIFY(countPixels(s->w->StringGrid5->renderCells(), title, false) > 20);
+    // A row's date in white on aqua to fuchsia.
+    QVERIFY(countPixels(s->w->StringGrid16->renderCells(), QRect(0, 40, 89, 19), true) > 20);
+}
+
+void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
+    s->w->CUSTGRID = false;
+    const QImage cells = s->w->StringGrid2->renderCells();
+    QCOMPARE(pixelHex(cells, 1, 1), QStringLiteral("#f0f0f0"));
+    QCOMPARE(pixelHex(cells, 1, 21), QStringLiteral("#ffffff"));
+    // Its own text in black, left-aligned.
+    QVERIFY(countPixels(cells, QRect(0, 20, 30, 19), false) > 10);
+}
+
+void TestStatisticsCells::onlyTheRowsInViewArePainted() {
+    StringGrid* g = s->w->StringGrid3;
+    QCOMPARE(g->rowCount(), 1907);
+    QList<int> drawn;
+    auto handler = g->onDrawCell;
+    g->onDrawCell = [&](int col, int row, const QRect& rect, int state) {
+        drawn << row;
+        handler(col, row, rect, state);
+    };
+    g->setTopRow(1000);
+    g->renderCells();
+    QCOMPARE(drawn, QList<int>({0, 1000, 1001, 1002, 1003, 1004}));
+    // The rows are strings, not widgets or items.
+    StringGrid empty(s->w->Panel10, QStringLiteral("empty"), QRect(0, 0, 107, 120), "title");
+    QCOMPARE(g->findChildren<QObject*>().size(), empty.findChildren<QObject*>().size());
+}
+
+void TestStatisticsCells::scrollBarOnlyWhenNeeded_data() {
+    QTest::addColumn<int>("dates");
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("title only: no bar") << 0 << false;
+    QTest::newRow("five dates fill the grid exactly: no bar") << 5 << false;
+    QTest::newRow("six dates: a bar") << 6 << true;
+}
+
+void TestStatisticsCells::scrollBarOnlyWhenNeeded() {
+    QFETCH(int, dates);
+    QFETCH(bool, bar);
+    StringGrid* g = s->w->StringGrid16;
+    g->setRowCount(1);
+    for (int i = 0; i < dates; ++i)
+        g->appendRow(QStringLiteral("0%1/01/2000").arg(i + 1));
+    QTRY_COMPARE(g->verticalScrollBar()->isVisible(), bar);
+    QCOMPARE(g->defaultRowHeight(), 20);
+    QCOMPARE(g->cell(0), QStringLiteral("All together"));
+}
+
+void TestStatisticsCells::currentRowAndTopRow() {
+    StringGrid* g = s->w->StringGrid1;
+    // Making a row current brings it into view; the top row can then move away from it.
+    g->setRow(1566);
+    QCOMPARE(g->topRow(), 1562);
+    g->setTopRow(1);
+    QCOMPARE(g->row(), 1566);
+    QCOMPARE(g->topRow(), 1);
+    g->setTopRow(5000);
+    QCOMPARE(g->topRow(), 1562);
+    // Keys move the current row.
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Home);
+    QCOMPARE(g->row(), 1);
+    QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(g->row(), 2);
+    // A click picks the row under the mouse; the title row is never current.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(40, 70));
+    QCOMPARE(g->row(), 3);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(40, 5));
+    QCOMPARE(g->row(), 3);
+}
+
+QTEST_MAIN(TestStatisticsCells)
+#include "test_statistics_cells.moc"
