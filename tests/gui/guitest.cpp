@@ -83,6 +83,18 @@ void WindowFixture::startWindow() {
     window = std::make_unique<Tondulism>();
 }
 
+void WindowFixture::settle() {
+    startWindow();
+    fadeToEnd(*window);
+    window->Timer1Timer();
+    fadeToEnd(*window);
+}
+
+void fadeToEnd(Tondulism& w) {
+    for (int i = 0; i < 60 && w.alpha->enabled(); ++i)
+        w.alphaTimer();
+}
+
 void WindowFixture::writeSettings(const QString& line) {
     QFile f(folder.path() + QStringLiteral("/ondulis.ini"));
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);

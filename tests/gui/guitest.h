@@ -36,9 +36,14 @@ struct WindowFixture {
     std::unique_ptr<Tondulism> window;
     DateTime clock = 0;
     void startWindow();
+    // Starts the window and runs start-up through: banner in, settings loaded, banner out.
+    void settle();
     void writeSettings(const QString& line);
     QString readSettings() const;
 };
+
+// Runs the fade's ticks directly until the fade stops (at most 60 ticks).
+void fadeToEnd(Tondulism& w);
 
 // "x,y: expected #rrggbb, got #rrggbb" for the first differing pixel, or empty when equal.
 QString firstDifference(const QImage& actual, const QImage& expected);

@@ -17,22 +17,10 @@ const QString kTextA =
 const QString kTextB = QStringLiteral("The Date is not correct, it is not a date number\r\n"
                                       "Example : 1980/12/31 for 31 of december 1980");
 
-void fadeToEnd(Tondulism& w) {
-    for (int i = 0; i < 60 && w.alpha->enabled(); ++i)
-        w.alphaTimer();
-}
-
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 void fadeOut(Tondulism& w) {
     for (int i = 0; i < 60 && w.alpha->enabled() && w.alpha->Tag == FadeOut; ++i)
         w.alphaTimer();
-}
-
-void settle(WindowFixture& fx) {
-    fx.startWindow();
-    fadeToEnd(*fx.window);
-    fx.window->Timer1Timer();
-    fadeToEnd(*fx.window);
 }
 
 // The setup opened from the menu with the window hidden, faded in completely.
@@ -149,7 +137,7 @@ void SetupTest::layout() {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     if (config)
         w.MenuItem8->trigger();
@@ -185,7 +173,7 @@ void SetupTest::comeBackToTheOpeningPanel() {
     QFETCH(bool, ok);
     QFETCH(QString, panel);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.Panel10->Tag = 1; // statistics computed: the panel fades in like the others
     if (code == 3) w.Button11Click();
@@ -234,7 +222,7 @@ void SetupTest::fromTheMenu_data() {
 void SetupTest::fromTheMenu() {
     QFETCH(bool, windowShown);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     if (windowShown) {
         w.Button11Click();
@@ -325,7 +313,7 @@ void SetupTest::okChecksTheFields() {
     QFETCH(QString, message);
     QFETCH(QString, saved);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
     w.CheckBox1->setChecked(compare);
@@ -354,7 +342,7 @@ void SetupTest::okChecksTheFields() {
 
 void SetupTest::okByMouseSavesTwoDigitFields() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
     type(w, {"1980", "2", "3", "1975", "6", "2"});
@@ -370,7 +358,7 @@ void SetupTest::okByMouseSavesTwoDigitFields() {
 
 void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
     // Born on the day of the computation: every cycle stands at 50.
@@ -390,7 +378,7 @@ void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
 
 void SetupTest::comparisonSwitchEnablesPersonTwo() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
     const QList<QWidget*> person2{w.Panel6,    w.Panel7,    w.Edit2,
@@ -420,7 +408,7 @@ void SetupTest::personOneFieldsClearTheStatistics() {
     QFETCH(QString, field);
     QFETCH(int, tagAfter);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.Panel10->Tag = 1;
     auto* edit = w.findChild<Edit*>(field);
@@ -438,7 +426,7 @@ void SetupTest::configuration_data() {
 void SetupTest::configuration() {
     QFETCH(bool, ok);
     WindowFixture fx(kSettings.chopped(1) + "2", kNow); // click action 2 travels unchanged
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     const QString before = fx.readSettings();
     w.Timer3->setEnabled(false);
@@ -477,7 +465,7 @@ void SetupTest::configurationOverAnOpenSetupEndsIt_data() {
 void SetupTest::configurationOverAnOpenSetupEndsIt() {
     QFETCH(bool, ok);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
     type(w, {"2013", "3", "5", "1975", "6", "2"});
@@ -514,7 +502,7 @@ void SetupTest::failedSaveKeepsThePanelOpen_data() {
 void SetupTest::failedSaveKeepsThePanelOpen() {
     QFETCH(bool, config);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     // A folder that is a file: nothing can be written there, not even by root.
     w.settingsFile = fx.folder.path() + QStringLiteral("/ondulis.ini/ondulis.ini");

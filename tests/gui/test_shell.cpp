@@ -12,11 +12,6 @@ namespace {
 const QString kSettings = QStringLiteral("Ann;1980;12;31;Bob\"1975;06;02;0;0;1");
 const DateTime kNow = 41338.5; // 05/03/2013 12:00
 
-void fadeToEnd(Tondulism& w) {
-    for (int i = 0; i < 60 && w.alpha->enabled(); ++i)
-        w.alphaTimer();
-}
-
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 QList<int> fadeOut(Tondulism& w) {
     QList<int> values;
@@ -25,13 +20,6 @@ QList<int> fadeOut(Tondulism& w) {
         values << w.alphaBlendValue();
     }
     return values;
-}
-
-void settle(WindowFixture& fx) {
-    fx.startWindow();
-    fadeToEnd(*fx.window);
-    fx.window->Timer1Timer();
-    fadeToEnd(*fx.window);
 }
 
 // Today's power, faded in completely.
@@ -72,7 +60,7 @@ private:
 
 void ShellTest::startUpEndsHiddenWithNothingHeld() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     QVERIFY(!w.isVisible());
     QCOMPARE(w.alphaBlendValue(), 0);
@@ -85,7 +73,7 @@ void ShellTest::startUpEndsHiddenWithNothingHeld() {
 
 void ShellTest::fadeInTakesSeventeenTicks() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.Button11Click();
     QCOMPARE(w.alphaBlendValue(), 0);
@@ -104,7 +92,7 @@ void ShellTest::fadeInTakesSeventeenTicks() {
 
 void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     showToday(w);
     w.lbutton8Click();
@@ -121,7 +109,7 @@ void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
 
 void ShellTest::okHalfWayThroughAFadeIn() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.Button11Click();
     for (int i = 0; i < 8; ++i)
@@ -163,7 +151,7 @@ void ShellTest::dispatch() {
     QFETCH(int, codeAfter);
     QFETCH(QString, panelAfter);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     showToday(w);
     // Leftovers the dispatch clears whatever comes next.
@@ -220,7 +208,7 @@ void ShellTest::closeButtons_data() {
 void ShellTest::closeButtons() {
     QFETCH(QString, button);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     showToday(w);
     w.lbutton14->Tag = NextToday; // left by a panel that came back here
@@ -251,7 +239,7 @@ void ShellTest::guardedMenuItems() {
     QFETCH(QString, item);
     QFETCH(bool, animation);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     const QSize before = w.size();
     if (animation)
@@ -282,7 +270,7 @@ void ShellTest::configIsNeverGuarded_data() {
 void ShellTest::configIsNeverGuarded() {
     QFETCH(bool, animation);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     if (animation)
         w.Timer2->setEnabled(true);
@@ -299,7 +287,7 @@ void ShellTest::configIsNeverGuarded() {
 
 void ShellTest::menuItemOverAShownPanel() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     showToday(w);
     QVERIFY(w.BUFFERALL);
@@ -321,7 +309,7 @@ void ShellTest::menuItemOverAShownPanel() {
 
 void ShellTest::quitDuringAFadeEndsAtOnce() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.Button11Click();
     int valueAtQuit = -1;

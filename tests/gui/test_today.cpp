@@ -11,19 +11,6 @@ namespace {
 const QString kSettings = QStringLiteral("Annabelle;1980;12;31;Bo\"1975;06;02;0;0;1");
 const DateTime kNow = 41338.5; // 05/03/2013 12:00
 
-void fadeToEnd(Tondulism& w) {
-    for (int i = 0; i < 60 && w.alpha->enabled(); ++i)
-        w.alphaTimer();
-}
-
-// Banner in, settings loaded, banner out: the window is hidden and the tray is set.
-void settle(WindowFixture& fx) {
-    fx.startWindow();
-    fadeToEnd(*fx.window);
-    fx.window->Timer1Timer();
-    fadeToEnd(*fx.window);
-}
-
 void setPowers(Tondulism& w, std::array<int, 4> p1, std::array<int, 4> p2) {
     w.EMO = static_cast<std::int8_t>(p1[0]);
     w.INT = static_cast<std::int8_t>(p1[1]);
@@ -104,7 +91,7 @@ void TodayTest::bars() {
     QFETCH(Powers, p2);
     QFETCH(QString, probes);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.CheckBox1->setChecked(compare);
     setPowers(w, p1, p2);
@@ -121,7 +108,7 @@ void TodayTest::bars() {
 
 void TodayTest::wellsAndFrames() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     setPowers(w, {0, 0, 0, 0}, {});
     w.Button11Click();
@@ -201,7 +188,7 @@ void TodayTest::labels() {
     QFETCH(QRect, bounds);
     QFETCH(QString, text);
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.CheckBox1->setChecked(compare);
     w.Edit1->setText(name1);
@@ -217,7 +204,7 @@ void TodayTest::labels() {
 
 void TodayTest::comparisonOffAgainHidesPersonTwo() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.CheckBox1->setChecked(true);
     setPowers(w, {100, 100, 100, 100}, {100, 100, 100, 100});
@@ -238,7 +225,7 @@ void TodayTest::comparisonOffAgainHidesPersonTwo() {
 
 void TodayTest::layoutOfTheOpenPanel() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     w.Button11Click();
     QCOMPARE(w.size(), QSize(655, 284));
@@ -264,7 +251,7 @@ void TodayTest::layoutOfTheOpenPanel() {
 
 void TodayTest::reopeningShowsTheNewPowers() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     setPowers(w, {100, 0, 0, 0}, {});
     w.Button11Click();
@@ -279,7 +266,7 @@ void TodayTest::reopeningShowsTheNewPowers() {
 
 void TodayTest::openedFromTheMenuOverTheChart() {
     WindowFixture fx(kSettings, kNow);
-    settle(fx);
+    fx.settle();
     Tondulism& w = *fx.window;
     // A chart as its show routine leaves it: shown, full size, opaque.
     w.resize(812, 430);
