@@ -348,9 +348,10 @@ void Tondulism::STATIS() {
             QStringList same;
             same.reserve(static_cast<qsizetype>(dates.size()));
             std::size_t i = 0;
+            // A combination lists days of its base list, in the same order.
             for (DateTime d : dates) {
-                while (baseDates[i] != d)
-                    ++i; // a combination lists base days only
+                while (i + 1 < baseDates.size() && baseDates[i] != d)
+                    ++i;
                 same << texts[static_cast<qsizetype>(i)];
             }
             grids[listIndex(grid)]->appendRows(same);
