@@ -36,6 +36,7 @@ private slots:
     void dayRollover_data();
     void dayRollover();
     void unreadableSettingsWarnAndFallBack();
+    void menuAndTestSeams();
 };
 
 void StartupTest::bannerThenSettingsTwoSecondsLater() {
@@ -239,6 +240,33 @@ void StartupTest::unreadableSettingsWarnAndFallBack() {
     QCOMPARE(w.DATENOW, fx.clock);
     QCOMPARE(w.maskEdit3->text(), QStringLiteral("1900"));
     QVERIFY(QFileInfo(fx.folder.path() + "/ondulis.ini").isDir());
+}
+
+void StartupTest::menuAndTestSeams() {
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    QStringList captions;
+    for (QAction* a : w.PopupMenu1->actions())
+        captions << a->objectName() + '=' + a->text();
+    QCOMPARE(captions, (QStringList{"MenuItem3=Today's power", "MenuItem1=Graphic",
+                                    "MenuItem7=Statistic", "MenuItem5=Setup birthdays",
+                                    "MenuItem8=Config", "MenuItem4=About", "MenuItem2=Quit"}));
+    for (QSystemTrayIcon* icon : {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4})
+        QCOMPARE(icon->contextMenu(), w.PopupMenu1);
+    // Tests and tools reach controls by name and handlers through the meta-object system.
+    for (const char* name :
+         {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8", "Panel4", "lbutton14",
+          "lbutton13", "maskEdit7", "StringGrid16", "Calendar1", "PB2"})
+        QVERIFY2(w.findChild<QObject*>(QString::fromLatin1(name)), name);
+    for (const char* name : {"alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
+        QVERIFY2(w.findChild<Timer*>(QString::fromLatin1(name))->property("Tag").isValid(), name);
+    for (const char* handler : {"BIOICON", "LOADINIT", "SAVEINIT", "GRILLE", "STATIS",
+                                "MenuItem7Click", "alphaTimer", "Timer3Timer", "CheckBox3Change"})
+        QVERIFY2(w.metaObject()->indexOfMethod(QMetaObject::normalizedSignature(
+                     (QByteArray(handler) + "()").constData())) >= 0,
+                 handler);
+    QVERIFY(w.metaObject()->indexOfMethod("StringGrid16DrawCell(int,int,QRect,int)") >= 0);
 }
 
 QTEST_MAIN(StartupTest)
