@@ -13,7 +13,12 @@ void Tondulism::buildChartPanel() {
     Panel2 = new Panel(this, QStringLiteral("Panel2"), QRect(38, 10, 886, 857), colors::Gray);
     Panel2->hide();
     PB1 = new PaintBox(Panel2, QStringLiteral("PB1"), QRect(4, 52, 804, 340));
+    // PB1's paint handler: the bitmap at (0, 0). The box paints all of itself, so the panel
+    // under it is not filled first on every animation tick.
+    PB1->setAttribute(Qt::WA_OpaquePaintEvent);
     PB1->onPaint = [this](QPainter& p) {
+        if (!BUFFERALL || BUFFERALL->width() < PB1->width() || BUFFERALL->height() < PB1->height())
+            p.fillRect(PB1->rect(), colors::Black);
         if (BUFFERALL) p.drawImage(0, 0, *BUFFERALL);
     };
     connect(PB1, &PaintBox::clicked, this, &Tondulism::PB1Click);

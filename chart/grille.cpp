@@ -1,6 +1,8 @@
 #include "chart/grille.h"
 
+#include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "app/toolkit/colors.h"
@@ -8,28 +10,148 @@
 
 namespace ondulis::chart {
 
+// The chart is drawn again on every animation tick. Stroking each short line through a
+// painter costs several microseconds and shaping each text more, so lines are written straight
+// into the 32-bit image and texts are rendered once per text and copied.
+
 namespace {
 
-// Round caps and joins, like the default pen of the canvas the chart was designed on: the
-// wide curve segments then join without notches.
-QPen pen(const QColor& colour, int width) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+struct Pixels {
+    explicit Pixels(QImage& image) {
+        if (image.depth() != 32) image = image.convertToFormat(QImage::Format_RGB32);
+        bits = image.bits();
+        stride = image.bytesPerLine();
+        width = image.width();
+        height = image.height();
+    }
+    void span(int y, int x0, int x1, QRgb colour) {
+        if (y < 0 || y >= height) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, width - 1);
+        auto* row = reinterpret_cast<QRgb*>(bits + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = x0; x <= x1; ++x)
+            row[x] = colour;
+    }
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// An interval of x, empty when lo > hi.
+struct Interval {
+    double lo = 1.0;
+    double hi = 0.0;
+    bool empty() const { return lo > hi; }
+};
+
+Interval hull(Interval a, Interval b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
 }
 
-void line(QPainter& p, int x1, int y1, int x2, int y2) {
-    const QPoint points[2] = {QPoint(x1, y1), QPoint(x2, y2)};
-    p.drawPolyline(points, 2);
+Interval meet(Interval a, Interval b) {
+    return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
 }
 
-// Texts are placed by their top left corner, as a canvas text-out does.
-void drawTexts(QPainter& p, const std::vector<Text>& texts) {
+// x with lo <= k * (x - x0) <= hi; k = 0 gives every x or none.
+Interval solve(double k, double x0, double lo, double hi) {
+    constexpr double kAll = 1e18;
+    if (k == 0) return lo <= 0 && 0 <= hi ? Interval{-kAll, kAll} : Interval{};
+    const double a = lo / k, b = hi / k;
+    return {x0 + std::min(a, b), x0 + std::max(a, b)};
+}
+
+Interval disc(QPoint c, double r, int y) {
+    const double dy = y - c.y();
+    if (std::abs(dy) > r) return {};
+    const double half = std::sqrt(r * r - dy * dy);
+    return {c.x() - half, c.x() + half};
+}
+
+// Pixels whose centres lie within the pen's half width of the segment: a stroke with round
+// caps. Pixel (x, y) has its centre at the point (x, y).
+void roundStroke(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
+    constexpr double kTie = 1e-9; // a centre exactly on the edge is inside
+    const double r = width / 2.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const int top = static_cast<int>(std::floor(std::min(a.y(), b.y()) - r));
+    const int bottom = static_cast<int>(std::ceil(std::max(a.y(), b.y()) + r));
+    for (int y = std::max(top, 0); y <= std::min(bottom, px.height - 1); ++y) {
+        Interval covered = hull(disc(a, r, y), disc(b, r, y));
+        if (length > 0) {
+            const double ry = y - a.y();
+            // Distance to the line at most r, and the foot of the perpendicular on the segment.
+            const Interval side = solve(dy, a.x(), ry * dx - r * length, ry * dx + r * length);
+            const Interval along = solve(dx, a.x(), -ry * dy, length * length - ry * dy);
+            covered = hull(covered, meet(side, along));
+        }
+        if (covered.empty()) continue;
+        px.span(y, static_cast<int>(std::ceil(covered.lo - kTie)),
+                static_cast<int>(std::floor(covered.hi + kTie)), colour);
+    }
+}
+
+// Horizontal and vertical lines of the grid: both ends set; a line of width w covers the w
+// rows (or columns) from position - w / 2.
+void straightLine(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
+    const int first = -(width / 2);
+    if (a.y() == b.y()) {
+        for (int i = 0; i < width; ++i)
+            px.span(a.y() + first + i, std::min(a.x(), b.x()), std::max(a.x(), b.x()), colour);
+        return;
+    }
+    const int y0 = std::max(std::min(a.y(), b.y()), 0);
+    const int y1 = std::min(std::max(a.y(), b.y()), px.height - 1);
+    for (int y = y0; y <= y1; ++y)
+        px.span(y, a.x() + first, a.x() + first + width - 1, colour);
+}
+
+// One text rendered once, white on transparent, with where its picture starts relative to
+// the text's top left corner.
+struct RenderedText {
+    QImage picture;
+    int left = 0;
+    QSize box; // advance and line height: the background of an opaque text
+};
+
+const RenderedText& rendered(const QFont& font, const QColor& colour, const QString& text) {
+    static QHash<QString, RenderedText> cache;
+    const QString key =
+        font.key() + QLatin1Char('|') + QString::number(colour.rgba()) + QLatin1Char('|') + text;
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    const QFontMetrics fm(font);
+    const QRect ink = fm.boundingRect(text);
+    const int advance = fm.horizontalAdvance(text);
+    const int left = std::min(0, ink.left());
+    const int right = std::max(advance, ink.right() + 1);
+    const int height = std::max(fm.height(), fm.ascent() + ink.bottom() + 1);
+    RenderedText r;
+    r.picture = QImage(right - left, height, QImage::Format_ARGB32_Premultiplied);
+    r.picture.fill(Qt::transparent);
+    {
+        QPainter p(&r.picture);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(-left, fm.ascent(), text);
+    }
+    r.left = left;
+    r.box = QSize(advance, fm.height());
+    return *cache.insert(key, r);
+}
+
+void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour, bool opaque) {
     if (texts.empty()) return;
-    QFont font = p.font();
+    QFont font; // the canvas's default face
     font.setPointSize(texts.front().pointSize);
-    p.setFont(font);
-    const int ascent = p.fontMetrics().ascent();
-    for (const Text& t : texts)
-        p.drawText(t.topLeft.x(), t.topLeft.y() + ascent, t.text);
+    for (const Text& t : texts) {
+        const RenderedText& r = rendered(font, colour, t.text);
+        if (opaque) p.fillRect(QRect(t.topLeft, r.box), colors::Black);
+        p.drawImage(t.topLeft.x() + r.left, t.topLeft.y(), r.picture);
+    }
 }
 
 } // namespace
@@ -66,44 +188,43 @@ std::vector<Text> dateLabels(DateTime reference, int offset) {
 }
 
 void paintGrid(QImage& image, DateTime reference, int offset, bool opaqueText) {
-    QPainter p(&image);
-    p.setBackgroundMode(opaqueText ? Qt::OpaqueMode : Qt::TransparentMode);
-    p.setBackground(colors::Black);
-    p.fillRect(image.rect(), colors::Black);
-
-    p.setPen(pen(colors::White, 1));
-    drawTexts(p, valueLabels(offset));
-    drawTexts(p, dateLabels(reference, offset));
-
-    p.setPen(pen(colors::White, 1));
+    image.fill(colors::Black);
+    {
+        QPainter p(&image);
+        drawTexts(p, valueLabels(offset), colors::White, opaqueText);
+        drawTexts(p, dateLabels(reference, offset), colors::White, opaqueText);
+    }
+    Pixels px(image);
     for (int m = 0; m <= 10; ++m) {
         const int y = offset + 50 + 30 * m;
-        line(p, 30, y, 780, y);
+        straightLine(px, QPoint(30, y), QPoint(780, y), 1, colors::White.rgb());
     }
-    // Verticals over the horizontals; the pen is set for the next line after each one.
+    // Verticals over the horizontals; the reference day's is aqua and 2 pixels wide.
     for (int i = 0; i <= 2 * kSideDays; ++i) {
         const int x = 30 + 25 * i;
-        line(p, x, offset + 50, x, offset + 350);
-        const bool nextIsReference = 30 + 25 * (i + 1) == dayX(0);
-        p.setPen(nextIsReference ? pen(colors::Aqua, 2) : pen(colors::White, 1));
+        const bool onReference = x == dayX(0);
+        straightLine(px, QPoint(x, offset + 50), QPoint(x, offset + 350), onReference ? 2 : 1,
+                     (onReference ? colors::Aqua : colors::White).rgb());
     }
 }
 
 void paintCurves(QImage& image, DateTime reference, DateTime birthday, const QColor (&colours)[4],
                  int offset) {
-    QPainter p(&image);
-    QPen curve = pen(colors::White, 3);
+    Pixels px(image);
     Powers previous = powersOn(birthday, reference - kSideDays);
     for (int k = -kSideDays + 1; k <= kSideDays; ++k) {
         const Powers current = powersOn(birthday, reference + k);
         for (std::size_t c = 0; c < kCycles.size(); ++c) {
-            curve.setColor(colours[c]);
-            p.setPen(curve);
-            line(p, dayX(k - 1), powerY(previous.value[c], offset), dayX(k),
-                 powerY(current.value[c], offset));
+            roundStroke(px, QPoint(dayX(k - 1), powerY(previous.value[c], offset)),
+                        QPoint(dayX(k), powerY(current.value[c], offset)), 3, colours[c].rgb());
         }
         previous = current;
     }
+}
+
+void paintSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour) {
+    Pixels px(image);
+    roundStroke(px, from, to, width, colour.rgb());
 }
 
 } // namespace ondulis::chart

@@ -34,12 +34,16 @@ std::vector<Text> valueLabels(int offset);
 std::vector<Text> dateLabels(DateTime reference, int offset);
 
 // Black ground, value and date labels, then the horizontal and vertical grid lines (the
-// reference day's in aqua, 2 pixels wide).
+// reference day's in aqua, 2 pixels wide: columns 404 and 405). Lines set both end pixels.
 void paintGrid(QImage& image, DateTime reference, int offset, bool opaqueText);
 
 // The four curves of one person, 30 segments each, interleaved segment by segment in cycle
 // order, pen width 3. colours are in cycle order.
 void paintCurves(QImage& image, DateTime reference, DateTime birthday, const QColor (&colours)[4],
                  int offset);
+
+// One curve segment: the pixels whose centres lie within width / 2 of the segment (a stroke
+// with round caps), pixel (x, y) centred on the point (x, y).
+void paintSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour);
 
 } // namespace ondulis::chart

@@ -82,6 +82,8 @@ private slots:
     void referenceDayLineIsAquaAndTwoPixelsWide();
     void person2IsDrawnOverPerson1();
     void timeOfDayChangesNothing();
+    void segmentIsARoundPenStroke_data();
+    void segmentIsARoundPenStroke();
     void dateLabelsAlternateBetweenTwoRows();
     void labels_data();
     void labels();
@@ -206,6 +208,44 @@ void ChartTest::timeOfDayChangesNothing() {
     c.w->DATEREF = fromCivil(2013, 3, 5, 23, 59, 59);
     c.w->GRILLE();
     QCOMPARE(firstDifference(c.picture(), midnight), QString());
+}
+
+void ChartTest::segmentIsARoundPenStroke_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("a rising day") << QPoint(5, 40) << QPoint(30, 3);
+    QTest::newRow("a falling day") << QPoint(5, 10) << QPoint(30, 51);
+    QTest::newRow("a flat day") << QPoint(5, 20) << QPoint(30, 20);
+    QTest::newRow("a gentle slope") << QPoint(5, 20) << QPoint(30, 22);
+    QTest::newRow("drawn from right to left") << QPoint(30, 22) << QPoint(5, 40);
+    QTest::newRow("vertical") << QPoint(12, 5) << QPoint(12, 30);
+    QTest::newRow("a single point is a round dot") << QPoint(12, 12) << QPoint(12, 12);
+    QTest::newRow("clipped at the top and the left edges") << QPoint(-3, 1) << QPoint(20, -1);
+    QTest::newRow("clipped at the bottom and the right edges") << QPoint(20, 58) << QPoint(40, 60);
+}
+
+void ChartTest::segmentIsARoundPenStroke() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QImage actual(36, 60, QImage::Format_RGB32);
+    actual.fill(Qt::black);
+    chart::paintSegment(actual, from, to, 3, colors::Lime);
+    // The definition: every pixel whose centre lies within 1.5 of the segment.
+    QImage expected(actual.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    const QPointF a(from), d(to - from);
+    const double len2 = QPointF::dotProduct(d, d);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QPointF p(x, y);
+            const double t =
+                len2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0);
+            const QPointF foot = a + t * d;
+            const QPointF gap = p - foot;
+            if (QPointF::dotProduct(gap, gap) <= 2.25 + 1e-9)
+                expected.setPixelColor(x, y, colors::Lime);
+        }
+    QCOMPARE(firstDifference(actual, expected), QString());
 }
 
 void ChartTest::dateLabelsAlternateBetweenTwoRows() {

@@ -1,0 +1,97 @@
+// The chart: the picture alone, the whole GRILLE in an open chart window (new bitmap, event
+// pass, labels), and one animation tick (event pass with the copy to the screen, step, GRILLE).
+// Each run moves the reference day, as the animation does.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "app/tondulism.h"
+#include "app/toolkit/colors.h"
+#include "chart/grille.h"
+#include "model/clock.h"
+
+using namespace ondulis;
+
+namespace {
+
+const DateTime kNow = fromCivil(2013, 3, 5, 14, 0);
+const DateTime kBirthday1 = fromCivil(1980, 6, 15);
+const DateTime kBirthday2 = fromCivil(1975, 6, 2);
+
+void BM_ChartPicture(benchmark::State& state) {
+    const bool compare = state.range(0) != 0;
+    DateTime reference = kNow;
+    for (auto _ : state) {
+        QImage image(chart::kWidth, chart::kHeight, QImage::Format_RGB32);
+        chart::paintGrid(image, reference, chart::kOffset, false);
+        chart::paintCurves(image, reference, kBirthday1, colors::Person1, chart::kOffset);
+        if (compare)
+            chart::paintCurves(image, reference, kBirthday2, colors::Person2, chart::kOffset);
+        benchmark::DoNotOptimize(image.constBits());
+        reference += 1;
+    }
+}
+BENCHMARK(BM_ChartPicture)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The chart opened from the tray menu, shown (offscreen), its fade-in finished.
+struct ChartWindow {
+    QTemporaryDir folder;
+    std::unique_ptr<Tondulism> w;
+    explicit ChartWindow(bool compare) {
+        setClock([] { return kNow; });
+        Tondulism::setProgramFolderOverride(folder.path());
+        w = std::make_unique<Tondulism>();
+        w->Timer1->setEnabled(false);
+        w->alpha->setEnabled(false);
+        w->Edit1->setText(QStringLiteral("Ann"));
+        w->maskEdit3->setText(QStringLiteral("1980"));
+        w->maskEdit2->setText(QStringLiteral("6"));
+        w->maskEdit1->setText(QStringLiteral("15"));
+        w->Edit2->setText(QStringLiteral("Bob"));
+        w->maskEdit4->setText(QStringLiteral("1975"));
+        w->maskEdit5->setText(QStringLiteral("6"));
+        w->maskEdit6->setText(QStringLiteral("2"));
+        w->CheckBox1->setChecked(compare);
+        w->MenuItem1Click();
+        w->alpha->setEnabled(false);
+        w->setAlphaBlendValue(255);
+        QCoreApplication::processEvents();
+    }
+    ~ChartWindow() {
+        w.reset();
+        resetClock();
+        Tondulism::setProgramFolderOverride(QString());
+    }
+};
+
+void BM_GRILLE(benchmark::State& state) {
+    ChartWindow chart(state.range(0) != 0);
+    for (auto _ : state) {
+        chart.w->DATEREF += 1;
+        chart.w->GRILLE();
+    }
+}
+BENCHMARK(BM_GRILLE)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_AnimationTick(benchmark::State& state) {
+    ChartWindow chart(state.range(0) != 0);
+    chart.w->lbutton21Click();
+    for (auto _ : state) {
+        // The tick switches its timer off before its event pass, so only these ticks run.
+        chart.w->Timer4Timer();
+    }
+    chart.w->lbutton23Click();
+}
+BENCHMARK(BM_AnimationTick)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
