@@ -352,6 +352,13 @@ void ChartTest::legend() {
         QCOMPARE(names[i]->y(), 34);
         if (i < 4) QCOMPARE(boxes[i]->geometry(), QRect(lefts[i], top, 90, height));
     }
+    // The boxes are filled with their cycle's colour (left of the centred caption and name).
+    const QImage shot = w.grab().toImage();
+    for (int i = 0; i < lefts.size(); ++i) {
+        const QRect box = boxes[i]->geometry();
+        const QColor colour = i < 4 ? colors::Person1[i] : colors::Person2[i - 4];
+        QCOMPARE(pixelHex(shot, box.left() + 1, box.bottom()), colour.name());
+    }
     // The rest of the layout: window, panel, chart and the button row.
     QCOMPARE(w.size(), QSize(812, 430));
     QCOMPARE(w.Panel2->geometry(), QRect(0, 0, 812, 430));
