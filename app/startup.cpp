@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
@@ -24,6 +25,15 @@ QString resolvePictureFolder(const QString& opath) {
     for (const QString& c : candidates)
         if (QFileInfo(c).isDir()) return c;
     return candidates.front();
+}
+
+// A name stored by hand or by another program in a legacy encoding is read as Latin-1, so its
+// letters survive (and are written back as UTF-8) instead of becoming replacement characters.
+QString nameFromFile(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (!utf8.hasError()) return text;
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
 QString wordSize() {
@@ -139,11 +149,11 @@ void Tondulism::LOADINIT() {
         return fallback();
     }
     const SettingsFields f = parseLine(first.line);
-    Edit1->setText(QString::fromStdString(f.name1));
+    Edit1->setText(nameFromFile(f.name1));
     maskEdit3->setText(QString::fromStdString(f.year1));
     maskEdit2->setText(QString::fromStdString(f.month1));
     maskEdit1->setText(QString::fromStdString(f.day1));
-    Edit2->setText(QString::fromStdString(f.name2));
+    Edit2->setText(nameFromFile(f.name2));
     maskEdit4->setText(QString::fromStdString(f.year2));
     maskEdit5->setText(QString::fromStdString(f.month2));
     maskEdit6->setText(QString::fromStdString(f.day2));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,9 +67,10 @@ FirstLine readFirstLine(const std::string& path) {
         result.error = std::strerror(errno);
         return result;
     }
-    if (S_ISDIR(st.st_mode)) {
+    // A named pipe would block the start-up until some writer came; a device never ends.
+    if (!S_ISREG(st.st_mode)) {
         result.status = ReadStatus::Unreadable;
-        result.error = "it is a folder";
+        result.error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
         return result;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -78,7 +80,6 @@ FirstLine readFirstLine(const std::string& path) {
         return result;
     }
     // The first line is all that is read; a huge file without a line break is read only so far.
-    constexpr std::size_t kMaxLine = 1 << 20;
     std::string data;
     char buf[4096];
     for (;;) {
@@ -91,8 +92,11 @@ FirstLine readFirstLine(const std::string& path) {
             return result;
         }
         if (n == 0) break;
-        data.append(buf, static_cast<std::size_t>(n));
-        if (data.find_first_of("\r\n") != std::string::npos || data.size() >= kMaxLine) break;
+        const std::string_view chunk(buf, static_cast<std::size_t>(n));
+        data.append(chunk);
+        // Only the new bytes are searched, so a long line costs one pass.
+        if (chunk.find_first_of("\r\n") != std::string_view::npos || data.size() >= kMaxLineBytes)
+            break;
     }
     ::close(fd);
     const auto end = data.find_first_of("\r\n");
@@ -102,6 +106,9 @@ FirstLine readFirstLine(const std::string& path) {
 }
 
 std::string saveLineAtomically(const std::string& path, const std::string& line) {
+    if (line.size() >= kMaxLineBytes)
+        return "the names are too long: the line would take " + std::to_string(line.size()) +
+               " bytes, and a load reads back at most " + std::to_string(kMaxLineBytes - 1);
     std::error_code ec;
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);

@@ -1,5 +1,6 @@
 #pragma once
 // Where the settings file lives, and reading and writing it whole.
+#include <cstddef>
 #include <string>
 
 namespace ondulis {
@@ -7,6 +8,9 @@ namespace ondulis {
 // The folder's own ondulis.ini when the folder is writable or already holds one; otherwise
 // $XDG_CONFIG_HOME/ondulis/ondulis.ini (default ~/.config).
 std::string settingsPath(const std::string& programFolder);
+
+// The longest first line a load reads; a save refuses a longer one rather than lose it.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{8} << 20;
 
 enum class ReadStatus { Ok, Missing, Unreadable };
 

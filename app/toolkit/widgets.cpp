@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 
 #include "app/toolkit/colors.h"
 #include "app/toolkit/paint.h"
@@ -38,7 +39,9 @@ void Panel::setColor(const QColor& color) {
     setAutoFillBackground(true);
 }
 
-QColor Panel::color() const { return palette().color(QPalette::Window); }
+QColor Panel::color() const {
+    return palette().color(QPalette::Window);
+}
 
 void Panel::setLoweredBevel(bool lowered) {
     setFrameStyle(lowered ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
@@ -61,7 +64,9 @@ void Label::setTextColor(const QColor& color) {
     setPalette(p);
 }
 
-QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
+QColor Label::textColor() const {
+    return palette().color(QPalette::WindowText);
+}
 
 void Label::setBackground(const QColor& color) {
     QPalette p = palette();
@@ -167,19 +172,22 @@ Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds, const QStr
     setObjectName(name);
     setGeometry(bounds);
     setFont(font);
+    // QLineEdit cuts at 32767 characters by default; a name is kept whole.
+    setMaxLength(std::numeric_limits<int>::max());
     setText(text);
 }
 
 const QImage& buttonStrip() {
     static const QImage strip = [] {
-        static constexpr int kGrey[34] = {125, 0,   89,  150, 147, 143, 140, 137, 132,
-                                          129, 123, 120, 117, 115, 58,  56,  55,  55,
-                                          57,  60,  64,  71,  61,  79,  81,  89,  97,
-                                          109, 119, 132, 141, 86,  0,   125};
+        static constexpr int kGrey[34] = {125, 0,   89, 150, 147, 143, 140, 137, 132, 129, 123, 120,
+                                          117, 115, 58, 56,  55,  55,  57,  60,  64,  71,  61,  79,
+                                          81,  89,  97, 109, 119, 132, 141, 86,  0,   125};
         QImage img(1, 34, QImage::Format_Indexed8);
         img.setColorCount(256);
-        for (int g = 0; g < 256; ++g) img.setColor(g, qRgb(g, g, g));
-        for (int y = 0; y < 34; ++y) img.setPixel(0, y, static_cast<uint>(kGrey[y]));
+        for (int g = 0; g < 256; ++g)
+            img.setColor(g, qRgb(g, g, g));
+        for (int y = 0; y < 34; ++y)
+            img.setPixel(0, y, static_cast<uint>(kGrey[y]));
         return img;
     }();
     return strip;
@@ -190,7 +198,8 @@ PanelButton makePanelButton(QWidget* parent, int number, const QRect& bounds,
     PanelButton b;
     const QString n = QString::number(number);
     b.panel = new Panel(parent, QStringLiteral("pbutton") + n, bounds, colors::ButtonGround);
-    b.image = new Image(b.panel, QStringLiteral("ibutton") + n, QRect(0, 0, bounds.width(), bounds.height()));
+    b.image = new Image(b.panel, QStringLiteral("ibutton") + n,
+                        QRect(0, 0, bounds.width(), bounds.height()));
     b.image->setPicture(buttonStrip(), true);
     b.image->setAttribute(Qt::WA_TransparentForMouseEvents);
     b.label = new Label(b.panel, QStringLiteral("lbutton") + n,

@@ -1,0 +1,323 @@
+// Bad inputs through the real fields and files: huge and odd names, damaged settings files,
+// settings that cannot be written, missing tray pictures, no search path. Each ends with a
+// clear message or the documented fallback; nothing typed or stored is lost, nothing crashes.
+#include <QtTest>
+
+#include "guitest.h"
+#include "model/cycles.h"
+#include "weblink/browser.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const QByteArray kAnnLine("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n");
+const DateTime kToday = fromCivil(2013, 3, 5, 14, 0, 0);
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The settings load as start-up runs it; true when the stored birthday was used (the day check
+// runs), false when it fell back to the birthday setup (the icons animate).
+bool loadSettings(Tondulism& w) {
+    w.Timer1Timer();
+    return w.Timer3->enabled() && !w.Timer2->enabled();
+}
+
+// Setup OK as the user presses it, with the setup open as after the menu item.
+void confirmSetup(Tondulism& w) {
+    if (!w.Timer2->enabled()) w.Button12Click();
+    w.lbutton1Click();
+}
+
+// A folder in which no file can be made, even by root (a read-only or virtual file system).
+QString folderRefusingFiles() {
+    for (const char* candidate : {"/proc/self", "/sys"}) {
+        const QString probe = QString::fromLatin1(candidate) + QStringLiteral("/ondulis-probe");
+        QFile f(probe);
+        if (!f.open(QIODevice::WriteOnly)) return QString::fromLatin1(candidate);
+        f.close();
+        f.remove();
+    }
+    return QString();
+}
+
+} // namespace
+
+class BadInputsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void namesTypedAreSavedAndLoadedBack_data();
+    void namesTypedAreSavedAndLoadedBack();
+    void damagedSettingsFiles_data();
+    void damagedSettingsFiles();
+    void nameTooLongForTheFileIsRefused();
+    void settingsThatCannotBeWritten_data();
+    void settingsThatCannotBeWritten();
+    void trayPicturesThatCannotBeRead_data();
+    void trayPicturesThatCannotBeRead();
+    void animationStopsOnAMissingFrame();
+    void noSearchPath();
+};
+
+void BadInputsTest::namesTypedAreSavedAndLoadedBack_data() {
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("name2");
+    QTest::newRow("a 1 MB name comes back whole") << QString(1 << 20, QChar('x')) << "Bob";
+    QTest::newRow("a 1 MB name of two-byte letters comes back whole")
+        << QString(1 << 19, QChar(0xE9)) << QString(1 << 19, QChar(0x00FC));
+    QTest::newRow("control characters inside names come back")
+        << QStringLiteral("A\tn\x01n\x1b[31m\x7f") << QStringLiteral("B\ro\nb");
+    QTest::newRow("separators and percent signs come back")
+        << QStringLiteral("A;n\"n%2") << QStringLiteral("\";;%%\"");
+    QTest::newRow("letters outside the first plane come back")
+        << QString::fromUtf8("\xF0\x9F\x98\x80 Ann")
+        << QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC");
+}
+
+void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
+    QFETCH(QString, name1);
+    QFETCH(QString, name2);
+    WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
+    fx.startWindow();
+    MessageBoxAnswerer answers;
+    QVERIFY(loadSettings(*fx.window));
+    fx.window->Edit1->setText(name1);
+    fx.window->Edit2->setText(name2);
+    QCOMPARE(fx.window->Edit1->text().size(), name1.size()); // the field takes all of it
+    confirmSetup(*fx.window);
+    QCOMPARE(answers.texts, QStringList());
+    QCOMPARE(fx.window->pbutton1->Tag, 1);
+
+    fx.startWindow(); // the next run of the program
+    QVERIFY(loadSettings(*fx.window));
+    QCOMPARE(answers.texts, QStringList());
+    QVERIFY2(fx.window->Edit1->text() == name1,
+             qPrintable(QStringLiteral("person 1's name came back as %1 characters, not %2")
+                            .arg(fx.window->Edit1->text().size())
+                            .arg(name1.size())));
+    QVERIFY(fx.window->Edit2->text() == name2);
+    QCOMPARE(fx.window->maskEdit3->text(), QStringLiteral("1980"));
+    QCOMPARE(int(fx.window->EMO), powersOn(encodeDate(1980, 6, 15), kToday).value[0]);
+}
+
+void BadInputsTest::damagedSettingsFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("birthdayUsed");
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("name2");
+    QTest::newRow("names that are not UTF-8 are read as Latin-1")
+        << QByteArray("Zo\xEB;1980;06;15;B\xF6\xFF\"1975;06;02;0;0;1\n") << true
+        << QString::fromUtf8("Zoë") << QString::fromUtf8("Böÿ");
+    QTest::newRow("a broken UTF-8 sequence in one name leaves the other name alone")
+        << QByteArray("Ann\xC3;1980;06;15;J\xC3\xA9r\xC3\xB4me\"1975;06;02;0;0;1\n") << true
+        << QString::fromUtf8("AnnÃ") << QString::fromUtf8("Jérôme");
+    QTest::newRow("a file without a line feed loads as one with it")
+        << kAnnLine.chopped(1) << true << "Ann"
+        << "Bob";
+    QTest::newRow("a second line is ignored") << kAnnLine + "Eve;2000;01;01;\"1900;12;31;0;0;1\n"
+                                              << true << "Ann"
+                                              << "Bob";
+    QTest::newRow("a NUL byte in a name stays in the name")
+        << QByteArray("A\0nn;1980;06;15;Bob\"1975;06;02;0;0;1\n", 37) << true
+        << QString::fromUtf8("A\0nn", 4) << "Bob";
+    QTest::newRow("a control character inside the year sends it to the setup")
+        << QByteArray("Ann;19\x01"
+                      "0;06;15;Bob\"1975;06;02;0;0;1\n")
+        << false << "Ann"
+        << "Bob";
+    QTest::newRow("an empty file sends it to the setup") << QByteArray() << false << ""
+                                                         << "";
+    QTest::newRow("line feeds only send it to the setup") << QByteArray("\n\n\n") << false << ""
+                                                          << "";
+    QTest::newRow("4 MB without a line break send it to the setup")
+        << QByteArray(4 << 20, 'x') << false << ""
+        << "";
+    QTest::newRow("binary junk sends it to the setup")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false << ""
+        << "";
+}
+
+void BadInputsTest::damagedSettingsFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, birthdayUsed);
+    QFETCH(QString, name1);
+    QFETCH(QString, name2);
+    WindowFixture fx(QString(), kToday);
+    writeBytes(fx.folder.path() + QStringLiteral("/ondulis.ini"), bytes);
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    QCOMPARE(loadSettings(w), birthdayUsed);
+    QCOMPARE(answers.texts, QStringList()); // a damaged line is no error, only the setup opens
+    QCOMPARE(w.Edit1->text(), name1);
+    QCOMPARE(w.Edit2->text(), name2);
+    if (birthdayUsed) {
+        QCOMPARE(int(w.PHY), powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
+        return;
+    }
+    // Nothing is written before the setup is confirmed.
+    QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), bytes);
+}
+
+void BadInputsTest::nameTooLongForTheFileIsRefused() {
+    WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    QVERIFY(loadSettings(w));
+    const QString path = fx.folder.path() + QStringLiteral("/ondulis.ini");
+    // Three bytes a character once percent-encoded: far beyond what a load reads back.
+    w.Edit1->setText(QString(3 << 20, QChar('%')));
+    confirmSetup(w);
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].startsWith(QStringLiteral("The settings were not saved")),
+             qPrintable(answers.texts[0]));
+    QCOMPARE(fileBytes(path), kAnnLine);
+    QCOMPARE(w.Edit1->text().size(), 3 << 20); // the typed name is still there to shorten
+    QVERIFY(w.Timer2->enabled());              // and the setup is still open
+    w.Timer2->setEnabled(false);
+}
+
+void BadInputsTest::settingsThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the settings file is a folder") << QStringLiteral("folder");
+    QTest::newRow("the settings folder refuses new files") << QStringLiteral("read-only");
+}
+
+void BadInputsTest::settingsThatCannotBeWritten() {
+    QFETCH(QString, where);
+    WindowFixture fx(QString(), kToday);
+    QTemporaryDir config;
+    QString settings = fx.folder.path() + QStringLiteral("/ondulis.ini");
+    if (where == QLatin1String("folder")) {
+        QVERIFY(QDir(fx.folder.path()).mkpath(QStringLiteral("ondulis.ini/inside")));
+    } else {
+        // As root, permission bits stop nothing: the program folder and the user's
+        // configuration both sit on file systems that take no new file.
+        const QString refusing = folderRefusingFiles();
+        if (refusing.isEmpty()) QSKIP("every folder here takes new files");
+        Tondulism::setProgramFolderOverride(refusing);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(refusing + QStringLiteral("/config")));
+        settings = refusing + QStringLiteral("/config/ondulis/ondulis.ini");
+    }
+    fx.startWindow();
+    qunsetenv("XDG_CONFIG_HOME");
+    Tondulism& w = *fx.window;
+    QCOMPARE(w.settingsFile, settings);
+    MessageBoxAnswerer answers;
+    loadSettings(w);
+    QTRY_VERIFY(w.Timer2->enabled()); // the fallback has opened the setup
+    answers.texts.clear(); // the folder case warns on load already (covered with start-up)
+    w.Edit1->setText(QStringLiteral("Ann"));
+    w.maskEdit3->setText(QStringLiteral("1980"));
+    w.maskEdit2->setText(QStringLiteral("6"));
+    w.maskEdit1->setText(QStringLiteral("15"));
+    confirmSetup(w);
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].startsWith(QStringLiteral("The settings were not saved: ")) &&
+                 answers.texts[0].contains(settings),
+             qPrintable(answers.texts[0]));
+    // Everything typed stays, the setup stays open for another try, the folder is untouched.
+    QCOMPARE(w.Edit1->text(), QStringLiteral("Ann"));
+    QVERIFY(w.Timer2->enabled());
+    QVERIFY(!w.Panel12->isHidden());
+    if (where == QLatin1String("folder"))
+        QVERIFY(QFileInfo(settings + QStringLiteral("/inside")).isDir());
+    else
+        QVERIFY(!QFileInfo::exists(settings));
+    w.Timer2->setEnabled(false);
+}
+
+void BadInputsTest::trayPicturesThatCannotBeRead_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("the icobio folder is missing") << QStringLiteral("no folder");
+    QTest::newRow("icobio is a file") << QStringLiteral("file");
+    QTest::newRow("one picture of today's levels is missing") << QStringLiteral("no picture");
+    QTest::newRow("a picture is a folder") << QStringLiteral("folder picture");
+    QTest::newRow("a picture holds junk") << QStringLiteral("junk picture");
+    QTest::newRow("a picture is cut short") << QStringLiteral("short picture");
+}
+
+void BadInputsTest::trayPicturesThatCannotBeRead() {
+    QFETCH(QString, damage);
+    WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
+    const QString icobio = fx.folder.path() + QStringLiteral("/icobio");
+    // Person 1's physical level on this day picks phy<level>.ico.
+    const int physical = level(powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
+    const QString picture = icobio + QStringLiteral("/phy%1.ico").arg(physical);
+    if (damage == QLatin1String("no folder") || damage == QLatin1String("file")) {
+        QVERIFY(QDir(icobio).removeRecursively());
+        if (damage == QLatin1String("file")) writeBytes(icobio, "not a folder");
+    } else {
+        const QByteArray whole = fileBytes(picture);
+        QVERIFY(QFile::remove(picture));
+        if (damage == QLatin1String("folder picture")) QVERIFY(QDir().mkdir(picture));
+        if (damage == QLatin1String("junk picture")) writeBytes(picture, QByteArray(999, '\x7f'));
+        if (damage == QLatin1String("short picture")) writeBytes(picture, whole.left(30));
+    }
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    // Without a folder beside the program, the one found elsewhere (the test's own) would
+    // stand in; point at the folder that start-up would have reported missing.
+    if (damage == QLatin1String("no folder") || damage == QLatin1String("file"))
+        w.pictureFolder = icobio + '/';
+    MessageBoxAnswerer answers;
+    w.Timer1Timer();
+    QCOMPARE(answers.texts, QStringList{QStringLiteral("Date format is not valid...")});
+    QCOMPARE(w.pbutton1->Tag, 0);
+    // The stored settings and the window are intact: today's powers were still computed.
+    QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
+    QCOMPARE(int(w.PHY), powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
+    w.Button11Click(); // today's power still opens
+    QTRY_VERIFY(!w.Panel5->isHidden());
+}
+
+void BadInputsTest::animationStopsOnAMissingFrame() {
+    WindowFixture fx(QString(), kToday);
+    QVERIFY(QFile::remove(fx.folder.path() + QStringLiteral("/icobio/int3.ico")));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.Timer2->Tag = 0;
+    w.Timer2->setEnabled(true);
+    QTRY_COMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].contains(QStringLiteral("int3.ico")), qPrintable(answers.texts[0]));
+    QVERIFY(!w.Timer2->enabled()); // the animation stops instead of repeating the error
+    QCOMPARE(w.Timer2->Tag, 3);
+}
+
+void BadInputsTest::noSearchPath() {
+    const QByteArray path = qgetenv("PATH");
+    qunsetenv("PATH");
+    std::vector<std::string> log;
+    setDebugLog([&log](std::string_view line) { log.emplace_back(line); });
+    DOBROWSERDETECTION();
+    const std::string browser = THEDEFAULTBROWSER;
+    WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
+    fx.startWindow();
+    MessageBoxAnswerer answers;
+    QVERIFY(loadSettings(*fx.window));
+    fx.window->OvcURL1Click();
+    const std::int32_t opened = OPENURLINBROWSER("https://example.org/");
+    qputenv("PATH", path);
+    setDebugLog(nullptr);
+    QCOMPARE(browser, std::string()); // nothing found, nothing guessed
+    QCOMPARE(opened, kNoBrowser);
+    QVERIFY(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("ps is not on the search path") != std::string::npos;
+    }));
+    QCOMPARE(answers.texts, QStringList());
+}
+
+QTEST_MAIN(BadInputsTest)
+#include "test_bad_inputs.moc"
