@@ -2,6 +2,7 @@
 // fifteen grids filled, panel painted).
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -90,14 +91,15 @@ void BM_Recompute(benchmark::State& state) {
 }
 BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond);
 
-// Painting alone: the whole panel, and one grid's cells.
-void BM_RepaintPanel(benchmark::State& state) {
+// Painting alone: the whole panel with its fifteen grids, and one grid's cells.
+void BM_PaintPanel(benchmark::State& state) {
     Window win;
     win.w->MenuItem7Click();
+    QPixmap target(win.w->Panel10->size());
     for (auto _ : state)
-        win.w->repaint();
+        win.w->Panel10->render(&target);
 }
-BENCHMARK(BM_RepaintPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPanel)->Unit(benchmark::kMillisecond);
 
 void BM_RenderGridCells(benchmark::State& state) {
     Window win;

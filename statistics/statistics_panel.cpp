@@ -14,7 +14,7 @@ namespace ondulis {
 namespace {
 
 // Narrow enough for the longest title, "Phy+Int+Intui", in italic within the 90-pixel column.
-QFont kGridFont() {
+QFont gridFont() {
     return pixelFont(QStringLiteral("Arial"), 13);
 }
 
@@ -104,8 +104,8 @@ void Tondulism::buildStatisticsPanel() {
         auto* grid = new StringGrid(Panel10, QStringLiteral("StringGrid%1").arg(g.number),
                                     QRect(g.left, g.top, 107, 120), QString::fromUtf8(g.title));
         grid->setToolTip(QStringLiteral("Dbl Click to show the graphic"));
-        grid->setFont(kGridFont());
-        grid->setTitleFont(kGridFont());
+        grid->setFont(gridFont());
+        grid->setTitleFont(gridFont());
         grid->setCustomDrawSwitch(&CUSTGRID);
         const GridHandlers& h = gridHandlers(g.number);
         grid->onDrawCell = [this, draw = h.draw](int col, int row, const QRect& rect, int state) {

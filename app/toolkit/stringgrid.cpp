@@ -1,10 +1,13 @@
 #include "app/toolkit/stringgrid.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVarLengthArray>
 #include <algorithm>
 
@@ -18,6 +21,17 @@ const QColor kFixedColor{0xF0, 0xF0, 0xF0};
 const QColor kCellColor = colors::White;
 const QColor kLineColor = colors::Silver;
 constexpr int kTextPadding = 2;
+
+// Scroll bars in a plain style: the default one paints gradients that cost more than all the
+// cells of a grid, and fifteen grids repaint at every step of a run.
+QStyle* plainStyle() {
+    static QStyle* style = [] {
+        QStyle* s = QStyleFactory::create(QStringLiteral("Windows"));
+        if (s) s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
 } // namespace
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds,
@@ -40,6 +54,7 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds
     // The paint covers the whole viewport itself.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setStyle(plainStyle());
     updateScrollBar();
 }
 
