@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -7,8 +8,10 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 #include <cmath>
+#include <iterator>
 
 namespace ondulis::e2e {
 
@@ -37,6 +40,27 @@ QRect parseGeometry(const QString& line) {
     if (!m.hasMatch()) return {};
     return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(),
                  m.captured(2).toInt());
+}
+
+// The tray menu's items from top to bottom.
+const char* const kTrayMenu[] = {"Today's power", "Graphic", "Statistic", "Setup birthdays",
+                                 "Config",        "About",   "Quit"};
+
+// Polls until the condition holds or the time is up; events keep running meanwhile.
+template <typename Condition> bool waitFor(Condition condition, int milliseconds = 10000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QStringList windowIds(const QList<XWindow>& windows) {
+    QStringList ids;
+    for (const XWindow& w : windows)
+        ids << w.id;
+    return ids;
 }
 
 int indentOf(const QString& line) {
@@ -68,13 +92,14 @@ Program::~Program() {
     stop();
 }
 
-void Program::start(const QString& fakeTime) {
+void Program::start(const QString& fakeTime, const QProcessEnvironment& extra) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_PRELOAD"), libfaketime());
     env.insert(QStringLiteral("FAKETIME"), fakeTime);
     env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path() + QStringLiteral("/config"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(extra);
     proc_.setProcessEnvironment(env);
     proc_.setWorkingDirectory(dir_.path());
     proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
@@ -185,6 +210,73 @@ int windowOpacity(const QString& windowId) {
     if (eq < 0) return 255;
     const quint64 raw = text.mid(eq + 1).trimmed().toULongLong();
     return static_cast<int>(std::lround(raw * 255.0 / 0xFFFFFFFFull));
+}
+
+bool mappedWindow(const QSize& size, XWindow* found) {
+    for (const XWindow& w : programWindows()) {
+        if (w.geometry.size() != size) continue;
+        if (found) *found = w;
+        return true;
+    }
+    return false;
+}
+
+bool shownWindow(const QSize& size, XWindow* found) {
+    XWindow w;
+    if (!mappedWindow(size, &w) || windowOpacity(w.id) != 255) return false;
+    if (found) *found = w;
+    return true;
+}
+
+QPoint centredOrigin(const QSize& size) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+}
+
+QImage grab(const XWindow& window) {
+    return screenshot().copy(window.geometry);
+}
+
+bool chooseTrayMenuItem(const QString& caption) {
+    int index = -1;
+    for (int i = 0; i < int(std::size(kTrayMenu)); ++i)
+        if (caption == QString::fromUtf8(kTrayMenu[i])) index = i;
+    if (index < 0) qFatal("no tray menu item %s", qPrintable(caption));
+    const QList<XWindow> icons = trayIcons();
+    if (icons.isEmpty()) return false;
+    const QStringList before = windowIds(programWindows());
+    const QPoint at = icons.first().geometry.center();
+    click(at.x(), at.y(), 3);
+    XWindow menu;
+    const bool opened = waitFor([&] {
+        for (const XWindow& w : programWindows())
+            if (!before.contains(w.id)) menu = w;
+        return !menu.id.isEmpty();
+    });
+    if (!opened) return false;
+    // The items are text rows of one height that fill the menu.
+    const QRect r = menu.geometry;
+    const int rows = int(std::size(kTrayMenu));
+    click(r.center().x(), r.top() + (2 * index + 1) * r.height() / (2 * rows));
+    return waitFor([&] { return !windowIds(programWindows()).contains(menu.id); });
+}
+
+QString focusedWindow() {
+    bool ok = false;
+    const qulonglong id = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+                              .trimmed()
+                              .toULongLong(&ok);
+    return ok && id > 1 ? QStringLiteral("0x") + QString::number(id, 16) : QString();
+}
+
+bool typeInto(const QPoint& field, const QString& text) {
+    click(field.x(), field.y());
+    // Keys that arrive before the window has the focus are lost.
+    if (!waitFor([] { return windowIds(programWindows()).contains(focusedWindow()); }, 5000))
+        return false;
+    key(QStringLiteral("ctrl+a"));
+    typeText(text);
+    return true;
 }
 
 void click(int x, int y, int button) {

@@ -3,6 +3,7 @@
 // started by with_display.sh).
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -17,8 +18,8 @@ public:
     explicit Program(const QString& settingsLine = QString());
     ~Program();
     // Starts it under libfaketime from the given start point, e.g. "@2013-03-05 14:00:00"; the
-    // clock runs on from there.
-    void start(const QString& fakeTime);
+    // clock runs on from there. Variables in extra are added to (or replace) its environment.
+    void start(const QString& fakeTime, const QProcessEnvironment& extra = {});
     void stop();
     QString folder() const { return dir_.path(); }
     QString settings() const;
@@ -49,6 +50,22 @@ QList<XWindow> trayIcons();
 QString xprop(const QString& windowId, const QString& property);
 // The window's opacity 0..255 read from _NET_WM_WINDOW_OPACITY (255 when the property is absent).
 int windowOpacity(const QString& windowId);
+// The program's mapped top-level window of that size; false while there is none.
+bool mappedWindow(const QSize& size, XWindow* found = nullptr);
+// The same, fully faded in (opacity 255).
+bool shownWindow(const QSize& size, XWindow* found = nullptr);
+// Where a window of that size stands when centred on the screen (truncating division).
+QPoint centredOrigin(const QSize& size);
+// What a window shows now, cut from a screenshot.
+QImage grab(const XWindow& window);
+// Opens the tray menu with a right click on the first tray icon and clicks the item; false
+// when the menu did not open or did not close again.
+bool chooseTrayMenuItem(const QString& caption);
+// The window that has the keyboard focus ("0x..."), empty when none or the pointer root.
+QString focusedWindow();
+// Clicks a text field, waits until the program's window has the keyboard focus, selects the
+// field's text and types over it; false when the focus never came.
+bool typeInto(const QPoint& field, const QString& text);
 void click(int x, int y, int button = 1);
 void typeText(const QString& text);
 void key(const QString& keys);
