@@ -183,6 +183,13 @@ QString trimmedName(const QLineEdit* edit) {
     return QString::fromStdString(trimBlanks(edit->text().toStdString()));
 }
 
+// Changes a caption only when it differs: an unchanged label is not laid out or repainted.
+bool setCaption(Label* label, const QString& text) {
+    if (label->text() == text) return false;
+    label->setText(text);
+    return true;
+}
+
 // The three chooser fields from a calendar date: two-digit day and month, four-digit year.
 void showInFields(Tondulism& w, const QDate& d) {
     w.maskEdit9->setText(QString::fromStdString(twoDigits(d.day())));
@@ -235,25 +242,19 @@ void Tondulism::GRILLE() {
     const QString title = QStringLiteral("Biorhythm from ") + dateText(DATEREF - chart::kSideDays) +
                           QStringLiteral(" to ") + dateText(DATEREF + chart::kSideDays) +
                           QStringLiteral(" of ") + name1;
+    // The texts are set once, to what both persons' steps leave: a label set twice in one
+    // drawing would be laid out and repainted twice on every animation tick.
     Label* const names1[4] = {Labelemo20, Labelemo22, Labelemo24, Labelemo25};
     Label* const names2[4] = {Labelemo21, Labelemo23, Labelemo26, Labelemo27};
-    Label6->setText(title);
+    setCaption(Label6, compare ? title + QStringLiteral(" and ") + name2 : title);
     for (Label* l : names1)
-        l->setText(QString());
+        setCaption(l, compare ? name1 : QString());
     for (Label* l : names2)
-        l->setText(name2);
-    Label22->setText(dateText(DATEREF));
-    Label22->adjustSize();
-    chart::paintCurves(*BUFFERALL, DATEREF, birthday1, colors::Person1, HAUTEUR);
+        setCaption(l, name2);
+    if (setCaption(Label22, dateText(DATEREF))) Label22->adjustSize();
 
-    if (compare) {
-        Label6->setText(title + QStringLiteral(" and ") + name2);
-        for (Label* l : names1)
-            l->setText(name1);
-        Label22->setText(dateText(DATEREF));
-        Label22->adjustSize();
-        chart::paintCurves(*BUFFERALL, DATEREF, birthday2, colors::Person2, HAUTEUR);
-    }
+    chart::paintCurves(*BUFFERALL, DATEREF, birthday1, colors::Person1, HAUTEUR);
+    if (compare) chart::paintCurves(*BUFFERALL, DATEREF, birthday2, colors::Person2, HAUTEUR);
     PB1->update();
 }
 

@@ -55,12 +55,14 @@ Interval meet(Interval a, Interval b) {
     return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
 }
 
-// x with lo <= k * (x - x0) <= hi; k = 0 gives every x or none.
-Interval solve(double k, double x0, double lo, double hi) {
-    constexpr double kAll = 1e18;
-    if (k == 0) return lo <= 0 && 0 <= hi ? Interval{-kAll, kAll} : Interval{};
-    const double a = lo / k, b = hi / k;
-    return {x0 + std::min(a, b), x0 + std::max(a, b)};
+// floor and ceil without a library call per row.
+int floorToInt(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+int ceilToInt(double v) {
+    const int i = static_cast<int>(v);
+    return i + (v > i);
 }
 
 Interval disc(QPoint c, double r, int y) {
@@ -74,23 +76,41 @@ Interval disc(QPoint c, double r, int y) {
 // caps. Pixel (x, y) has its centre at the point (x, y).
 void roundStroke(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
     constexpr double kTie = 1e-9; // a centre exactly on the edge is inside
+    constexpr double kAll = 1e18;
     const double r = width / 2.0;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double length = std::sqrt(dx * dx + dy * dy);
+    // Per row y (ry = y - a.y), the band around the line and the slab between the two
+    // perpendiculars at the ends are each an interval of x, linear in ry.
+    const double sideSlope = dy != 0 ? dx / dy : 0;
+    const double sideHalf = dy != 0 ? r * length / std::abs(dy) : kAll;
+    const double alongSlope = dx != 0 ? -dy / dx : 0;
+    const double alongWidth = dx != 0 ? length * length / dx : 0;
     const int top = static_cast<int>(std::floor(std::min(a.y(), b.y()) - r));
     const int bottom = static_cast<int>(std::ceil(std::max(a.y(), b.y()) + r));
     for (int y = std::max(top, 0); y <= std::min(bottom, px.height - 1); ++y) {
+        const double ry = y - a.y();
         Interval covered = hull(disc(a, r, y), disc(b, r, y));
         if (length > 0) {
-            const double ry = y - a.y();
-            // Distance to the line at most r, and the foot of the perpendicular on the segment.
-            const Interval side = solve(dy, a.x(), ry * dx - r * length, ry * dx + r * length);
-            const Interval along = solve(dx, a.x(), -ry * dy, length * length - ry * dy);
-            covered = hull(covered, meet(side, along));
+            Interval band{-kAll, kAll};
+            if (dy != 0) {
+                const double centre = a.x() + ry * sideSlope;
+                band = {centre - sideHalf, centre + sideHalf};
+            } else if (std::abs(ry) > r) {
+                band = {};
+            }
+            if (dx != 0) {
+                const double start = a.x() + ry * alongSlope;
+                const double end = start + alongWidth;
+                band = meet(band, {std::min(start, end), std::max(start, end)});
+            } else if (ry * dy < 0 || ry * dy > length * length) {
+                band = {};
+            }
+            covered = hull(covered, band);
         }
         if (covered.empty()) continue;
-        px.span(y, static_cast<int>(std::ceil(covered.lo - kTie)),
-                static_cast<int>(std::floor(covered.hi + kTie)), colour);
+        px.span(y, ceilToInt(std::max(covered.lo - kTie, -1.0)),
+                floorToInt(std::min(covered.hi + kTie, double(px.width))), colour);
     }
 }
 
@@ -109,20 +129,15 @@ void straightLine(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
         px.span(y, a.x() + first, a.x() + first + width - 1, colour);
 }
 
-// One text rendered once, white on transparent, with where its picture starts relative to
-// the text's top left corner.
+// One text rendered once, on transparent, with where its picture starts relative to the
+// text's top left corner.
 struct RenderedText {
     QImage picture;
     int left = 0;
     QSize box; // advance and line height: the background of an opaque text
 };
 
-const RenderedText& rendered(const QFont& font, const QColor& colour, const QString& text) {
-    static QHash<QString, RenderedText> cache;
-    const QString key =
-        font.key() + QLatin1Char('|') + QString::number(colour.rgba()) + QLatin1Char('|') + text;
-    auto it = cache.find(key);
-    if (it != cache.end()) return *it;
+RenderedText render(const QFont& font, const QColor& colour, const QString& text) {
     const QFontMetrics fm(font);
     const QRect ink = fm.boundingRect(text);
     const int advance = fm.horizontalAdvance(text);
@@ -140,17 +155,25 @@ const RenderedText& rendered(const QFont& font, const QColor& colour, const QStr
     }
     r.left = left;
     r.box = QSize(advance, fm.height());
-    return *cache.insert(key, r);
+    return r;
+}
+
+// The texts of one font and colour (the date labels need at most 366).
+QHash<QString, RenderedText>& renderedTexts(const QFont& font, const QColor& colour) {
+    static QHash<QString, QHash<QString, RenderedText>> cache;
+    return cache[font.key() + QLatin1Char('|') + QString::number(colour.rgba())];
 }
 
 void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour, bool opaque) {
     if (texts.empty()) return;
     QFont font; // the canvas's default face
     font.setPointSize(texts.front().pointSize);
+    QHash<QString, RenderedText>& cache = renderedTexts(font, colour);
     for (const Text& t : texts) {
-        const RenderedText& r = rendered(font, colour, t.text);
-        if (opaque) p.fillRect(QRect(t.topLeft, r.box), colors::Black);
-        p.drawImage(t.topLeft.x() + r.left, t.topLeft.y(), r.picture);
+        auto it = cache.find(t.text);
+        if (it == cache.end()) it = cache.insert(t.text, render(font, colour, t.text));
+        if (opaque) p.fillRect(QRect(t.topLeft, it->box), colors::Black);
+        p.drawImage(t.topLeft.x() + it->left, t.topLeft.y(), it->picture);
     }
 }
 
