@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <limits>
 
 #include "app/toolkit/colors.h"
@@ -9,19 +10,36 @@
 
 namespace ondulis {
 
-Timer::Timer(QObject* parent, const QString& name, int intervalMs) : QObject(parent) {
+Timer::Timer(QObject* parent, const QString& name, int intervalMs)
+    : QObject(parent), interval_(intervalMs) {
     setObjectName(name);
     timer_.setInterval(intervalMs);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
+    clock_.start();
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::tick() {
+    tickDue_ = due_;
+    due_ = clock_.nsecsElapsed() + qint64(interval_) * 1000000;
+    // A shortened wait (below) is for one tick only; a timer left running repeats in full.
+    if (timer_.isActive() && timer_.interval() != interval_) timer_.start(interval_);
+    inTick_ = true;
+    emit timeout();
+    inTick_ = false;
 }
 
 void Timer::setEnabled(bool on) {
-    if (on) {
-        if (!timer_.isActive()) timer_.start();
-    } else {
+    if (!on) {
         timer_.stop();
+        return;
     }
+    if (timer_.isActive()) return;
+    const qint64 now = clock_.nsecsElapsed();
+    due_ = now + qint64(interval_) * 1000000;
+    // Late beyond a whole interval, the next tick comes at once and the rhythm starts from it.
+    if (inTick_) due_ = std::max(now, tickDue_ + qint64(interval_) * 1000000);
+    timer_.start(static_cast<int>((due_ - now + 500000) / 1000000));
 }
 
 Panel::Panel(QWidget* parent, const QString& name, const QRect& bounds, const QColor& color)

@@ -2,6 +2,7 @@
 // The small widget layer the window is built from: every control that carries shared state
 // exposes it as the integer property "Tag".
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -23,14 +24,22 @@ public:
     Timer(QObject* parent, const QString& name, int intervalMs);
     int Tag = 0;
     bool enabled() const { return timer_.isActive(); }
-    // Switching on a running timer changes nothing; off then on starts the interval anew.
+    // Switching on a running timer changes nothing; off then on starts the interval anew, except
+    // from its own handler: the next tick is then due one interval after this one was, so the
+    // handler's drawing does not stretch the period.
     void setEnabled(bool on);
-    int interval() const { return timer_.interval(); }
+    int interval() const { return interval_; }
 signals:
     void timeout();
 
 private:
+    void tick();
     QTimer timer_;
+    int interval_ = 0;
+    bool inTick_ = false;
+    QElapsedTimer clock_;
+    qint64 due_ = 0;     // when the coming tick is due, ns on clock_
+    qint64 tickDue_ = 0; // when the running tick was due
 };
 
 class Panel : public QFrame {
