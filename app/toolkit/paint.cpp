@@ -1,7 +1,9 @@
 #include "app/toolkit/paint.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/toolkit/colors.h"
 
@@ -14,20 +16,28 @@ void gradientFill(QImage& image, int left, int top, int right, int bottom, const
     const int n = horizontal ? right - left : bottom - top;
     const int r0 = from.red(), g0 = from.green(), b0 = from.blue();
     const int dr = to.red() - r0, dg = to.green() - g0, db = to.blue() - b0;
-    const QRect bounds = image.rect();
-    for (int i = 0; i < n; ++i) {
-        const QRgb rgb = qRgb(r0 + i * dr / n, g0 + i * dg / n, b0 + i * db / n);
-        if (horizontal) {
-            const int x = left + i;
-            if (x < bounds.left() || x > bounds.right()) continue;
-            for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
-                image.setPixel(x, y, rgb);
-        } else {
-            const int y = top + i;
-            if (y < bounds.top() || y > bounds.bottom()) continue;
+    auto colour = [&](int i) { return qRgb(r0 + i * dr / n, g0 + i * dg / n, b0 + i * db / n); };
+    // Only the part inside the image is drawn; the colours still count from the rectangle's edge.
+    const int x0 = std::max(left, 0), x1 = std::min(right, image.width());
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, image.height());
+    if (x0 >= x1 || y0 >= y1) return;
+    if (image.depth() != 32) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                image.setPixel(x, y, colour(horizontal ? x - left : y - top));
+        return;
+    }
+    if (horizontal) {
+        // One row of colours, copied to every line.
+        std::vector<QRgb> row(static_cast<std::size_t>(x1 - x0));
+        for (int x = x0; x < x1; ++x)
+            row[static_cast<std::size_t>(x - x0)] = colour(x - left);
+        for (int y = y0; y < y1; ++y)
+            std::copy(row.begin(), row.end(), reinterpret_cast<QRgb*>(image.scanLine(y)) + x0);
+    } else {
+        for (int y = y0; y < y1; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x)
-                line[x] = rgb;
+            std::fill(line + x0, line + x1, colour(y - top));
         }
     }
 }
