@@ -35,21 +35,28 @@ void Tondulism::buildChartPanel() {
         const char* caption;
         QColor ground;
         QColor text;
-        int left;
+        QRect bounds; // person 2's boxes are always as tall as with two persons
     };
     const Legend legends[8] = {
-        {&Labelemo1, "Labelemo1", "-EMOTIONAL-", colors::Red, colors::Black, 49},
-        {&Labelemo2, "Labelemo2", "-INTELLECT-", colors::Yellow, colors::Black, 233},
-        {&Labelemo3, "Labelemo3", "-PHYSICAL-", colors::Lime, colors::Black, 487},
-        {&Labelemo4, "Labelemo4", "-INTUITIVE-", colors::Fuchsia, colors::Black, 671},
-        {&Labelemo5, "Labelemo5", "-EMOTIONAL-", colors::Maroon, colors::Silver, 96},
-        {&Labelemo6, "Labelemo6", "-INTELLECT-", colors::Olive, colors::Silver, 280},
-        {&Labelemo7, "Labelemo7", "-PHYSICAL-", colors::Green, colors::Silver, 534},
-        {&Labelemo8, "Labelemo8", "-INTUITIVE-", colors::Purple, colors::Silver, 718},
+        {&Labelemo1, "Labelemo1", "-EMOTIONAL-", colors::Red, colors::Black, QRect(49, 26, 90, 18)},
+        {&Labelemo2, "Labelemo2", "-INTELLECT-", colors::Yellow, colors::Black,
+         QRect(233, 26, 90, 18)},
+        {&Labelemo3, "Labelemo3", "-PHYSICAL-", colors::Lime, colors::Black,
+         QRect(487, 26, 90, 18)},
+        {&Labelemo4, "Labelemo4", "-INTUITIVE-", colors::Fuchsia, colors::Black,
+         QRect(671, 26, 90, 18)},
+        {&Labelemo5, "Labelemo5", "-EMOTIONAL-", colors::Maroon, colors::Silver,
+         QRect(96, 22, 90, 28)},
+        {&Labelemo6, "Labelemo6", "-INTELLECT-", colors::Olive, colors::Silver,
+         QRect(280, 22, 90, 28)},
+        {&Labelemo7, "Labelemo7", "-PHYSICAL-", colors::Green, colors::Silver,
+         QRect(534, 22, 90, 28)},
+        {&Labelemo8, "Labelemo8", "-INTUITIVE-", colors::Purple, colors::Silver,
+         QRect(718, 22, 90, 28)},
     };
     for (const Legend& l : legends) {
-        auto* box = new Label(Panel2, QString::fromUtf8(l.name), QRect(l.left, 26, 90, 18),
-                              QString::fromUtf8(l.caption));
+        auto* box =
+            new Label(Panel2, QString::fromUtf8(l.name), l.bounds, QString::fromUtf8(l.caption));
         box->setCentred(true, false);
         box->setFont(pixelFont(QStringLiteral("Sans"), 13));
         box->setBackground(l.ground);
@@ -294,6 +301,10 @@ void Tondulism::GRAF() {
 
     resize(812, 430);
     Label6->setGeometry(0, Label6->y(), width(), Label6->height());
+    // The title changes on every animation tick. Limited to its line of text, its repaint
+    // stays clear of the legend boxes that start just under it.
+    Label6->setMask(QRegion(0, 0, Label6->width(),
+                            std::min(Label6->height(), QFontMetrics(Label6->font()).height())));
     centre();
 
     Panel2->setGeometry(0, 0, width(), height());

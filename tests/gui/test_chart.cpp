@@ -350,7 +350,9 @@ void ChartTest::legend() {
         QCOMPARE(boxes[i]->x(), lefts[i]);
         QCOMPARE(names[i]->x(), lefts[i]);
         QCOMPARE(names[i]->y(), 34);
-        if (i < 4) QCOMPARE(boxes[i]->geometry(), QRect(lefts[i], top, 90, height));
+        // Person 2's boxes are always 22, 28.
+        QCOMPARE(boxes[i]->geometry(),
+                 i < 4 ? QRect(lefts[i], top, 90, height) : QRect(lefts[i], 22, 90, 28));
     }
     // The boxes are filled with their cycle's colour (left of the centred caption and name).
     const QImage shot = w.grab().toImage();
