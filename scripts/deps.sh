@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils imagemagick
-  faketime libfaketime procps
+  faketime libfaketime procps time
   libbenchmark-dev
 )
 missing=()
