@@ -60,8 +60,6 @@ void Tondulism::buildChartPanel() {
         box->setCentred(true, false);
         box->setFont(pixelFont(QStringLiteral("Sans"), 13));
         box->setBackground(l.ground);
-        // A label made translucent keeps "no system background", which stops its fill.
-        box->setAttribute(Qt::WA_NoSystemBackground, false);
         box->setTextColor(l.text);
         *l.box = box;
     }

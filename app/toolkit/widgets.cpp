@@ -90,7 +90,9 @@ void Label::setBackground(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
+    // Translucency also switched the system background off: both go, or nothing is filled.
     setAttribute(Qt::WA_TranslucentBackground, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
     setAutoFillBackground(true);
 }
 

@@ -126,6 +126,9 @@ private slots:
         QVERIFY(w->Label21->y() + metrics.lineSpacing() * 19 <= w->OvcURL1->y());
         QVERIFY(QFontMetrics(w->Label23->font()).horizontalAdvance(w->Label23->text()) <=
                 w->Label23->width());
+        // The donation label stands on its own red ground, not on the bands behind it.
+        QCOMPARE(w->grab().toImage().pixelColor(w->Label23->x() + 1, w->Label23->y() + 1),
+                 QColor(0xFF, 0x00, 0x00));
 
         const QString bits =
             sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
