@@ -71,9 +71,9 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
             const QString name = closestPicture(icon, candidates, &diff);
             names << (diff < 8 ? name : QStringLiteral("?"));
         }
-        return names;
+        return names.join(QLatin1Char(' '));
     };
-    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected.join(QLatin1Char(' ')), 10000);
 
     QVERIFY(chooseTrayMenuItem(QStringLiteral("Today's power")));
     XWindow today;

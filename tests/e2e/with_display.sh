@@ -15,13 +15,25 @@ if [ ! -s "$work/display" ]; then
   echo "Xvfb did not start:"; cat "$work/xvfb.log"; kill "$xvfb_pid" 2>/dev/null; exit 1
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
-trayer --edge top --align right --widthtype request --height 24 --transparent false \
-  --tint 0x202020 --SetDockType true >/dev/null 2>&1 &
-trayer_pid=$!
-for _ in $(seq 1 50); do
-  xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")' && break
-  sleep 0.1
+# On a busy machine trayer sometimes fails to open the new display ("cannot open display")
+# and exits; start it again then, and give up loudly rather than test without a tray.
+trayer_pid=
+for _ in 1 2 3; do
+  trayer --edge top --align right --widthtype request --height 24 --transparent false \
+    --tint 0x202020 --SetDockType true >"$work/trayer.log" 2>&1 &
+  trayer_pid=$!
+  for _ in $(seq 1 100); do
+    xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")' && break 2
+    kill -0 "$trayer_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$trayer_pid" 2>/dev/null
+  wait "$trayer_pid" 2>/dev/null
 done
+if ! xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")'; then
+  echo "trayer did not start:"; cat "$work/trayer.log"
+  kill "$trayer_pid" "$xvfb_pid" 2>/dev/null; wait; rm -rf "$work"; exit 1
+fi
 "$@"
 status=$?
 kill "$trayer_pid" "$xvfb_pid" 2>/dev/null
