@@ -233,6 +233,10 @@ QPoint centredOrigin(const QSize& size) {
     return QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
 }
 
+QString colourName(QRgb colour) {
+    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
 QImage grab(const XWindow& window) {
     return screenshot().copy(window.geometry);
 }

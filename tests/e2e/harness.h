@@ -56,6 +56,8 @@ bool mappedWindow(const QSize& size, XWindow* found = nullptr);
 bool shownWindow(const QSize& size, XWindow* found = nullptr);
 // Where a window of that size stands when centred on the screen (truncating division).
 QPoint centredOrigin(const QSize& size);
+// "#rrggbb", for messages that name a pixel's colour.
+QString colourName(QRgb colour);
 // What a window shows now, cut from a screenshot.
 QImage grab(const XWindow& window);
 // Opens the tray menu with a right click on the first tray icon and clicks the item; false

@@ -21,10 +21,6 @@ QPoint onReferenceDay(int v) {
     return kChartOrigin + QPoint(405, 305 - 3 * v);
 }
 
-QString hex(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
 bool isCurveColour(QRgb c) {
     for (QRgb curve : kCurveColours)
         if ((c & 0xFFFFFF) == (curve & 0xFFFFFF)) return true;
@@ -52,7 +48,7 @@ void ChartTest::chartShowsCurvesAndSteps() {
     QCOMPARE(chart.geometry.topLeft(), centredOrigin(chart.geometry.size()));
     const QPoint meeting = onReferenceDay(50);
     QTRY_VERIFY2_WITH_TIMEOUT(isCurveColour(grab(chart).pixel(meeting)),
-                              qPrintable(hex(grab(chart).pixel(meeting))), 5000);
+                              qPrintable(colourName(grab(chart).pixel(meeting))), 5000);
     const QImage title = grab(chart).copy(kTitle);
 
     click(chart.geometry.x() + 316 + 35 / 2, chart.geometry.y() + 395 + 24 / 2); // "+ 30"
@@ -60,9 +56,9 @@ void ChartTest::chartShowsCurvesAndSteps() {
     // A month on, each curve crosses the reference day at its own power.
     const Powers p = powersOn(encodeDate(2013, 3, 5), encodeDate(2013, 4, 4));
     const QImage moved = grab(chart);
-    QVERIFY2(!isCurveColour(moved.pixel(meeting)), qPrintable(hex(moved.pixel(meeting))));
+    QVERIFY2(!isCurveColour(moved.pixel(meeting)), qPrintable(colourName(moved.pixel(meeting))));
     for (int c = 0; c < 4; ++c)
-        QCOMPARE(hex(moved.pixel(onReferenceDay(p.value[c]))), hex(kCurveColours[c]));
+        QCOMPARE(colourName(moved.pixel(onReferenceDay(p.value[c]))), colourName(kCurveColours[c]));
 
     // The fade ends fully opaque.
     QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(chart.id), 255, 5000);

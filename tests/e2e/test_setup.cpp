@@ -23,10 +23,6 @@ QRgb gradientLine(QRgb from, QRgb to, int i, int n) {
                 channel(qBlue(from), qBlue(to)));
 }
 
-QString hex(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
 } // namespace
 
 class SetupTest : public QObject {
@@ -40,7 +36,9 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
     program.start(QStringLiteral("@2013-03-05 14:00:00"));
 
     QTRY_VERIFY_WITH_TIMEOUT(!programWindows().isEmpty(), 20000);
-    QCOMPARE(programWindows().first().geometry.size(), QSize(232, 40)); // the banner comes first
+    const XWindow banner = programWindows().first(); // the banner comes first
+    QCOMPARE(banner.geometry.size(), QSize(232, 40));
+    QCOMPARE(banner.geometry.topLeft(), centredOrigin(banner.geometry.size()));
     XWindow setup;
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow(QSize(238, 314), &setup), 20000);
     QCOMPARE(setup.geometry.topLeft(), centredOrigin(setup.geometry.size()));
@@ -82,7 +80,8 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
     const QRgb black = qRgb(0, 0, 0);
     const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
     const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
-    QTRY_COMPARE_WITH_TIMEOUT(hex(grab(today).pixel(kColumnLeft[0] + 5, 39)), hex(white), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourName(grab(today).pixel(kColumnLeft[0] + 5, 39)),
+                              colourName(white), 5000);
     const QImage shot = grab(today);
     for (int c = 0; c < 4; ++c) {
         const int power = p.value[c];
@@ -90,13 +89,16 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
         const int x = kColumnLeft[c] + 5; // left of the centred percentage
         const int top = 240 - 2 * power;
         const int b = 2 * power;
-        QCOMPARE(hex(shot.pixel(x, top)), hex(black)); // the line over the bar
-        QCOMPARE(hex(shot.pixel(x, top + 1)), hex(gradientLine(kBarColours[c], black, 1, b)));
-        QCOMPARE(hex(shot.pixel(x, 239)), hex(gradientLine(kBarColours[c], black, b - 1, b)));
+        QCOMPARE(colourName(shot.pixel(x, top)), colourName(black)); // the line over the bar
+        QCOMPARE(colourName(shot.pixel(x, top + 1)),
+                 colourName(gradientLine(kBarColours[c], black, 1, b)));
+        QCOMPARE(colourName(shot.pixel(x, 239)),
+                 colourName(gradientLine(kBarColours[c], black, b - 1, b)));
         // Above the bar the well runs from silver at y 40 to black at its bottom.
-        QCOMPARE(hex(shot.pixel(x, top - 1)), hex(gradientLine(silver, black, top - 1 - 40, 200)));
-        QCOMPARE(hex(shot.pixel(x, 40)), hex(silver));
-        QCOMPARE(hex(shot.pixel(x, 39)), hex(white)); // the well's frame
+        QCOMPARE(colourName(shot.pixel(x, top - 1)),
+                 colourName(gradientLine(silver, black, top - 1 - 40, 200)));
+        QCOMPARE(colourName(shot.pixel(x, 40)), colourName(silver));
+        QCOMPARE(colourName(shot.pixel(x, 39)), colourName(white)); // the well's frame
     }
     // The fade ends fully opaque.
     QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(today.id), 255, 5000);

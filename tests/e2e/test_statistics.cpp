@@ -21,17 +21,13 @@ const GridLook kGrids[] = {
      [](QRgb c) { return qRed(c) < 120 && qGreen(c) > 150 && qBlue(c) > 200; }},
 };
 
-QString hex(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
 // The first rows under the title, near their top and left of the centred dates.
 bool rowsPainted(const QImage& shot, const GridLook& grid, QString* seen) {
     seen->clear();
     bool all = true;
     for (int row = 1; row <= 4; ++row) {
         const QRgb c = shot.pixel(grid.at + QPoint(4, 20 * row + 4));
-        *seen += hex(c) + QLatin1Char(' ');
+        *seen += colourName(c) + QLatin1Char(' ');
         all = all && grid.rowColour(c);
     }
     return all;
