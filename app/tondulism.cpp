@@ -54,8 +54,12 @@ Tondulism::~Tondulism() = default;
 void Tondulism::setAlphaBlendValue(int value) {
     alphaBlend_ = std::clamp(value, 0, 255);
     setWindowOpacity(alphaBlend_ / 255.0);
-    // Without a repaint the new opacity may wait for some other event.
-    if (isVisible()) repaint();
+    // Without a repaint and a flush the new opacity waits in the output buffer for some other
+    // event: under a compositor the window would stay faint until the mouse moves.
+    if (isVisible()) {
+        repaint();
+        QGuiApplication::sync();
+    }
 }
 
 void Tondulism::warn(const QString& text) {
