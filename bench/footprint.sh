@@ -4,9 +4,9 @@
 # only (/proc, /usr/bin/time, xdotool):
 #   start-up: launch to the first window on screen, in wall time and in CPU time of all threads
 #   (median of 5 runs each; the CPU time does not depend on what else the machine is doing);
-#   idle: resident memory (RSS, and USS: the pages no other process shares) once all sit in
-#   the tray and again IDLE_SECONDS (default 60) later, CPU time and wake-ups (context switches of all threads) over that time, and the
-#   peak RSS of the whole run;
+#   idle: resident memory (RSS, and its anonymous part: heap, stacks, pixel buffers) once all
+#   sit in the tray and again IDLE_SECONDS (default 60) later; CPU time and wake-ups (context
+#   switches of the threads alive at both ends) over that time; the peak RSS of the whole run;
 #   rates: the fade and the chart animation against their nominal ones (timing_probe).
 # A second yardstick, the minimal program with a text banner for its first 2.5 s, shows how
 # much of the difference is the cost of drawing any text at all.
@@ -65,14 +65,19 @@ stop() { kill "$1" 2>/dev/null || true; while kill -0 "$1" 2>/dev/null; do sleep
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f", a / b }'; }
 ticks=$(getconf CLK_TCK)
-sample() { # pid -> "rss_kb uss_kb cpu_ticks switches threads"
-  local p=$1 rss uss cpu sw
+sample() { # pid file -> "rss_kb anon_kb cpu_ticks threads"; the file gets "tid switches" lines
+  local p=$1 rss anon cpu
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$p/status")
-  uss=$(awk '/^Private_(Clean|Dirty):/ {s += $2} END {print s}' "/proc/$p/smaps_rollup")
+  anon=$(awk '/^Anonymous:/ {print $2}' "/proc/$p/smaps_rollup")
   cpu=$(sed 's/.*) //' "/proc/$p/stat" | awk '{print $12 + $13}')
-  sw=$(cat /proc/"$p"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}')
-  echo "$rss $uss $cpu $sw $(find /proc/"$p"/task -mindepth 1 -maxdepth 1 | wc -l)"
+  for t in /proc/"$p"/task/*; do
+    awk -v tid="${t##*/}" '/ctxt_switches/ {s += $2} END {print tid, s}' "$t/status"
+  done | sort >"$2"
+  echo "$rss $anon $cpu $(wc -l <"$2")"
 }
+# Context switches between two samples, over the threads found in both.
+switches() { join "$1" "$2" | awk '{s += $3 - $2} END {print s + 0}'; }
+ended() { join -v1 "$1" "$2" | wc -l; }
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
 
@@ -106,16 +111,17 @@ until [ "$(visible_windows "${running[ondulis]}")" -eq 4 ]; do
 done
 tray_ms=$((($(now_ns) - t0) / 1000000))
 sleep 5
-declare -A rss uss cpu0 sw0 threads rss1 uss1 cpu_ms wakeups peak
+declare -A rss anon cpu0 threads rss1 anon1 cpu_ms wakeups gone peak
 for name in "${names[@]}"; do
-  read -r rss[$name] uss[$name] cpu0[$name] sw0[$name] threads[$name] \
-    <<<"$(sample "${running[$name]}")"
+  read -r rss[$name] anon[$name] cpu0[$name] threads[$name] \
+    <<<"$(sample "${running[$name]}" "$work/$name.sw0")"
 done
 sleep "$idle"
 for name in "${names[@]}"; do
-  read -r rss1[$name] uss1[$name] cpu sw _ <<<"$(sample "${running[$name]}")"
+  read -r rss1[$name] anon1[$name] cpu _ <<<"$(sample "${running[$name]}" "$work/$name.sw1")"
   cpu_ms[$name]=$(((cpu - cpu0[$name]) * 1000 / ticks))
-  wakeups[$name]=$((sw - sw0[$name]))
+  wakeups[$name]=$(switches "$work/$name.sw0" "$work/$name.sw1")
+  gone[$name]=$(ended "$work/$name.sw0" "$work/$name.sw1")
 done
 for name in "${names[@]}"; do
   stop "${running[$name]}"
@@ -137,12 +143,13 @@ row "start-up to first window (ms)" startup
 row "CPU time to first window (ms)" startup_cpu
 row "resident memory at idle (KiB)" rss
 row "resident memory ${idle} s later (KiB)" rss1
-row "unshared memory at idle (KiB)" uss
-row "unshared memory ${idle} s later (KiB)" uss1
+row "anonymous memory at idle (KiB)" anon
+row "anonymous memory ${idle} s later (KiB)" anon1
 row "peak resident memory, time %M (KiB)" peak
 row "CPU time over ${idle} s idle (ms)" cpu_ms
 row "wake-ups over ${idle} s idle" wakeups
 row "threads at idle" threads
+row "threads ended during the idle time" gone
 printf '%-36s %9s\n' "Ondulis start-up to idle tray (ms)" "$tray_ms"
 
 printf '\nFade and chart animation (real window and timers on the same display)\n'
