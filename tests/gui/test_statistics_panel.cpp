@@ -181,7 +181,8 @@ void TestStatisticsPanel::choosingPerson2ComputesForPerson2() {
     QCOMPARE(banner.shown, 1);
     QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Bob"));
     QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("12/05/2013"));
-    QVERIFY(s.w->StringGrid1->hasFocus());
+    // The handler hands the focus to the first grid (the window itself need not be active).
+    QCOMPARE(s.w->focusWidget(), static_cast<QWidget*>(s.w->StringGrid1));
 }
 
 void TestStatisticsPanel::equalBirthdaysGiveEqualLists() {
