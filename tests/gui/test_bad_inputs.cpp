@@ -33,8 +33,10 @@ bool loadSettings(Tondulism& w) {
     return w.Timer3->enabled() && !w.Timer2->enabled();
 }
 
-// Setup OK as the user presses it, with the setup open as after the menu item.
+// Setup OK as the user presses it, with the setup open as after the menu item (once the fade
+// under way has ended).
 void confirmSetup(Tondulism& w) {
+    QTRY_VERIFY(!w.alpha->enabled());
     if (!w.Timer2->enabled()) w.Button12Click();
     w.lbutton1Click();
 }
@@ -278,8 +280,11 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     // The stored settings and the window are intact: today's powers were still computed.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
     QCOMPARE(int(w.PHY), powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
-    w.Button11Click(); // today's power still opens
-    QTRY_VERIFY(!w.Panel5->isHidden());
+    // Once the start-up window has faded out, today's power still opens.
+    QTRY_VERIFY(!w.isVisible());
+    w.Button11Click();
+    QVERIFY(!w.Panel5->isHidden());
+    QTRY_COMPARE(w.alphaBlendValue(), 255);
 }
 
 void BadInputsTest::animationStopsOnAMissingFrame() {
