@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
+#ifdef ONDULIS_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "app/toolkit/colors.h"
 #include "model/convert.h"
@@ -12,6 +15,14 @@
 namespace ondulis {
 
 namespace {
+
+void flushDisplay() {
+#ifdef ONDULIS_HAVE_XCB
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
+#endif
+}
+
 QString& programFolderOverride() {
     static QString folder;
     return folder;
@@ -55,10 +66,11 @@ void Tondulism::setAlphaBlendValue(int value) {
     alphaBlend_ = std::clamp(value, 0, 255);
     setWindowOpacity(alphaBlend_ / 255.0);
     // Without a repaint and a flush the new opacity waits in the output buffer for some other
-    // event: under a compositor the window would stay faint until the mouse moves.
+    // event: under a compositor the window would stay faint until the mouse moves. The flush
+    // runs no events, so no other handler can step in here.
     if (isVisible()) {
         repaint();
-        QGuiApplication::sync();
+        flushDisplay();
     }
 }
 

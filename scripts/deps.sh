@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils imagemagick
   faketime libfaketime procps time
