@@ -52,6 +52,7 @@ private slots:
     void configIsNeverGuarded_data();
     void configIsNeverGuarded();
     void menuItemOverAShownPanel();
+    void menuItemDuringARunningFadeOut();
     void quitDuringAFadeEndsAtOnce();
 
 private:
@@ -305,6 +306,22 @@ void ShellTest::menuItemOverAShownPanel() {
     fadeToEnd(w);
     QCOMPARE(w.Button1->Tag, 0);
     QVERIFY(!w.BUFFERALL);
+}
+
+void ShellTest::menuItemDuringARunningFadeOut() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    showToday(w);
+    // A real fade-out with its timer running: a tick is pending when the menu item comes.
+    w.lbutton8Click();
+    QTRY_VERIFY(w.alphaBlendValue() < 255 && w.alphaBlendValue() > 0);
+    w.MenuItem3->trigger();
+    // The fade-out turns into today's power fading in whole, with its bitmap held.
+    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QVERIFY(!w.Panel5->isHidden());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.Button1->Tag, 1);
 }
 
 void ShellTest::quitDuringAFadeEndsAtOnce() {
