@@ -151,9 +151,9 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         out << kProgram << " " << ONDULIS_VERSION << "\n";
         throw Stop{kDone};
     }
-    const auto spec = std::find_if(commands().begin(), commands().end(),
-                                   [&](const CommandSpec& c) { return c.name == first; });
-    if (spec == commands().end()) usageError(err, "unknown command " + quoted(first));
+    const auto command = std::find_if(commands().begin(), commands().end(),
+                                      [&](const CommandSpec& c) { return c.name == first; });
+    if (command == commands().end()) usageError(err, "unknown command " + quoted(first));
 
     Arguments a;
     a.command = first;
@@ -169,8 +169,8 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         const std::string name = arg.substr(0, eq);
         const auto option = std::find_if(kOptions.begin(), kOptions.end(),
                                          [&](const Option& o) { return o.name == name; });
-        const bool allowed =
-            std::find(spec->options.begin(), spec->options.end(), name) != spec->options.end();
+        const bool allowed = std::find(command->options.begin(), command->options.end(), name) !=
+                             command->options.end();
         if (option == kOptions.end() || !allowed)
             usageError(err, "unknown option " + quoted(name) + " for " + a.command);
         std::string value;
