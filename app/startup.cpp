@@ -100,7 +100,8 @@ void Tondulism::FormCreate() {
     centre();
     DATEREF = now();
     const Ymd today = decodeDate(DATEREF);
-    Calendar1->setSelectedDate(QDate(today.year, today.month, today.day));
+    calendarDate = QDate(today.year, today.month, today.day);
+    if (Calendar1) Calendar1->setSelectedDate(calendarDate);
     Label1->move(Label1->x(), 6);
     Shape7->place(1, 1, width() - 2, height() - 2);
     processEvents();

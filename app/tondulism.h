@@ -118,7 +118,9 @@ public:
     Panel* Panel4 = nullptr;
     Label *Label7 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr,
           *Label29 = nullptr, *Label30 = nullptr;
-    QCalendarWidget* Calendar1 = nullptr;
+    QCalendarWidget* Calendar1 = nullptr; // made when the date chooser first opens: calendar()
+    QDate calendarDate;                   // the calendar's day until it exists: the start-up day
+    QCalendarWidget* calendar();
     Edit *maskEdit7 = nullptr, *maskEdit8 = nullptr, *maskEdit9 = nullptr;
     Panel* pbutton4 = nullptr;
     Image* ibutton4 = nullptr;

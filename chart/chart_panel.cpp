@@ -142,13 +142,6 @@ void Tondulism::buildChartPanel() {
     Label7->setCentred(true, false);
     Label7->setFont(pixelFont(QStringLiteral("Arial"), 16));
     Label7->setTextColor(colors::White);
-    Calendar1 = new QCalendarWidget(Panel4);
-    Calendar1->setObjectName(QStringLiteral("Calendar1"));
-    Calendar1->setGeometry(16, 30, 225, 160);
-    Calendar1->setToolTip(QStringLiteral("Dbl click to select a date..."));
-    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    connect(Calendar1, &QCalendarWidget::clicked, this, &Tondulism::Calendar1Click);
-    connect(Calendar1, &QCalendarWidget::activated, this, &Tondulism::lbutton4Click);
     auto caption = [this](Label*& l, const char* name, const QRect& r, const char* text) {
         l = new Label(Panel4, QString::fromUtf8(name), r, QString::fromUtf8(text));
         l->setCentred(true, false);
@@ -373,11 +366,26 @@ void Tondulism::lbutton5Click() {
     redraw(*this, previous);
 }
 
+QCalendarWidget* Tondulism::calendar() {
+    if (Calendar1) return Calendar1;
+    // Made when the date chooser first opens: a month calendar costs about 2 MiB at idle.
+    Calendar1 = new QCalendarWidget(Panel4);
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setGeometry(16, 30, 225, 160);
+    Calendar1->setToolTip(QStringLiteral("Dbl click to select a date..."));
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar1->setSelectedDate(calendarDate);
+    connect(Calendar1, &QCalendarWidget::clicked, this, &Tondulism::Calendar1Click);
+    connect(Calendar1, &QCalendarWidget::activated, this, &Tondulism::lbutton4Click);
+    Calendar1->show();
+    return Calendar1;
+}
+
 void Tondulism::lbutton3Click() {
     Timer4->Tag = AnimStopped;
     processEvents();
     // The calendar keeps the start-up day or the user's last pick, not DATEREF.
-    showInFields(*this, Calendar1->selectedDate());
+    showInFields(*this, calendar()->selectedDate());
     Calendar1->move((Panel4->width() - Calendar1->width()) / 2, Calendar1->y());
     Panel4->move((width() - Panel4->width()) / 2, (height() - Panel4->height()) / 2);
     Panel4->raise();

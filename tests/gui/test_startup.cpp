@@ -257,7 +257,7 @@ void StartupTest::menuAndTestSeams() {
     // Tests and tools reach controls by name and handlers through the meta-object system.
     for (const char* name :
          {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8", "Panel4", "lbutton14",
-          "lbutton13", "maskEdit7", "StringGrid16", "Calendar1", "PB2"})
+          "lbutton13", "maskEdit7", "StringGrid16", "PB2"})
         QVERIFY2(w.findChild<QObject*>(QString::fromLatin1(name)), name);
     for (const char* name : {"alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
         QVERIFY2(w.findChild<Timer*>(QString::fromLatin1(name))->property("Tag").isValid(), name);
