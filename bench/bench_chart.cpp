@@ -7,10 +7,12 @@
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
+#include "bench/bench_window.h"
 #include "chart/grille.h"
 #include "model/clock.h"
 
 using namespace ondulis;
+using ondulis::bench::BenchWindow;
 
 namespace {
 
@@ -34,33 +36,12 @@ void BM_ChartPicture(benchmark::State& state) {
 BENCHMARK(BM_ChartPicture)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The chart opened from the tray menu, shown (offscreen), its fade-in finished.
-struct ChartWindow {
-    QTemporaryDir folder;
-    std::unique_ptr<Tondulism> w;
-    explicit ChartWindow(bool compare) {
-        setClock([] { return kNow; });
-        Tondulism::setProgramFolderOverride(folder.path());
-        w = std::make_unique<Tondulism>();
-        w->Timer1->setEnabled(false);
-        w->alpha->setEnabled(false);
-        w->Edit1->setText(QStringLiteral("Ann"));
-        w->maskEdit3->setText(QStringLiteral("1980"));
-        w->maskEdit2->setText(QStringLiteral("6"));
-        w->maskEdit1->setText(QStringLiteral("15"));
-        w->Edit2->setText(QStringLiteral("Bob"));
-        w->maskEdit4->setText(QStringLiteral("1975"));
-        w->maskEdit5->setText(QStringLiteral("6"));
-        w->maskEdit6->setText(QStringLiteral("2"));
-        w->CheckBox1->setChecked(compare);
+struct ChartWindow : BenchWindow {
+    explicit ChartWindow(bool compare) : BenchWindow(kNow, true, compare) {
         w->MenuItem1Click();
         w->alpha->setEnabled(false);
         w->setAlphaBlendValue(255);
         QCoreApplication::processEvents();
-    }
-    ~ChartWindow() {
-        w.reset();
-        resetClock();
-        Tondulism::setProgramFolderOverride(QString());
     }
 };
 
@@ -87,11 +68,5 @@ BENCHMARK(BM_AnimationTick)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ondulis::bench::runWindowBenchmarks(argc, argv);
 }

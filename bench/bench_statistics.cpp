@@ -7,10 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/tondulism.h"
+#include "bench/bench_window.h"
 #include "model/clock.h"
 #include "statistics/search.h"
 
 using namespace ondulis;
+using ondulis::bench::BenchWindow;
 
 namespace {
 
@@ -37,26 +39,11 @@ BENCHMARK(BM_SearchDays)
     ->Unit(benchmark::kMicrosecond);
 
 // A window past its start-up, with person 1's birthday typed in and nothing computed yet.
-struct Window {
-    QTemporaryDir folder;
-    std::unique_ptr<Tondulism> w;
-    Window() {
-        setClock([] { return fromCivil(2013, 3, 5, 14, 0); });
-        Tondulism::setProgramFolderOverride(folder.path());
-        w = std::make_unique<Tondulism>();
-        w->Timer1->setEnabled(false);
-        w->alpha->setEnabled(false);
+struct Window : BenchWindow {
+    Window() : BenchWindow(fromCivil(2013, 3, 5, 14, 0), false, false) {
         w->Label1->hide();
         w->Shape7->hide();
-        w->Edit1->setText(QStringLiteral("Ann"));
-        w->maskEdit3->setText(QStringLiteral("1980"));
-        w->maskEdit2->setText(QStringLiteral("6"));
-        w->maskEdit1->setText(QStringLiteral("15"));
         closeWindow();
-    }
-    ~Window() {
-        w.reset();
-        resetClock();
     }
     // As at the end of a fade-out with nothing to open next; results to be computed again.
     void closeWindow() {
@@ -119,11 +106,5 @@ BENCHMARK(BM_FiveBands)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ondulis::bench::runWindowBenchmarks(argc, argv);
 }

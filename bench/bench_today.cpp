@@ -6,9 +6,11 @@
 
 #include "app/tondulism.h"
 #include "app/toolkit/paint.h"
+#include "bench/bench_window.h"
 #include "model/clock.h"
 
 using namespace ondulis;
+using ondulis::bench::BenchWindow;
 
 namespace {
 
@@ -22,32 +24,11 @@ void BM_FiveBandsToday(benchmark::State& state) {
 BENCHMARK(BM_FiveBandsToday)->Unit(benchmark::kMicrosecond);
 
 // A window past its start-up with today's powers computed, for one person or two.
-struct TodayWindow {
-    QTemporaryDir folder;
-    std::unique_ptr<Tondulism> w;
-    explicit TodayWindow(bool compare) {
-        setClock([] { return fromCivil(2013, 3, 5, 14, 0); });
-        Tondulism::setProgramFolderOverride(folder.path());
-        w = std::make_unique<Tondulism>();
-        w->Timer1->setEnabled(false);
-        w->alpha->setEnabled(false);
-        w->Edit1->setText(QStringLiteral("Ann"));
-        w->maskEdit3->setText(QStringLiteral("1980"));
-        w->maskEdit2->setText(QStringLiteral("6"));
-        w->maskEdit1->setText(QStringLiteral("15"));
-        w->Edit2->setText(QStringLiteral("Bob"));
-        w->maskEdit4->setText(QStringLiteral("1975"));
-        w->maskEdit5->setText(QStringLiteral("6"));
-        w->maskEdit6->setText(QStringLiteral("2"));
-        w->CheckBox1->setChecked(compare);
+struct TodayWindow : BenchWindow {
+    explicit TodayWindow(bool compare) : BenchWindow(fromCivil(2013, 3, 5, 14, 0), true, compare) {
         w->DATENOW = fromCivil(2013, 3, 5, 14, 0);
         w->BIOICON();
         w->endOfFade();
-    }
-    ~TodayWindow() {
-        w.reset();
-        resetClock();
-        Tondulism::setProgramFolderOverride(QString());
     }
 };
 
@@ -69,11 +50,5 @@ BENCHMARK(BM_ShowTodaysPower)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmar
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ondulis::bench::runWindowBenchmarks(argc, argv);
 }

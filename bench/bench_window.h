@@ -1,0 +1,53 @@
+#pragma once
+// What the window benchmarks share: a window on the offscreen platform in a temporary program
+// folder with a fixed clock and the start-up timers off, Ann (1980/6/15) typed in as person 1
+// and, when asked, Bob (1975/6/2) as person 2; and their main().
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "app/tondulism.h"
+#include "model/clock.h"
+
+namespace ondulis::bench {
+
+struct BenchWindow {
+    QTemporaryDir folder;
+    std::unique_ptr<Tondulism> w;
+    BenchWindow(DateTime clockAt, bool withPerson2, bool compare) {
+        setClock([clockAt] { return clockAt; });
+        Tondulism::setProgramFolderOverride(folder.path());
+        w = std::make_unique<Tondulism>();
+        w->Timer1->setEnabled(false);
+        w->alpha->setEnabled(false);
+        w->Edit1->setText(QStringLiteral("Ann"));
+        w->maskEdit3->setText(QStringLiteral("1980"));
+        w->maskEdit2->setText(QStringLiteral("6"));
+        w->maskEdit1->setText(QStringLiteral("15"));
+        if (withPerson2) {
+            w->Edit2->setText(QStringLiteral("Bob"));
+            w->maskEdit4->setText(QStringLiteral("1975"));
+            w->maskEdit5->setText(QStringLiteral("6"));
+            w->maskEdit6->setText(QStringLiteral("2"));
+        }
+        w->CheckBox1->setChecked(compare);
+    }
+    ~BenchWindow() {
+        w.reset();
+        resetClock();
+        Tondulism::setProgramFolderOverride(QString());
+    }
+};
+
+inline int runWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace ondulis::bench
