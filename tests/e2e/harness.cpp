@@ -327,4 +327,20 @@ QString closestPicture(const XWindow& icon, const QStringList& icoFiles, double*
     return best;
 }
 
+QStringList trayPictures(const Program& program) {
+    QStringList candidates;
+    for (const char* stem : kPictureStems) {
+        for (int l = 0; l <= 10; ++l)
+            candidates << program.picture(QString::fromLatin1(stem) + QString::number(l));
+        candidates << program.picture(QString::fromLatin1(stem) + QStringLiteral("all"));
+    }
+    QStringList names;
+    for (const XWindow& icon : trayIcons()) {
+        double diff = 0;
+        const QString name = closestPicture(icon, candidates, &diff);
+        names << (diff < 8 ? name : QStringLiteral("?"));
+    }
+    return names;
+}
+
 } // namespace ondulis::e2e

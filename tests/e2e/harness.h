@@ -76,4 +76,10 @@ void key(const QString& keys);
 QString closestPicture(const XWindow& icon, const QStringList& icoFiles,
                        double* difference = nullptr);
 
+// The stems of the tray pictures in cycle order.
+inline const char* const kPictureStems[4] = {"emo", "int", "phy", "intui"};
+// The pictures the program's tray icons show now, left to right ("emo6", "intall"; "?" where
+// none of its 48 pictures is close).
+QStringList trayPictures(const Program& program);
+
 } // namespace ondulis::e2e

@@ -11,7 +11,6 @@ using namespace ondulis::e2e;
 
 namespace {
 
-const char* const kStems[4] = {"emo", "int", "phy", "intui"};
 const QRgb kBarColours[4] = {qRgb(0xFF, 0, 0), qRgb(0xFF, 0xFF, 0), qRgb(0, 0xFF, 0),
                              qRgb(0xFF, 0, 0xFF)};
 const int kColumnLeft[4] = {10, 170, 330, 490};
@@ -57,21 +56,8 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
     const Powers p = powersOn(encodeDate(1992, 3, 17), encodeDate(2013, 3, 5));
     QStringList expected; // the tray host puts each new icon left of the others
     for (int i = 3; i >= 0; --i)
-        expected << QString::fromLatin1(kStems[i]) + QString::number(level(p.value[i]));
-    QStringList candidates;
-    for (const char* stem : kStems)
-        for (int l = 0; l <= 10; ++l)
-            candidates << program.picture(QString::fromLatin1(stem) + QString::number(l));
-    auto shown = [&] {
-        QStringList names;
-        for (const XWindow& icon : trayIcons()) {
-            double diff = 0;
-            const QString name = closestPicture(icon, candidates, &diff);
-            names << (diff < 8 ? name : QStringLiteral("?"));
-        }
-        return names.join(QLatin1Char(' '));
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected.join(QLatin1Char(' ')), 10000);
+        expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
+    QTRY_COMPARE_WITH_TIMEOUT(trayPictures(program), expected, 10000);
 
     QVERIFY(chooseTrayMenuItem(QStringLiteral("Today's power")));
     XWindow today;

@@ -8,9 +8,7 @@
 using namespace ondulis;
 using namespace ondulis::e2e;
 
-namespace {
-const char* const kStems[4] = {"emo", "int", "phy", "intui"};
-} // namespace
+namespace {} // namespace
 
 class TrayTest : public QObject {
     Q_OBJECT
@@ -41,27 +39,12 @@ void TrayTest::trayShowsStoredLevels() {
         int picked = 0;
         for (int i = 1; i < 4; ++i)
             if (p.value[i] > p.value[picked]) picked = i;
-        expected << QString::fromLatin1(kStems[picked]) + QStringLiteral("all");
+        expected << QString::fromLatin1(kPictureStems[picked]) + QStringLiteral("all");
     } else {
         for (int i = 3; i >= 0; --i)
-            expected << QString::fromLatin1(kStems[i]) + QString::number(level(p.value[i]));
+            expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
     }
-    QStringList candidates;
-    for (const char* stem : kStems) {
-        for (int l = 0; l <= 10; ++l)
-            candidates << program.picture(QString::fromLatin1(stem) + QString::number(l));
-        candidates << program.picture(QString::fromLatin1(stem) + QStringLiteral("all"));
-    }
-    auto shown = [&] {
-        QStringList names;
-        for (const XWindow& icon : trayIcons()) {
-            double diff = 0;
-            const QString name = closestPicture(icon, candidates, &diff);
-            names << (diff < 8 ? name : QStringLiteral("?"));
-        }
-        return names;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(shown(), expected, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(trayPictures(program), expected, 20000);
     // The banner has faded out and the window is hidden again.
     QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
     const QStringList warnings = program.unexpectedWarnings();
