@@ -12,4 +12,7 @@ DateTime systemNow();
 void setClock(std::function<DateTime()> clock);
 void resetClock();
 
+// The UTC date-time of a local one, by the time zone rules in force then (TZ).
+DateTime localToUtc(DateTime local);
+
 } // namespace ondulis

@@ -68,6 +68,19 @@ Ymd decodeDate(DateTime t) {
     return civilFromDays(dayNumber(t) + kEpochShift);
 }
 
+double timeOfDay(DateTime t) {
+    return std::fabs(t - std::trunc(t));
+}
+
+DateTime atTimeOfDay(DateTime day, double fraction) {
+    const auto whole = static_cast<DateTime>(dayNumber(day));
+    return whole < 0 ? whole - fraction : whole + fraction;
+}
+
+double runningDays(DateTime t) {
+    return static_cast<double>(dayNumber(t)) + timeOfDay(t);
+}
+
 std::int64_t daysBetween(DateTime a, DateTime b) {
     constexpr double kHalfMillisecond = 0.5 / 86400000.0;
     return static_cast<std::int64_t>(std::trunc(std::fabs(a - b) + kHalfMillisecond));
@@ -92,7 +105,8 @@ std::string formatDayMonth(DateTime t) {
 }
 
 DateTime fromCivil(int year, int month, int day, int hour, int minute, int second) {
-    return encodeDate(year, month, day) + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+    return atTimeOfDay(encodeDate(year, month, day),
+                       (hour * 3600.0 + minute * 60.0 + second) / 86400.0);
 }
 
 } // namespace ondulis

@@ -33,6 +33,15 @@ DateTime encodeDate(int year, int month, int day); // throws ConvertError
 std::int64_t dayNumber(DateTime t);
 Ymd decodeDate(DateTime t);
 
+// The time of day as a fraction 0 <= f < 1. Before 30/12/1899 the fraction counts away from
+// zero: -1.25 is 29/12/1899 06:00.
+double timeOfDay(DateTime t);
+// The day of `day` at the time of day `fraction` (0 <= fraction < 1), whatever the year.
+DateTime atTimeOfDay(DateTime day, double fraction);
+// Days since 30/12/1899 00:00 on one running scale (-1.25 gives -0.75), so that date-times
+// on both sides of that day compare by time.
+double runningDays(DateTime t);
+
 // Whole days between two date-times: absolute difference plus half a millisecond, truncated.
 std::int64_t daysBetween(DateTime a, DateTime b);
 

@@ -1,6 +1,7 @@
 #include "statistics/search.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace ondulis {
 
@@ -40,9 +41,11 @@ struct Pass {
     // and whose end mark is not before the start moment.
     template <typename Visit> void run(const SearchCycle& c, Visit visit) const {
         const std::int64_t off = offset(c);
+        // On the running scale, so that a start moment before 1900 orders by time too.
+        const double start = from ? runningDays(*from) : -std::numeric_limits<double>::infinity();
         for (std::int64_t mark = birth; mark < end;) {
             mark += c.period;
-            if (from && static_cast<DateTime>(mark) < *from) continue;
+            if (static_cast<double>(mark) < start) continue;
             visit(mark - off);
         }
     }
