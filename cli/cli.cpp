@@ -9,6 +9,10 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/calendar.h"
+#include "cli/compat.h"
+#include "cli/critical.h"
+#include "cli/output_file.h"
 #include "cli/text.h"
 #include "model/clock.h"
 #include "model/convert.h"
@@ -30,11 +34,15 @@ namespace {
 constexpr std::string_view kProgram = "ondulis-cli";
 
 constexpr std::string_view kSynopsis =
-    "Usage: ondulis-cli today  [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]\n"
-    "       ondulis-cli curve  [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]\n"
-    "       ondulis-cli stats  [--birthday YYYY/MM/DD] [--worst] [--from-today]\n"
-    "                          [--date YYYY/MM/DD] [--json]\n"
-    "       ondulis-cli waybar [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]\n"
+    "Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]\n"
+    "       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]\n"
+    "       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]\n"
+    "                            [--date YYYY/MM/DD] [--json]\n"
+    "       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]\n"
+    "       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]\n"
+    "       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]\n"
+    "       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]\n"
+    "                            [--critical] [-o FILE]\n"
     "       ondulis-cli --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -43,31 +51,53 @@ constexpr std::string_view kHelp =
     "emotional (28 days), intellectual (33), physical (23), intuitive (38).\n"
     "\n"
     "Commands:\n"
-    "  today   the power (0..100 %) and level (0..10) of each cycle on the day, one line\n"
-    "          per cycle; with comparison switched on in Ondulis (and no --birthday),\n"
-    "          person 2's power and level follow on the same line\n"
-    "  curve   the chart's numbers: one line per day, the date then the four powers\n"
-    "  stats   the fifteen lists of the statistics panel, each under its title, one date\n"
-    "          (dd/mm/yyyy) per line, a blank line between the lists\n"
-    "  waybar  one line of JSON for a Waybar custom module (\"return-type\": \"json\"):\n"
-    "          text, tooltip, class (the strongest cycle) and percentage (its power)\n"
+    "  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line\n"
+    "            per cycle; with comparison switched on in Ondulis (and no --birthday),\n"
+    "            person 2's power and level follow on the same line\n"
+    "  curve     the chart's numbers: one line per day, the date then the four powers\n"
+    "  stats     the fifteen lists of the statistics panel, each under its title, one date\n"
+    "            (dd/mm/yyyy) per line, a blank line between the lists\n"
+    "  waybar    one line of JSON for a Waybar custom module (\"return-type\": \"json\"):\n"
+    "            text, tooltip, class (the strongest cycle) and percentage (its power)\n"
+    "  critical  the critical days from the date over 31 days: the first day on or past\n"
+    "            each crossing of a cycle's 50 % line (phase 0 or half the period,\n"
+    "            rounded up); one line per day, the date then its critical cycles, and\n"
+    "            \"double\", \"triple\" or \"quadruple\" when several fall together\n"
+    "  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100\n"
+    "            when their cycles run in step, 0 when half a period apart; it depends\n"
+    "            on the two birthdays only. Without --birthday and --with: person 1 and\n"
+    "            person 2 of the settings file, whether comparison is on or not\n"
+    "  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from\n"
+    "            the date over 365 days: one all-day event per list and day, such as\n"
+    "            \"Emotional best day\" or \"All together best day\"; import it into a\n"
+    "            calendar program, or subscribe to it; exporting again updates the\n"
+    "            same events\n"
     "\n"
     "Options:\n"
     "  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the\n"
     "                         settings file of Ondulis\n"
+    "  --with YYYY/MM/DD      compat: the other person's birthday (with --birthday)\n"
     "  --date YYYY/MM/DD      the day taken as today (default: today)\n"
     "  --days N               curve: how many days, centred on the date (default 31,\n"
-    "                         the date - 15 to the date + 15, as the chart)\n"
-    "  --worst                stats: the worst days (power 0) instead of the best (100)\n"
+    "                         the date - 15 to the date + 15, as the chart);\n"
+    "                         critical, ics: how many days from the date (default 31\n"
+    "                         and 365)\n"
+    "  --worst                stats, ics: the worst days (power 0) instead of the best\n"
+    "                         (100)\n"
     "  --from-today           stats: from the cycle repetition running today instead of\n"
     "                         from the birthday\n"
-    "  --json                 print one JSON object instead of text\n"
+    "  --critical             ics: the critical days too\n"
+    "  -o, --output FILE      ics: write the calendar to FILE instead of the standard\n"
+    "                         output; FILE is replaced whole, never half written, and\n"
+    "                         left alone when it is not a regular file\n"
+    "  --json                 print JSON instead of text\n"
     "  -h, --help             show this help\n"
     "  --version              show the version\n"
     "\n"
     "Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini\n"
     "beside the program when that folder is writable or holds one, else\n"
-    "$XDG_CONFIG_HOME/ondulis/ondulis.ini). It is only read, never written.\n"
+    "$XDG_CONFIG_HOME/ondulis/ondulis.ini). It is only read, never written. Person 2\n"
+    "counts as missing when the fields of its birthday do not form a date.\n"
     "\n"
     "Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;\n"
     "3 no usable settings file (give --birthday instead).\n";
@@ -88,31 +118,38 @@ struct CommandSpec {
     std::vector<std::string_view> options;
 };
 
-const std::array<Option, 6> kOptions{{
+const std::array<Option, 9> kOptions{{
     {"--birthday", true},
     {"--date", true},
     {"--days", true},
     {"--worst", false},
     {"--from-today", false},
     {"--json", false},
+    {"--with", true},
+    {"--critical", false},
+    {"--output", true},
 }};
 
-const std::array<CommandSpec, 4>& commands() {
-    static const std::array<CommandSpec, 4> list{{
+const std::array<CommandSpec, 7>& commands() {
+    static const std::array<CommandSpec, 7> list{{
         {"today", {"--birthday", "--date", "--json"}},
         {"curve", {"--birthday", "--date", "--days", "--json"}},
         {"stats", {"--birthday", "--date", "--worst", "--from-today", "--json"}},
         {"waybar", {"--birthday", "--date"}},
+        {"critical", {"--birthday", "--date", "--days", "--json"}},
+        {"compat", {"--birthday", "--with", "--json"}},
+        {"ics", {"--birthday", "--worst", "--date", "--days", "--critical", "--output"}},
     }};
     return list;
 }
 
 struct Arguments {
     std::string command;
-    std::optional<std::string> birthday, date, days;
+    std::optional<std::string> birthday, date, days, with, output;
     bool worst = false;
     bool fromToday = false;
     bool json = false;
+    bool critical = false;
 };
 
 struct Person {
@@ -158,7 +195,9 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
     Arguments a;
     a.command = first;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        // -o is the one short option: the usual name for an output file.
+        const bool shortOutput = args[i] == "-o";
+        const std::string arg = shortOutput ? std::string("--output") : args[i];
         if (arg == "--help" || arg == "-h") {
             out << kSynopsis << kHelp;
             throw Stop{kDone};
@@ -167,12 +206,13 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
             usageError(err, "unexpected argument " + quoted(arg) + " for " + a.command);
         const auto eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
+        const std::string typed = shortOutput ? std::string("-o") : name;
         const auto option = std::find_if(kOptions.begin(), kOptions.end(),
                                          [&](const Option& o) { return o.name == name; });
         const bool allowed = std::find(command->options.begin(), command->options.end(), name) !=
                              command->options.end();
         if (option == kOptions.end() || !allowed)
-            usageError(err, "unknown option " + quoted(name) + " for " + a.command);
+            usageError(err, "unknown option " + quoted(typed) + " for " + a.command);
         std::string value;
         if (option->takesValue) {
             if (eq != std::string::npos) {
@@ -180,7 +220,7 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                usageError(err, name + " needs a value");
+                usageError(err, typed + " needs a value");
             }
         } else if (eq != std::string::npos) {
             usageError(err, name + " takes no value");
@@ -191,7 +231,16 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         if (name == "--worst") a.worst = true;
         if (name == "--from-today") a.fromToday = true;
         if (name == "--json") a.json = true;
+        if (name == "--with") a.with = value;
+        if (name == "--critical") a.critical = true;
+        if (name == "--output") a.output = value;
     }
+    if (a.command == "compat" && a.birthday.has_value() != a.with.has_value())
+        usageError(err, std::string(a.birthday ? "--birthday" : "--with") + " needs " +
+                            (a.birthday ? "--with" : "--birthday") +
+                            " too: compat takes both birthdays from the command line, or "
+                            "both persons from the settings file");
+    if (a.output && a.output->empty()) usageError(err, "-o needs a file name");
     return a;
 }
 
@@ -247,8 +296,9 @@ std::optional<DateTime> birthdayOf(const DateFields& f) {
     return tryEncodeDate(*y, *m, *d);
 }
 
-// Person 1 (and person 2 while comparison is on) as the tray program loads them.
-People readPeople(const std::string& programFolder, std::ostream& err) {
+// Person 1 (and person 2 while comparison is on, or whenever needSecond) as the tray program
+// loads them.
+People readPeople(const std::string& programFolder, bool needSecond, std::ostream& err) {
     const std::string path = settingsFile(programFolder);
     const std::string head = std::string(kProgram) + ": ";
     const std::string hint = "set the birthday up in Ondulis, or give --birthday YYYY/MM/DD\n";
@@ -277,11 +327,14 @@ People readPeople(const std::string& programFolder, std::ostream& err) {
         throw Stop{kNoSettings};
     }
     People people{{trimBlanks(f.name1), *b1}, std::nullopt};
-    if (f.compare) {
+    if (f.compare || needSecond) {
         const auto b2 = birthdayOf({f.year2, f.month2, f.day2});
         if (!b2) {
             err << head << "the settings file " << quoted(path)
-                << " holds no usable birthday for person 2, and comparison is on; " << hint;
+                << " holds no usable birthday for person 2"
+                << (needSecond ? "; set it up in Ondulis (\"Compare with :\"), or give "
+                                 "--birthday and --with\n"
+                               : ", and comparison is on; " + hint);
             throw Stop{kNoSettings};
         }
         people.second = Person{trimBlanks(f.name2), *b2};
@@ -291,33 +344,46 @@ People readPeople(const std::string& programFolder, std::ostream& err) {
 
 // The command line's values, all checked before the settings file is looked at.
 struct Values {
-    std::optional<DateTime> birthday;
-    DateTime moment = 0; // "now": the --date keeps the current time of day
+    std::optional<DateTime> birthday, with;
+    DateTime current = 0; // the clock, read once
+    DateTime moment = 0;  // "now": the --date keeps the current time of day
+    DateTime day = 0;     // the day of the moment, at midnight
     int days = 31;
 };
 
 Values checkValues(const Arguments& a, std::ostream& err) {
     Values v;
     if (a.birthday) v.birthday = parseDate("--birthday", *a.birthday, err);
-    const DateTime current = now();
+    if (a.with) v.with = parseDate("--with", *a.with, err);
+    v.current = now();
     // Only the day counts for the powers; the statistics' start moment keeps the time of day.
+    // Before 30/12/1899 the time of day counts away from zero, so it is set, not added.
     v.moment =
-        a.date ? parseDate("--date", *a.date, err) + (current - std::floor(current)) : current;
+        a.date ? atTimeOfDay(parseDate("--date", *a.date, err), timeOfDay(v.current)) : v.current;
+    v.day = static_cast<DateTime>(dayNumber(v.moment));
+    if (a.command == "ics") v.days = 365;
     if (a.days) v.days = parseDays(*a.days, err);
-    if (a.command == "curve") {
-        const DateTime first = std::floor(v.moment) - v.days / 2;
-        if (first < encodeDate(1, 1, 1) || first + v.days - 1 > encodeDate(9999, 12, 31)) {
-            err << kProgram << ": --days " << v.days << " around " << formatDate(v.moment)
-                << " leaves the calendar (years 1 to 9999)\n";
-            throw Stop{kBadCommandLine};
-        }
+    // The days shown: curve centres them on the date, critical and ics start there (and an
+    // event of ics ends the day after).
+    const bool spansDays = a.command == "curve" || a.command == "critical" || a.command == "ics";
+    const DateTime first = a.command == "curve" ? v.day - v.days / 2 : v.day;
+    const DateTime last = first + v.days - 1 + (a.command == "ics" ? 1 : 0);
+    if (spansDays && (first < encodeDate(1, 1, 1) || last > encodeDate(9999, 12, 31))) {
+        err << kProgram << ": --days " << v.days << (a.command == "curve" ? " around " : " from ")
+            << formatDate(v.moment) << " leaves the calendar (years 1 to 9999)\n";
+        throw Stop{kBadCommandLine};
     }
     return v;
 }
 
-People peopleFor(const Values& v, const std::string& programFolder, std::ostream& err) {
-    if (v.birthday) return {{"", *v.birthday}, std::nullopt};
-    return readPeople(programFolder, err);
+People peopleFor(const Arguments& a, const Values& v, const std::string& programFolder,
+                 std::ostream& err) {
+    if (v.birthday) {
+        People given{{"", *v.birthday}, std::nullopt};
+        if (v.with) given.second = Person{"", *v.with};
+        return given;
+    }
+    return readPeople(programFolder, a.command == "compat", err);
 }
 
 std::string cyclesJson(const Powers& p) {
@@ -365,7 +431,7 @@ std::string today(const Arguments& a, const Values& v, const People& people) {
 }
 
 std::string curve(const Arguments& a, const Values& v, const Person& person) {
-    const DateTime centre = std::floor(v.moment);
+    const DateTime centre = v.day;
     const int days = v.days;
     const DateTime firstDay = centre - days / 2; // 31 days: the centre - 15 .. the centre + 15
     std::string out;
@@ -445,12 +511,33 @@ int run(const std::vector<std::string>& args, const std::string& programFolder, 
     try {
         const Arguments a = parseArguments(args, out, err);
         const Values v = checkValues(a, err);
-        const People people = peopleFor(v, programFolder, err);
+        const People people = peopleFor(a, v, programFolder, err);
         std::string text;
         if (a.command == "today") text = today(a, v, people);
         if (a.command == "curve") text = curve(a, v, people.first);
         if (a.command == "stats") text = stats(a, v, people.first);
         if (a.command == "waybar") text = waybar(v, people.first);
+        if (a.command == "critical")
+            text = criticalDays(people.first.birthday, v.day, v.days, a.json);
+        if (a.command == "compat")
+            text = compatibilityReport({people.first.name, people.first.birthday},
+                                       {people.second->name, people.second->birthday}, a.json);
+        if (a.command == "ics") {
+            CalendarRequest request;
+            request.name = people.first.name;
+            request.birthday = people.first.birthday;
+            request.worst = a.worst;
+            request.firstDay = v.day;
+            request.days = v.days;
+            request.critical = a.critical;
+            request.stampUtc = localToUtc(v.current);
+            request.version = ONDULIS_VERSION;
+            text = icsCalendar(request);
+            if (a.output) {
+                writeFileAtomically(*a.output, text);
+                text.clear();
+            }
+        }
         out << text;
     } catch (const Stop& stop) {
         if (stop.code != kDone) return stop.code;

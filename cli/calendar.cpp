@@ -1,0 +1,269 @@
+#include "cli/calendar.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "cli/critical.h"
+#include "cli/text.h"
+#include "model/critical.h"
+#include "model/cycles.h"
+#include "statistics/search.h"
+
+namespace ondulis::cli {
+
+namespace {
+
+// What each statistics list holds: the days of its base cycle's tops (or bottoms) that lie
+// near those of the other cycles marked. In the statistics panel's order.
+struct ListContent {
+    int grid;
+    int base;
+    std::array<bool, 4> cycles;
+};
+
+constexpr std::array<ListContent, 15> kListContents{{
+    {1, Emotional, {true, false, false, false}},
+    {2, Intellectual, {false, true, false, false}},
+    {3, Physical, {false, false, true, false}},
+    {4, Intuitive, {false, false, false, true}},
+    {5, Emotional, {true, true, false, false}},
+    {8, Physical, {false, true, true, false}},
+    {10, Physical, {false, false, true, true}},
+    {6, Physical, {true, false, true, false}},
+    {9, Intellectual, {false, true, false, true}},
+    {7, Emotional, {true, false, false, true}},
+    {11, Physical, {true, true, true, false}},
+    {14, Physical, {false, true, true, true}},
+    {13, Emotional, {true, true, false, true}},
+    {15, Physical, {true, false, true, true}},
+    {16, Physical, {true, true, true, true}},
+}};
+
+struct Event {
+    std::int64_t day;
+    std::size_t rank; // the order of events on one day
+    std::string uid;
+    std::string summary;
+    std::string description;
+};
+
+std::string capitalised(std::string word) {
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
+        word[0] = static_cast<char>(word[0] - 32);
+    return word;
+}
+
+// "a", "a and b", "a, b and c".
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i) out += i + 1 == names.size() ? " and " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+std::string compactDate(DateTime day) {
+    const Ymd d = decodeDate(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
+    return text;
+}
+
+std::string stamp(DateTime utc) {
+    const Ymd d = decodeDate(utc);
+    const int seconds =
+        std::min(86399, static_cast<int>(std::floor(timeOfDay(utc) * 86400.0 + 1e-4)));
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", d.year, d.month, d.day,
+                  seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+// "emo-intel" for "Emo+Intel": the list's part of a UID.
+std::string slug(std::string_view title) {
+    std::string out;
+    for (const char ch : title) {
+        const bool alnum = (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+        if (alnum)
+            out += ch;
+        else if (ch >= 'A' && ch <= 'Z')
+            out += static_cast<char>(ch + 32);
+        else if (!out.empty() && out.back() != '-')
+            out += '-';
+    }
+    return out;
+}
+
+std::string whose(const CalendarRequest& r) {
+    return (r.name.empty() ? "Born " : r.name + ", born ") + formatDate(r.birthday);
+}
+
+std::string forWhom(const CalendarRequest& r) {
+    return r.name.empty() ? "" : " (" + r.name + ")";
+}
+
+const char* titleOf(int grid) {
+    for (const ResultList& list : kResultLists)
+        if (list.grid == grid) return list.title;
+    return "";
+}
+
+void addListEvents(const CalendarRequest& r, std::int64_t first, std::int64_t end,
+                   std::vector<Event>& events) {
+    const StatisticsLists lists = searchDays(decodeDate(r.birthday), r.worst, std::nullopt);
+    const std::string mode = r.worst ? "worst" : "best";
+    const std::string top = r.worst ? "bottom" : "top";
+    const std::string power = r.worst ? "0" : "100";
+    for (std::size_t rank = 0; rank < kListContents.size(); ++rank) {
+        const ListContent& content = kListContents[rank];
+        std::vector<std::string> names, others;
+        for (std::size_t i = 0; i < kCycles.size(); ++i) {
+            if (!content.cycles[i]) continue;
+            names.push_back(capitalised(kCycles[i].name));
+            if (static_cast<int>(i) != content.base) others.push_back(kCycles[i].name);
+        }
+        std::string summary;
+        if (names.size() == kCycles.size())
+            summary = "All together";
+        else
+            for (std::size_t i = 0; i < names.size(); ++i)
+                summary += (i ? " + " : "") + names[i];
+        summary += " " + mode + " day" + forWhom(r);
+        const char* title = titleOf(content.grid);
+        std::string description = whose(r) + ": the " + kCycles[content.base].name +
+                                  " cycle at its " + top + " (power " + power + " %)";
+        if (!others.empty())
+            description += ", within a few days of the " + top + "s of the " + joinedNames(others) +
+                           " cycle" + (others.size() > 1 ? "s" : "") + " (list \"" + title +
+                           "\" of the Ondulis statistics)";
+        description += ".";
+        const auto& dates = lists.dates[static_cast<std::size_t>(listIndex(content.grid))];
+        for (const DateTime date : dates) {
+            const std::int64_t day = dayNumber(date);
+            if (day < first || day >= end) continue;
+            events.push_back({day, rank,
+                              "ondulis-" + compactDate(r.birthday) + "-" + mode + "-" +
+                                  slug(title) + "-" + compactDate(date) + "@ondulis",
+                              summary, description});
+        }
+    }
+}
+
+void addCriticalEvents(const CalendarRequest& r, std::int64_t first, std::int64_t end,
+                       std::vector<Event>& events) {
+    for (std::int64_t day = first; day < end; ++day) {
+        const auto date = static_cast<DateTime>(day);
+        const auto critical = criticalCyclesOn(r.birthday, date);
+        std::vector<std::string> names, lower;
+        for (std::size_t i = 0; i < kCycles.size(); ++i) {
+            if (!critical[i]) continue;
+            names.push_back(capitalised(kCycles[i].name));
+            lower.push_back(kCycles[i].name);
+        }
+        if (names.empty()) continue;
+        std::string summary;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            summary += (i ? " + " : "") + names[i];
+        summary += " critical day";
+        if (names.size() > 1)
+            summary += " (" + std::string(togetherWord(static_cast<int>(names.size()))) + ")";
+        summary += forWhom(r);
+        const std::string description = whose(r) + ": critical day of the " + joinedNames(lower) +
+                                        " cycle" + (lower.size() > 1 ? "s" : "") +
+                                        ", the first day on or past a crossing of the 50 % line.";
+        events.push_back(
+            {day, kListContents.size(),
+             "ondulis-" + compactDate(r.birthday) + "-critical-" + compactDate(date) + "@ondulis",
+             summary, description});
+    }
+}
+
+} // namespace
+
+std::string icsText(std::string_view text) {
+    const std::string valid = validUtf8(text);
+    std::string out;
+    out.reserve(valid.size());
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        const char ch = valid[i];
+        switch (ch) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case ';':
+            out += "\\;";
+            break;
+        case ',':
+            out += "\\,";
+            break;
+        case '\r':
+            if (i + 1 < valid.size() && valid[i + 1] == '\n') ++i;
+            out += "\\n";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += ch;
+            break;
+        default:
+            out += (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ? '?' : ch;
+        }
+    }
+    return out;
+}
+
+std::string icsLine(std::string_view line) {
+    constexpr std::size_t kMaxOctets = 75;
+    std::string out;
+    std::size_t room = kMaxOctets; // the first line has no leading space
+    while (line.size() > room) {
+        std::size_t cut = room;
+        // Never split a UTF-8 sequence: back off over continuation bytes.
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        out.append(line.substr(0, cut));
+        out += "\r\n ";
+        line.remove_prefix(cut);
+        room = kMaxOctets - 1;
+    }
+    out.append(line);
+    return out + "\r\n";
+}
+
+std::string icsCalendar(const CalendarRequest& r) {
+    const std::int64_t first = dayNumber(r.firstDay);
+    const std::int64_t end = first + r.days;
+    std::vector<Event> events;
+    addListEvents(r, first, end, events);
+    if (r.critical) addCriticalEvents(r, first, end, events);
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.day != b.day ? a.day < b.day : a.rank < b.rank;
+    });
+
+    const std::string stamped = stamp(r.stampUtc);
+    std::string calendarName = std::string("Ondulis ") + (r.worst ? "worst" : "best") + " days";
+    calendarName += r.name.empty() ? ", born " + formatDate(r.birthday) : " of " + r.name;
+    std::string out = icsLine("BEGIN:VCALENDAR") + icsLine("VERSION:2.0") +
+                      icsLine("PRODID:-//Ondulis//ondulis-cli " + r.version + "//EN") +
+                      icsLine("CALSCALE:GREGORIAN") + icsLine("METHOD:PUBLISH") +
+                      icsLine("X-WR-CALNAME:" + icsText(calendarName));
+    for (const Event& e : events) {
+        out += icsLine("BEGIN:VEVENT");
+        out += icsLine("UID:" + e.uid);
+        out += icsLine("DTSTAMP:" + stamped);
+        out += icsLine("DTSTART;VALUE=DATE:" + compactDate(static_cast<DateTime>(e.day)));
+        out += icsLine("DTEND;VALUE=DATE:" + compactDate(static_cast<DateTime>(e.day + 1)));
+        out += icsLine("SUMMARY:" + icsText(e.summary));
+        out += icsLine("DESCRIPTION:" + icsText(e.description));
+        out += icsLine("TRANSP:TRANSPARENT");
+        out += icsLine("END:VEVENT");
+    }
+    return out + icsLine("END:VCALENDAR");
+}
+
+} // namespace ondulis::cli

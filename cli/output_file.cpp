@@ -1,0 +1,74 @@
+#include "cli/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "cli/text.h"
+
+namespace ondulis::cli {
+
+namespace {
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+void writeFileAtomically(const std::string& path, std::string_view text) {
+    namespace fs = std::filesystem;
+    const std::string name = "\"" + printable(path) + "\"";
+    const fs::path target(path);
+    if (path.empty() || !target.has_filename())
+        throw OutputFileError(name + " names no file; nothing was written");
+
+    struct stat existing {};
+    const bool exists = ::lstat(path.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        throw OutputFileError("cannot look at " + name + ": " + reason(errno));
+    if (exists && !S_ISREG(existing.st_mode))
+        throw OutputFileError(name + " is not a regular file; it was left as it is");
+
+    mode_t mode = 0;
+    if (exists) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) throw OutputFileError("cannot write beside " + name + ": " + reason(errno));
+    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        const int error = written ? errno : writeError;
+        ::unlink(temporary.c_str());
+        throw OutputFileError("cannot write " + name + ": " + reason(error));
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw OutputFileError("cannot replace " + name + ": " + reason(error));
+    }
+}
+
+} // namespace ondulis::cli
