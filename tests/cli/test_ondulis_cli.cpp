@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include "model/cycles.h"
 #include "settings/settings_codec.h"
 
@@ -68,6 +70,59 @@ QList<int> intsOf(const QVariantList& values) {
 DateTime parseDdMmYyyy(const QString& text) {
     const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     return encodeDate(d.year(), d.month(), d.day());
+}
+
+QDate dateOf(const QString& yyyyMmDd) {
+    return QDate::fromString(yyyyMmDd, QStringLiteral("yyyy/MM/dd"));
+}
+
+QString commandLineDate(const QDate& d) {
+    return QString::asprintf("%04d/%02d/%02d", d.year(), d.month(), d.day());
+}
+
+// The runs see a frozen clock at this local time (libfaketime), so a time of day that
+// leaks into a date shows.
+QProcessEnvironment withClock(QProcessEnvironment env, const QString& moment) {
+    for (const char* lib : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                            "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+                            "/usr/lib/faketime/libfaketime.so.1"}) {
+        if (QFileInfo::exists(lib)) {
+            env.insert("LD_PRELOAD", lib);
+            env.insert("FAKETIME", moment);
+            return env;
+        }
+    }
+    qWarning("libfaketime is not installed");
+    return env;
+}
+
+// The cycles critical on a day, by the definition: the phase n mod P, taken in 0..P-1, is 0
+// or P/2 rounded up. Day counts come from Qt's own calendar.
+QStringList criticalNames(const QDate& birthday, const QDate& day) {
+    QStringList names;
+    const qint64 n = birthday.daysTo(day);
+    for (int i = 0; i < 4; ++i) {
+        const qint64 p = kCycles[static_cast<std::size_t>(i)].period;
+        qint64 r = n % p;
+        if (r < 0) r += p;
+        if (r == 0 || r == static_cast<qint64>(std::ceil(p / 2.0))) names << kCycleNames[i];
+    }
+    return names;
+}
+
+// Compatibility by the definition, from Qt's day count; halves go to the even neighbour.
+QList<int> compatibilityByDefinition(const QDate& a, const QDate& b) {
+    QList<int> out;
+    int sum = 0;
+    for (const Cycle& c : kCycles) {
+        qint64 r = a.daysTo(b) % c.period;
+        if (r < 0) r += c.period;
+        const double m = static_cast<double>(std::min<qint64>(r, c.period - r));
+        out << static_cast<int>(std::nearbyint(100.0 * (1.0 - 2.0 * m / c.period)));
+        sum += out.last();
+    }
+    out << static_cast<int>(std::nearbyint(sum / 4.0));
+    return out;
 }
 
 } // namespace
@@ -416,6 +471,71 @@ private slots:
             << QByteArray("Ann;1980;06;15;Bob\"19x5;06;02;0;0;1\n") << 0
             << "emotional       5 %  level  0\n"
             << "";
+        QTest::newRow("critical: zero days")
+            << QStringList{"critical", b, "1980/06/15", "--days", "0"} << none << 2 << ""
+            << "--days \"0\": give a whole number of days";
+        QTest::newRow("critical: days that are no number")
+            << QStringList{"critical", b, "1980/06/15", "--days", "a week"} << none << 2 << ""
+            << "--days \"a week\"";
+        QTest::newRow("critical: the last day a date can take, alone")
+            << QStringList{"critical", b, "2999/12/31", "--date", "2999/12/31", "--days", "1"}
+            << none << 0 << "31/12/2999  emotional, intellectual, physical, intuitive  quadruple\n"
+            << "";
+        QTest::newRow("critical: no JSON option for waybar")
+            << QStringList{"waybar", b, "1980/06/15", "--days", "3"} << none << 2 << ""
+            << "unknown option \"--days\" for waybar";
+        QTest::newRow("compat: --birthday without --with")
+            << QStringList{"compat", b, "1980/06/15"} << none << 2 << ""
+            << "--birthday needs --with too";
+        QTest::newRow("compat: --with without --birthday")
+            << QStringList{"compat", "--with", "1980/06/15"} << none << 2 << ""
+            << "--with needs --birthday too";
+        QTest::newRow("compat: a bad second birthday")
+            << QStringList{"compat", b, "1980/06/15", "--with", "1980/02/30"} << none << 2 << ""
+            << "--with \"1980/02/30\": Date format is not valid...";
+        QTest::newRow("compat: --date is not one of its options")
+            << QStringList{"compat",     b,        "1980/06/15", "--with",
+                           "1980/06/15", "--date", "2013/03/05"}
+            << none << 2 << ""
+            << "unknown option \"--date\" for compat";
+        QTest::newRow("compat: person 2 stored as no date is missing, comparison off or not")
+            << QStringList{"compat"} << QByteArray("Ann;1980;06;15;Bob\"0000;00;00;0;0;1\n") << 3
+            << ""
+            << "no usable birthday for person 2; set it up in Ondulis";
+        QTest::newRow("compat: person 2 with empty fields is missing")
+            << QStringList{"compat"} << QByteArray("Ann;1980;06;15;\";;;0;0;1\n") << 3 << ""
+            << "no usable birthday for person 2";
+        QTest::newRow("compat: a person 1 that is no date")
+            << QStringList{"compat"} << QByteArray("Ann;1980;02;30;Bob\"1975;06;02;0;0;1\n") << 3
+            << ""
+            << "no usable birthday for person 1";
+        QTest::newRow("compat: person 2 from the file though comparison is off")
+            << QStringList{"compat"} << QByteArray("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n") << 0
+            << "overall        53 %\n"
+            << "";
+        QTest::newRow("ics: -o without a file")
+            << QStringList{"ics", b, "1980/06/15", "-o"} << none << 2 << ""
+            << "-o needs a value";
+        QTest::newRow("ics: an empty file name")
+            << QStringList{"ics", b, "1980/06/15", "--output="} << none << 2 << ""
+            << "-o needs a file name";
+        QTest::newRow("ics: no JSON")
+            << QStringList{"ics", b, "1980/06/15", "--json"} << none << 2 << ""
+            << "unknown option \"--json\" for ics";
+        QTest::newRow("ics: -o belongs to ics only")
+            << QStringList{"today", b, "1980/06/15", "-o", "x.ics"} << none << 2 << ""
+            << "unknown option \"-o\" for today";
+        QTest::newRow("ics: --critical takes no value")
+            << QStringList{"ics", b, "1980/06/15", "--critical=yes"} << none << 2 << ""
+            << "--critical takes no value";
+        QTest::newRow("ics: more days than a century")
+            << QStringList{"ics", b, "1980/06/15", "--days", "36526"} << none << 2 << ""
+            << "--days \"36526\": give a whole number of days from 1 to 36525";
+        QTest::newRow("ics: a bad date")
+            << QStringList{"ics", b, "1980/06/15", "--date", "2013/13/01"} << none << 2 << ""
+            << "--date \"2013/13/01\"";
+        QTest::newRow("ics: no settings file") << QStringList{"ics"} << none << 3 << ""
+                                               << "no settings file at";
         QTest::newRow("a birthday given wins over the settings file")
             << QStringList{"today", b, "2013/03/05", "--date", "2013/03/05"}
             << QByteArray("Ann;0000;06;15;Bob\"1975;06;02;0;0;1\n") << 0
@@ -550,6 +670,231 @@ private slots:
         QCOMPARE(w.value("text").toString(), text);
         QCOMPARE(w.value("class").toString(), cls);
         QCOMPARE(w.value("tooltip").toString().section('\n', 0, 0), QString("Hello ."));
+    }
+
+    void criticalDays_data() {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("days");
+        QTest::newRow("born long before the date") << "1980/06/15"
+                                                   << "2013/03/05" << 40;
+        QTest::newRow("born after the date") << "2020/01/01"
+                                             << "2013/03/05" << 40;
+        QTest::newRow("born on the first day: all four together") << "1980/06/15"
+                                                                  << "1980/06/15" << 39;
+        QTest::newRow("born and counted before 30/12/1899") << "1850/01/01"
+                                                            << "1890/06/15" << 40;
+        QTest::newRow("days across 30/12/1899") << "1850/01/01"
+                                                << "1899/12/10" << 45;
+        QTest::newRow("born after 30/12/1899, days before it") << "1899/12/31"
+                                                               << "1899/12/01" << 40;
+        QTest::newRow("the first days of the calendar") << "0001/01/01"
+                                                        << "0001/01/01" << 39;
+        QTest::newRow("the last days a date can take") << "1980/06/15"
+                                                       << "2999/11/20" << 42;
+    }
+
+    // Every day of the range against the definition, in text and JSON; a frozen evening clock
+    // so that the time of day cannot move a day.
+    void criticalDays() {
+        QFETCH(QString, birthday);
+        QFETCH(QString, date);
+        QFETCH(int, days);
+        const QProcessEnvironment env = withClock(environment(), "2026-12-14 18:00:00");
+        const QStringList args{"critical", "--birthday",         birthday, "--date", date,
+                               "--days",   QString::number(days)};
+        const QStringList together{"", "", "double", "triple", "quadruple"};
+        QStringList expectedLines;
+        QJsonArray expectedJson;
+        QList<int> timesCritical(4, 0);
+        for (int k = 0; k < days; ++k) {
+            const QDate day = dateOf(date).addDays(k);
+            const QStringList names = criticalNames(dateOf(birthday), day);
+            if (names.isEmpty()) continue;
+            const QString text = day.toString("dd/MM/yyyy");
+            expectedLines << text + "  " + names.join(", ") +
+                                 (names.size() > 1 ? "  " + together[names.size()] : QString());
+            expectedJson.append(
+                QJsonObject{{"date", text}, {"cycles", QJsonArray::fromStringList(names)}});
+            for (const QString& name : names)
+                ++timesCritical[kCycleNames.indexOf(name)];
+        }
+        // Every period is met at both of its crossings.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(timesCritical[i] >= 2, qPrintable(kCycleNames[i]));
+
+        const Run plain = run(args, env);
+        QCOMPARE(plain.code, 0);
+        QCOMPARE(plain.err, QByteArray());
+        QCOMPARE(lines(plain.out), expectedLines);
+        const Run json = run(QStringList(args) << "--json", env);
+        QCOMPARE(json.code, 0);
+        QCOMPARE(json.out.count('\n'), 1);
+        QCOMPARE(QJsonDocument::fromJson(json.out).array(), expectedJson);
+    }
+
+    void criticalDaysDefaultToAMonth() {
+        const Run r = run({"critical", "--birthday", "1980/06/15", "--date", "2013/03/05"});
+        QCOMPARE(r.code, 0);
+        QStringList expected;
+        for (int k = 0; k < 31; ++k) {
+            const QDate day = QDate(2013, 3, 5).addDays(k);
+            if (!criticalNames(QDate(1980, 6, 15), day).isEmpty())
+                expected << day.toString("dd/MM/yyyy");
+        }
+        QStringList got;
+        for (const QString& line : lines(r.out))
+            got << line.left(10);
+        QCOMPARE(got, expected);
+    }
+
+    void dateBeforeAndAfter1899_data() {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("1890, in the evening") << "1850/01/01"
+                                              << "1890/06/15"
+                                              << "2026-12-14 18:00:00";
+        QTest::newRow("the day before 30/12/1899, a second after midnight")
+            << "1850/01/01"
+            << "1899/12/29"
+            << "2026-12-14 00:00:01";
+        QTest::newRow("30/12/1899, a second before midnight") << "1850/01/01"
+                                                              << "1899/12/30"
+                                                              << "2026-12-14 23:59:59";
+        QTest::newRow("the day after 30/12/1899") << "1850/01/01"
+                                                  << "1899/12/31"
+                                                  << "2026-12-14 18:00:00";
+        QTest::newRow("2013, born after 1900") << "1980/06/15"
+                                               << "2013/03/05"
+                                               << "2026-12-14 18:00:00";
+        QTest::newRow("the year 1066, born after it") << "1980/06/15"
+                                                      << "1066/10/14"
+                                                      << "2026-12-14 12:00:00";
+    }
+
+    // A day given with --date is that day, whatever the year and the time of day.
+    void dateBeforeAndAfter1899() {
+        QFETCH(QString, birthday);
+        QFETCH(QString, date);
+        QFETCH(QString, clock);
+        const QProcessEnvironment env = withClock(environment(), clock);
+        const QDate day = dateOf(date);
+        const QString shown = day.toString("dd/MM/yyyy");
+        const QStringList person{"--birthday", birthday, "--date", date};
+
+        const Run today = run(QStringList{"today", "--json"} + person, env);
+        QCOMPARE(today.code, 0);
+        const QJsonObject o = jsonObject(today.out);
+        QCOMPARE(o.value("date").toString(), shown);
+        const qint64 n = dateOf(birthday).daysTo(day);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(o.value("cycles")
+                         .toObject()
+                         .value(kCycleNames[i])
+                         .toObject()
+                         .value("power")
+                         .toInt(-1),
+                     power(n, kCycles[static_cast<std::size_t>(i)].period));
+
+        const Run curve = run(QStringList{"curve", "--days", "1"} + person, env);
+        QCOMPARE(curve.code, 0);
+        QCOMPARE(curve.out.left(10), shown.toUtf8());
+
+        const Run critical = run(QStringList{"critical", "--days", "1", "--json"} + person, env);
+        QCOMPARE(critical.code, 0);
+        const QStringList names = criticalNames(dateOf(birthday), day);
+        QCOMPARE(QJsonDocument::fromJson(critical.out).array().size(), names.isEmpty() ? 0 : 1);
+
+        // From today: an emotional repetition ends at midnight of the day, before the moment,
+        // so the first best day listed is the one of the next repetition, 7 days on.
+        const QString born = commandLineDate(day.addDays(-28 * 100));
+        const Run stats =
+            run({"stats", "--json", "--from-today", "--birthday", born, "--date", date}, env);
+        QCOMPARE(stats.code, 0);
+        QCOMPARE(jsonObject(stats.out).value("Emotion").toArray().first().toString(),
+                 day.addDays(7).toString("dd/MM/yyyy"));
+    }
+
+    void compatibility_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QList<int>>("expected"); // the four cycles, then overall
+        QTest::newRow("equal birthdays: 100 everywhere")
+            << "1980/06/15"
+            << "1980/06/15" << QList<int>{100, 100, 100, 100, 100};
+        QTest::newRow("14 days: emotional half a period apart")
+            << "1980/06/15"
+            << "1980/06/29" << QList<int>{0, 15, 22, 26, 16};
+        QTest::newRow("19 days: intuitive half a period apart")
+            << "1980/06/15"
+            << "1980/07/04" << QList<int>{36, 15, 65, 0, 29};
+        QTest::newRow("across 30/12/1899: the mean 86.5 goes to 86")
+            << "1899/12/29"
+            << "1899/12/31" << QList<int>{86, 88, 83, 89, 86};
+        QTest::newRow("59598 days: intellectual in step, emotional opposite")
+            << "1850/01/01"
+            << "2013/03/05" << QList<int>{0, 100, 57, 26, 46};
+    }
+
+    // Each row in both orders: the persons can be swapped.
+    void compatibility() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QList<int>, expected);
+        QCOMPARE(compatibilityByDefinition(dateOf(first), dateOf(second)), expected);
+        for (const auto& [a, b] : {std::pair(first, second), std::pair(second, first)}) {
+            const QStringList args{"compat", "--birthday", a, "--with", b};
+            const Run plain = run(args);
+            QCOMPARE(plain.code, 0);
+            QStringList expectedLines;
+            for (int i = 0; i < 5; ++i)
+                expectedLines << QString::asprintf(
+                    "%-13s %3d %%", i < 4 ? qPrintable(kCycleNames[i]) : "overall", expected[i]);
+            QCOMPARE(lines(plain.out), expectedLines);
+
+            const Run json = run(QStringList(args) << "--json");
+            QCOMPARE(json.code, 0);
+            const QJsonObject o = jsonObject(json.out);
+            QList<int> got;
+            for (const QString& name : kCycleNames)
+                got << o.value("cycles")
+                           .toObject()
+                           .value(name)
+                           .toObject()
+                           .value("compatibility")
+                           .toInt(-1);
+            got << o.value("overall").toInt(-1);
+            QCOMPARE(got, expected);
+            QCOMPARE(o.value("daysApart").toInteger(), dateOf(a).daysTo(dateOf(b)));
+            QCOMPARE(o.value("person1").toObject().value("birthday").toString(),
+                     dateOf(a).toString("dd/MM/yyyy"));
+            QCOMPARE(o.value("person2").toObject().value("birthday").toString(),
+                     dateOf(b).toString("dd/MM/yyyy"));
+        }
+    }
+
+    void compatibilityFromSettings_data() {
+        QTest::addColumn<bool>("compare");
+        QTest::newRow("comparison off: person 2 is read all the same") << false;
+        QTest::newRow("comparison on") << true;
+    }
+
+    void compatibilityFromSettings() {
+        QFETCH(bool, compare);
+        const SettingsFields f = annAndBob(compare);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ondulis.ini");
+        QVERIFY(writeFile(path, fixtureLine(f)));
+        const Run r = run({"compat", "--json"}, environment(path));
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = jsonObject(r.out);
+        QCOMPARE(o.value("person1").toObject().value("name").toString(),
+                 QString::fromStdString(f.name1));
+        QCOMPARE(o.value("person2").toObject().value("name").toString(),
+                 QString::fromStdString(f.name2));
+        QCOMPARE(o.value("overall").toInt(-1),
+                 compatibilityByDefinition(QDate(1980, 6, 15), QDate(1975, 6, 2)).last());
     }
 
     // Without ONDULIS_SETTINGS the file is found as the tray program finds it: beside the
