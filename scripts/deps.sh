@@ -8,6 +8,7 @@ packages=(
   xvfb xauth trayer xdotool x11-utils imagemagick
   faketime libfaketime procps time
   libbenchmark-dev
+  python3 python3-icalendar
 )
 missing=()
 for p in "${packages[@]}"; do
