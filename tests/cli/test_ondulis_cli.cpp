@@ -481,7 +481,7 @@ private slots:
             << QStringList{"critical", b, "2999/12/31", "--date", "2999/12/31", "--days", "1"}
             << none << 0 << "31/12/2999  emotional, intellectual, physical, intuitive  quadruple\n"
             << "";
-        QTest::newRow("critical: no JSON option for waybar")
+        QTest::newRow("waybar takes no --days")
             << QStringList{"waybar", b, "1980/06/15", "--days", "3"} << none << 2 << ""
             << "unknown option \"--days\" for waybar";
         QTest::newRow("compat: --birthday without --with")
