@@ -4,14 +4,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,6 +29,33 @@ bool isPrivateFolder(const QString& path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0;
+}
+
+QByteArray socketPath(const QString& base) {
+    return QFile::encodeName(base + QStringLiteral(".socket"));
+}
+
+// An address for the socket file; false when the path is too long for one.
+bool socketAddress(const QByteArray& path, sockaddr_un* address) {
+    *address = sockaddr_un{};
+    address->sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address->sun_path)) return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Reads until a line ends, the peer closes, or nothing comes for timeoutMs.
+QByteArray readLine(int fd, int timeoutMs) {
+    QByteArray line;
+    char buffer[64];
+    while (!line.endsWith('\n') && line.size() < 64) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0) break;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        line.append(buffer, n);
+    }
+    return line;
 }
 
 bool processIsAlive(qint64 pid) {
@@ -116,37 +145,44 @@ bool RunningCopy::lockAndListen() {
             return false;
         }
     }
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = base_ + QStringLiteral(".socket");
-    // We hold the lock: a socket file still there is a dead copy's.
-    if (!server_->listen(name)) {
-        QLocalServer::removeServer(name);
-        if (!server_->listen(name)) {
-            std::fprintf(stderr, "Ondulis: later starts cannot reach this one (%s)\n",
-                         qPrintable(server_->errorString()));
-            return true;
-        }
-    }
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (!socket->canReadLine()) return;
-                const QByteArray request = socket->readLine(64);
-                if (request != kShow) {
-                    socket->disconnectFromServer();
-                    return;
-                }
-                socket->write(kShown);
-                socket->flush();
-                socket->disconnectFromServer();
-                // After the answer: showing may run a fade with its own event passes.
-                if (showHandler_) QTimer::singleShot(0, server_.get(), showHandler_);
-            });
-        }
-    });
+    listen();
     return true;
+}
+
+void RunningCopy::listen() {
+    sockaddr_un address;
+    const QByteArray path = socketPath(base_);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // We hold the lock: a socket file still there is a dead copy's.
+    ::unlink(path.constData());
+    if (fd < 0 || !socketAddress(path, &address) ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 4) != 0) {
+        std::fprintf(stderr, "Ondulis: later starts cannot reach this one (%s)\n",
+                     std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    listener_ = fd;
+    notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this] { answerRequests(); });
+}
+
+void RunningCopy::answerRequests() {
+    bool show = false;
+    while (true) {
+        const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0) break;
+        // A later start writes its request at once; one that does not is not waited for long.
+        if (readLine(peer, 500) == kShow) {
+            show = true;
+            (void)!::send(peer, kShown, sizeof kShown - 1, MSG_NOSIGNAL);
+        }
+        ::close(peer);
+    }
+    // After the answer: showing may run a fade with its own event passes.
+    if (show && showHandler_) QTimer::singleShot(0, notifier_.get(), showHandler_);
 }
 
 void RunningCopy::onShowRequested(std::function<void()> handler) {
@@ -154,7 +190,12 @@ void RunningCopy::onShowRequested(std::function<void()> handler) {
 }
 
 void RunningCopy::release() {
-    server_.reset(); // closing removes the socket file
+    notifier_.reset();
+    if (listener_ >= 0) {
+        ::close(listener_);
+        ::unlink(socketPath(base_).constData());
+        listener_ = -1;
+    }
     if (lock_) lock_->unlock();
     lock_.reset();
 }
@@ -171,15 +212,16 @@ bool RunningCopy::holdsLock() const {
 bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs) {
     const QString folder = privateRuntimeFolder();
     if (folder.isEmpty()) return false;
-    QLocalSocket socket;
-    socket.connectToServer(instanceBaseName(folder, settingsFile) + QStringLiteral(".socket"));
-    if (!socket.waitForConnected(timeoutMs)) return false;
-    socket.write(kShow);
-    if (!socket.waitForBytesWritten(timeoutMs)) return false;
-    QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(timeoutMs))
-        answer += socket.readAll();
-    return answer == kShown;
+    sockaddr_un address;
+    if (!socketAddress(socketPath(instanceBaseName(folder, settingsFile)), &address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool answered =
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(fd, kShow, sizeof kShow - 1, MSG_NOSIGNAL) == ssize_t(sizeof kShow - 1) &&
+        readLine(fd, timeoutMs) == kShown;
+    ::close(fd);
+    return answered;
 }
 
 } // namespace ondulis

@@ -2,8 +2,8 @@
 // One running copy per settings file. The lock and the local socket live in a folder only the
 // user can write and are named after the settings file's canonical path, so the same file
 // reached through a symlinked folder is one copy.
-#include <QLocalServer>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -39,9 +39,12 @@ public:
 private:
     RunningCopy() = default;
     bool lockAndListen();
+    void listen();
+    void answerRequests();
     QString base_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1; // a Unix socket (QtNetwork would cost more memory than all of this)
+    std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> showHandler_;
 };
 
