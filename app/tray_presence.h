@@ -38,6 +38,9 @@ public:
     void iconsUpdated();
     // A later start asked this copy to show itself.
     void showOnRequest();
+    // A StatusNotifier tray came after Qt chose: start again in place, once the window (which
+    // may hold a setup being typed) is hidden.
+    void restartWhenHidden();
     bool noTray() const { return noTray_; }
     NoTrayWindow* window() const { return window_; }
 
@@ -59,7 +62,6 @@ private:
     void enterNoTray();
     void leaveNoTray();
     void checkTray();
-    void restartWhenHidden();
 
     Tondulism& form_;
     bool dbusTrayAtStart_ = false;

@@ -22,6 +22,7 @@ private slots:
     void windowShowsTheIcons_data();
     void windowShowsTheIcons();
     void aTrayTakesOverAndALaterStartBringsItBack();
+    void aLateTrayWaitsForTheWindowToClose();
 };
 
 void NoTrayTest::windowShowsTheIcons_data() {
@@ -96,6 +97,29 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     QVERIFY(!window->isVisible());
     QVERIFY(w.Panel5->isVisibleTo(&w));
     QCOMPARE(w.size(), QSize(655, 284));
+}
+
+void NoTrayTest::aLateTrayWaitsForTheWindowToClose() {
+    TrayPresence::setTrayCheckForTests([] { return false; });
+    WindowFixture fx(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"), kDay);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    int restarts = 0;
+    w.restartProgram = [&restarts] { ++restarts; };
+    // Today's power is open: the start in place waits for its fade-out.
+    w.Button11Click();
+    fadeToEnd(w);
+    QVERIFY(w.isVisible());
+    w.trayPresence->restartWhenHidden();
+    w.trayPresence->restartWhenHidden();
+    QCOMPARE(restarts, 0);
+    w.lbutton8Click();
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QTRY_COMPARE(restarts, 1);
+    // With the window hidden it starts again at once.
+    w.trayPresence->restartWhenHidden();
+    QCOMPARE(restarts, 2);
 }
 
 QTEST_MAIN(NoTrayTest)
