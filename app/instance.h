@@ -1,11 +1,62 @@
 #pragma once
+// One running copy per settings file. The lock and the local socket live in a folder only the
+// user can write and are named after the settings file's canonical path, so the same file
+// reached through a symlinked folder is one copy.
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace ondulis {
 
-// One running copy per settings file; a second start on the same file is refused.
-std::unique_ptr<QLockFile> lockSettings(const QString& settingsFile);
+// $XDG_RUNTIME_DIR when it is a folder of the user's that nobody else can write, else
+// <cache>/ondulis made (or tightened to) 0700. Empty, with the reason in *error, when neither
+// can be had.
+QString privateRuntimeFolder(QString* error = nullptr);
+
+// The settings file's canonical path; for a file not written yet, its folder's canonical path
+// plus its name.
+QString canonicalSettingsPath(const QString& settingsFile);
+
+// "<folder>/ondulis-<hash of the canonical path>"; the lock and the socket add their suffixes.
+QString instanceBaseName(const QString& folder, const QString& settingsFile);
+
+class RunningCopy {
+public:
+    // Takes the lock of the settings file, breaking a stale one (empty, unreadable, or naming no
+    // live process), and listens for later starts. Null when another live copy holds it.
+    static std::unique_ptr<RunningCopy> claim(const QString& settingsFile);
+    ~RunningCopy();
+    // Called when a later start on the same file asks this copy to show itself.
+    void onShowRequested(std::function<void()> handler);
+    // Gives the lock and the socket up (before the program starts itself again).
+    void release();
+    // Takes them again after a failed restart; false when another copy took the lock meanwhile.
+    bool reclaim();
+    bool holdsLock() const;
+
+private:
+    RunningCopy() = default;
+    bool lockAndListen();
+    void listen();
+    void answerRequests();
+    QString base_;
+    std::unique_ptr<QLockFile> lock_;
+    int listener_ = -1; // a Unix socket (QtNetwork would cost more memory than all of this)
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> showHandler_;
+};
+
+// Asks the copy running on this settings file to show today's power; true once it answered.
+bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs = 5000);
+
+} // namespace ondulis
+
+namespace ondulis {
+
+// Starts this program again in the same process, releasing the lock and socket first; returns
+// only when that failed (the lock and socket are taken again).
+void restartInPlace(RunningCopy* copy);
 
 } // namespace ondulis

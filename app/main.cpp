@@ -4,6 +4,7 @@
 
 #include "app/instance.h"
 #include "app/tondulism.h"
+#include "app/tray_presence.h"
 #include "settings/settings_file.h"
 #include "weblink/browser.h"
 
@@ -15,8 +16,10 @@ int main(int argc, char** argv) {
 
     const QString settings = QString::fromStdString(
         ondulis::settingsPath(QCoreApplication::applicationDirPath().toStdString()));
-    const auto lock = ondulis::lockSettings(settings);
-    if (!lock) {
+    const auto copy = ondulis::RunningCopy::claim(settings);
+    if (!copy) {
+        // The copy already running shows today's power; only if it does not answer, say so here.
+        if (ondulis::askRunningCopyToShow(settings)) return 0;
         std::fprintf(stderr, "Ondulis is already running (settings %s)\n", qPrintable(settings));
         QMessageBox::information(nullptr, QStringLiteral("Ondulis"),
                                  QStringLiteral("Ondulis is already running."));
@@ -25,5 +28,7 @@ int main(int argc, char** argv) {
     // Once per run, before the window: which program opens web addresses on this desktop.
     ondulis::DOBROWSERDETECTION();
     ondulis::Tondulism window;
+    copy->onShowRequested([&window] { window.trayPresence->showOnRequest(); });
+    window.restartProgram = [&copy] { ondulis::restartInPlace(copy.get()); };
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/toolkit/paint.h"
@@ -17,6 +18,8 @@
 #include "model/validation.h"
 
 namespace ondulis {
+
+class TrayPresence;
 
 // Next-panel codes kept in lbutton14's Tag.
 enum NextPanel { NextNone = 0, NextStatistics = 1, NextChart = 2, NextToday = 3 };
@@ -69,6 +72,8 @@ public:
     QAction *MenuItem3 = nullptr, *MenuItem1 = nullptr, *MenuItem7 = nullptr, *MenuItem5 = nullptr,
             *MenuItem8 = nullptr, *MenuItem4 = nullptr, *MenuItem2 = nullptr;
     Timer* Timer2 = nullptr; // icon animation; running while the birthday setup is open
+    TrayPresence* trayPresence = nullptr; // today's power in a window while no tray is there
+    std::function<void()> restartProgram; // set by main: start again in place (a late tray)
 
     // ---- shell ----
     Timer* alpha = nullptr;     // one fade step per tick

@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "app/tondulism.h"
+#include "app/tray_presence.h"
 #include "model/convert.h"
 #include "model/cycles.h"
 #include "resources/pictures.h"
@@ -62,6 +63,7 @@ void Tondulism::buildTray() {
     connect(MenuItem4, &QAction::triggered, this, &Tondulism::MenuItem4Click);
     connect(MenuItem2, &QAction::triggered, this, &Tondulism::MenuItem2Click);
 
+    trayPresence = new TrayPresence(*this); // before the icons: see there
     QSystemTrayIcon** icons[4] = {&TrayIcon1, &TrayIcon2, &TrayIcon3, &TrayIcon4};
     for (int i = 0; i < 4; ++i) {
         auto* icon = new QSystemTrayIcon(this);
@@ -97,6 +99,7 @@ void Tondulism::trayUpdate() {
             icons[i]->setToolTip(QString::fromUtf8(kTrayTexts[i].greeting) + name +
                                  QStringLiteral(". Today you have ") + QString::number(powers[i]) +
                                  QString::fromUtf8(kTrayTexts[i].ending));
+        trayPresence->iconsUpdated();
         return;
     }
     int picked = 0;
@@ -110,6 +113,7 @@ void Tondulism::trayUpdate() {
                           QString::number(INT) + QStringLiteral(" % intellectual\r\n") +
                           QString::number(PHY) + QStringLiteral(" % physical\r\n") +
                           QString::number(INTUI) + QStringLiteral(" % intuitive"));
+    trayPresence->iconsUpdated();
 }
 
 void Tondulism::CheckBox3Change() {

@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils imagemagick
+  dbus lxqt-panel
   faketime libfaketime procps time
   libbenchmark-dev
   python3 python3-icalendar

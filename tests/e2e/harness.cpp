@@ -1,5 +1,10 @@
 #include "harness.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,6 +17,7 @@
 #include <QThread>
 #include <cmath>
 #include <iterator>
+#include <xcb/xcb.h>
 
 namespace ondulis::e2e {
 
@@ -341,6 +347,128 @@ QStringList trayPictures(const Program& program) {
         names << (diff < 8 ? name : QStringLiteral("?"));
     }
     return names;
+}
+
+TrayHost::~TrayHost() {
+    stop();
+}
+
+bool TrayHost::start(Kind kind) {
+    if (kind == XEmbed) {
+        // On a busy machine trayer sometimes fails to open the display; start it again then.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            proc_.start(
+                QStringLiteral("trayer"),
+                {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                 QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                 QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--transparent"),
+                 QStringLiteral("false"), QStringLiteral("--tint"), QStringLiteral("0x202020"),
+                 QStringLiteral("--SetDockType"), QStringLiteral("true")});
+            if (waitFor([this] {
+                    return proc_.state() == QProcess::NotRunning ||
+                           run(QStringLiteral("xwininfo"),
+                               {QStringLiteral("-root"), QStringLiteral("-tree")})
+                               .contains(QStringLiteral("(\"panel\" \"trayer\")"));
+                }) &&
+                proc_.state() == QProcess::Running)
+                return true;
+            stop();
+        }
+        return false;
+    }
+    // The panel with one plugin, the status notifier area, which is also the watcher.
+    const QString config = home_.path() + QStringLiteral("/config");
+    QDir().mkpath(config + QStringLiteral("/lxqt"));
+    QFile conf(config + QStringLiteral("/lxqt/panel.conf"));
+    if (!conf.open(QIODevice::WriteOnly)) return false;
+    conf.write("[General]\npanels=panel1\n\n[panel1]\nplugins=statusnotifier\nposition=Top\n"
+               "lockPanel=true\nwidth=100\nwidth-percent=true\n\n"
+               "[statusnotifier]\ntype=statusnotifier\nalignment=Right\n");
+    conf.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    proc_.setProcessEnvironment(env);
+    proc_.setProcessChannelMode(QProcess::MergedChannels);
+    proc_.setStandardOutputFile(home_.path() + QStringLiteral("/panel.log"));
+    proc_.start(QStringLiteral("lxqt-panel"), {});
+    return waitFor([this] {
+               if (proc_.state() == QProcess::NotRunning) return true;
+               QDBusMessage get = QDBusMessage::createMethodCall(
+                   QStringLiteral("org.kde.StatusNotifierWatcher"),
+                   QStringLiteral("/StatusNotifierWatcher"),
+                   QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+               get << QStringLiteral("org.kde.StatusNotifierWatcher")
+                   << QStringLiteral("IsStatusNotifierHostRegistered");
+               const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get);
+               return reply.isValid() && reply.value().variant().toBool();
+           }) &&
+           proc_.state() == QProcess::Running;
+}
+
+void TrayHost::stop() {
+    if (proc_.state() == QProcess::NotRunning) return;
+    proc_.terminate();
+    if (!proc_.waitForFinished(5000)) {
+        proc_.kill();
+        proc_.waitForFinished(5000);
+    }
+}
+
+int statusNotifierItemsOf(qint64 pid) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("RegisteredStatusNotifierItems");
+    const QDBusReply<QDBusVariant> reply = bus.call(get);
+    if (!reply.isValid()) return 0;
+    int count = 0;
+    // Each entry is the item's bus name, then its object path.
+    for (const QString& item : reply.value().variant().toStringList()) {
+        const QDBusReply<uint> owner =
+            bus.interface()->servicePid(item.section(QLatin1Char('/'), 0, 0));
+        if (owner.isValid() && qint64(owner.value()) == pid) ++count;
+    }
+    return count;
+}
+
+bool roleWindow(const QString& role, XWindow* found) {
+    for (const XWindow& w : programWindows()) {
+        if (!xprop(w.id, QStringLiteral("WM_WINDOW_ROLE"))
+                 .endsWith(QStringLiteral("\"") + role + QStringLiteral("\"")))
+            continue;
+        if (found) *found = w;
+        return true;
+    }
+    return false;
+}
+
+void closeWindow(const QString& windowId) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) qFatal("closeWindow needs the X display");
+    xcb_connection_t* c = x11->connection();
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(windowId.toUInt(nullptr, 16));
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 } // namespace ondulis::e2e

@@ -76,6 +76,30 @@ void key(const QString& keys);
 QString closestPicture(const XWindow& icon, const QStringList& icoFiles,
                        double* difference = nullptr);
 
+// A tray host started and stopped by the test itself, on a display started without one
+// (with_display.sh --tray-host=none).
+class TrayHost {
+public:
+    enum Kind { XEmbed, StatusNotifier };
+    ~TrayHost();
+    // trayer, or lxqt-panel with only its status notifier area (on the session bus, with a
+    // throw-away home for its configuration); false when it did not come up.
+    bool start(Kind kind);
+    void stop();
+
+private:
+    QProcess proc_;
+    QTemporaryDir home_;
+};
+
+// How many StatusNotifierItems the process has registered with the watcher on the session bus.
+int statusNotifierItemsOf(qint64 pid);
+// The program's mapped window of that X window role ("no-tray": the window shown while no tray
+// is there); false while there is none.
+bool roleWindow(const QString& role, XWindow* found = nullptr);
+// Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+void closeWindow(const QString& windowId);
+
 // The stems of the tray pictures in cycle order.
 inline const char* const kPictureStems[4] = {"emo", "int", "phy", "intui"};
 // The pictures the program's tray icons show now, left to right ("emo6", "intall"; "?" where

@@ -1,5 +1,6 @@
 // The real program on a real X display: the tray shows the stored birthday's levels.
 #include <QtTest>
+#include <csignal>
 
 #include "harness.h"
 #include "model/cycles.h"
@@ -15,7 +16,8 @@ class TrayTest : public QObject {
 private slots:
     void trayShowsStoredLevels_data();
     void trayShowsStoredLevels();
-    void secondStartLeavesTheFirstAlone();
+    void secondStart_data();
+    void secondStart();
 };
 
 void TrayTest::trayShowsStoredLevels_data() {
@@ -51,31 +53,50 @@ void TrayTest::trayShowsStoredLevels() {
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
-void TrayTest::secondStartLeavesTheFirstAlone() {
+void TrayTest::secondStart_data() {
+    QTest::addColumn<bool>("firstAnswers");
+    QTest::newRow("the running copy shows today's power, the second leaves quietly") << true;
+    QTest::newRow("a running copy that does not answer: the second says it is running") << false;
+}
+
+void TrayTest::secondStart() {
+    QFETCH(bool, firstAnswers);
     Program first(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"));
     first.start(QStringLiteral("@2013-03-05 14:00:00"));
     QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
-    // Same folder, same settings file: the second copy must leave.
+    QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
+    const qint64 firstPid = first.process().processId();
+    // A stopped process keeps its lock and socket but answers nothing.
+    if (!firstAnswers) ::kill(pid_t(firstPid), SIGSTOP);
+    // Same folder, same settings file.
     QProcess second;
-    QProcessEnvironment env = first.process().processEnvironment();
-    second.setProcessEnvironment(env);
+    second.setProcessEnvironment(first.process().processEnvironment());
     second.setProgram(first.folder() + QStringLiteral("/ondulis"));
     second.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!programWindows().isEmpty() || second.state() == QProcess::NotRunning,
-                             10000);
-    // Its message box waits for an answer: press Enter on it.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            if (second.state() == QProcess::NotRunning) return true;
-            key(QStringLiteral("Return"));
-            return second.waitForFinished(500);
-        }(),
-        15000);
-    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError())
-                .contains(QStringLiteral("already running")));
-    QCOMPARE(second.exitCode(), 1);
+    if (firstAnswers) {
+        // No dialog waits for an answer: the second copy ends by itself.
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow(QSize(655, 284)), 10000);
+    } else {
+        // Its message box waits for an answer: press Enter on it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (second.state() == QProcess::NotRunning) return true;
+                key(QStringLiteral("Return"));
+                return second.waitForFinished(500);
+            }(),
+            30000);
+        QVERIFY(QString::fromLocal8Bit(second.readAllStandardError())
+                    .contains(QStringLiteral("already running")));
+        QCOMPARE(second.exitCode(), 1);
+        ::kill(pid_t(firstPid), SIGCONT);
+    }
     QCOMPARE(first.process().state(), QProcess::Running);
     QCOMPARE(trayIcons().size(), 4);
+    const QStringList warnings = first.unexpectedWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 QTEST_MAIN(TrayTest)

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh Xvfb display with the trayer tray host, then stops both.
+# Runs a command on a fresh Xvfb display with a private D-Bus session bus and the trayer tray
+# host, then stops what it started. With --tray-host=none the display starts without a tray
+# (the command starts its own hosts).
+# Usage: with_display.sh [--tray-host=trayer|none] command...
 set -u
+host=trayer
+case "${1:-}" in
+--tray-host=*) host=${1#--tray-host=}; shift ;;
+esac
 work=$(mktemp -d)
 # A desktop session has a private runtime folder; give the programs one too.
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -15,6 +22,28 @@ if [ ! -s "$work/display" ]; then
   echo "Xvfb did not start:"; cat "$work/xvfb.log"; kill "$xvfb_pid" 2>/dev/null; exit 1
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
+# A bus of its own: nothing reaches the user's session, and no bus is started on demand.
+dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=6 \
+  6>"$work/bus-address" 2>"$work/dbus.log" &
+dbus_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/bus-address" ] && break
+  sleep 0.05
+done
+if [ ! -s "$work/bus-address" ]; then
+  echo "dbus-daemon did not start:"; cat "$work/dbus.log"
+  kill "$dbus_pid" "$xvfb_pid" 2>/dev/null; wait; rm -rf "$work"; exit 1
+fi
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+if [ "$host" = none ]; then
+  "$@"
+  status=$?
+  kill "$dbus_pid" "$xvfb_pid" 2>/dev/null
+  wait "$dbus_pid" "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+  exit $status
+fi
 # On a busy machine trayer sometimes fails to open the new display ("cannot open display")
 # and exits; start it again then, and give up loudly rather than test without a tray.
 trayer_pid=
@@ -32,11 +61,11 @@ for _ in 1 2 3; do
 done
 if ! xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")'; then
   echo "trayer did not start:"; cat "$work/trayer.log"
-  kill "$trayer_pid" "$xvfb_pid" 2>/dev/null; wait; rm -rf "$work"; exit 1
+  kill "$trayer_pid" "$dbus_pid" "$xvfb_pid" 2>/dev/null; wait; rm -rf "$work"; exit 1
 fi
 "$@"
 status=$?
-kill "$trayer_pid" "$xvfb_pid" 2>/dev/null
-wait "$trayer_pid" "$xvfb_pid" 2>/dev/null
+kill "$trayer_pid" "$dbus_pid" "$xvfb_pid" 2>/dev/null
+wait "$trayer_pid" "$dbus_pid" "$xvfb_pid" 2>/dev/null
 rm -rf "$work"
 exit $status

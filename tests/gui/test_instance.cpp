@@ -1,0 +1,189 @@
+// One running copy per settings file: where the lock lives, when a lock is stale, and the
+// request a later start sends to the running copy.
+#include <QtTest>
+#include <atomic>
+#include <sys/stat.h>
+#include <thread>
+
+#include "app/instance.h"
+
+using namespace ondulis;
+
+namespace {
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+// A process id that no process has any more.
+qint64 deadPid() {
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    p.waitForFinished();
+    return p.processId() > 0 ? p.processId() : 999999;
+}
+
+// Points XDG_RUNTIME_DIR and XDG_CACHE_HOME into a temporary folder for one test.
+struct Folders {
+    QTemporaryDir dir;
+    QString runtime = dir.path() + QStringLiteral("/run");
+    QString cache = dir.path() + QStringLiteral("/cache");
+    Folders() {
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    }
+    ~Folders() {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_CACHE_HOME");
+    }
+};
+
+} // namespace
+
+class InstanceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lockFolder_data();
+    void lockFolder();
+    void staleLocks_data();
+    void staleLocks();
+    void oneCopyPerFile_data();
+    void oneCopyPerFile();
+    void laterStartAsksTheRunningCopy();
+};
+
+void InstanceTest::lockFolder_data() {
+    QTest::addColumn<QString>("runtimeMode"); // "private", "shared" or "unset"
+    QTest::addColumn<QString>(
+        "cacheFolder");                    // what is at <cache>/ondulis before: "", "0755", "link"
+    QTest::addColumn<QString>("expected"); // "runtime", "cache" or "" (none to be had)
+    QTest::newRow("a private runtime folder holds it") << "private"
+                                                       << ""
+                                                       << "runtime";
+    QTest::newRow("without a runtime folder, a new 0700 folder in the cache") << "unset"
+                                                                              << ""
+                                                                              << "cache";
+    QTest::newRow("a runtime folder others can write is passed over") << "shared"
+                                                                      << ""
+                                                                      << "cache";
+    QTest::newRow("a cache folder others can read is made private") << "unset"
+                                                                    << "0755"
+                                                                    << "cache";
+    QTest::newRow("a link in place of the cache folder is refused") << "unset"
+                                                                    << "link"
+                                                                    << "";
+}
+
+void InstanceTest::lockFolder() {
+    QFETCH(QString, runtimeMode);
+    QFETCH(QString, cacheFolder);
+    QFETCH(QString, expected);
+    Folders f;
+    if (runtimeMode == QLatin1String("unset")) qunsetenv("XDG_RUNTIME_DIR");
+    if (runtimeMode == QLatin1String("shared")) ::chmod(QFile::encodeName(f.runtime), 0777);
+    const QString ours = f.cache + QStringLiteral("/ondulis");
+    QDir().mkpath(f.cache);
+    if (cacheFolder == QLatin1String("0755")) {
+        QDir().mkpath(ours);
+        ::chmod(QFile::encodeName(ours), 0755);
+    }
+    if (cacheFolder == QLatin1String("link")) {
+        QDir().mkpath(f.dir.path() + QStringLiteral("/elsewhere"));
+        QFile::link(f.dir.path() + QStringLiteral("/elsewhere"), ours);
+    }
+    QString error;
+    const QString folder = privateRuntimeFolder(&error);
+    if (expected == QLatin1String("runtime")) QCOMPARE(folder, f.runtime);
+    if (expected == QLatin1String("cache")) {
+        QCOMPARE(folder, ours);
+        QCOMPARE(modeOf(ours), 0700);
+    }
+    if (expected.isEmpty()) {
+        QCOMPARE(folder, QString());
+        QVERIFY(!error.isEmpty());
+    }
+}
+
+void InstanceTest::staleLocks_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("an empty lock file is stale") << QByteArray();
+    QTest::newRow("an unreadable lock file is stale") << QByteArray("\x01\xfe garbage\nno pid\n");
+    QTest::newRow("a lock naming a dead process is stale")
+        << QByteArray::number(deadPid()) + "\nondulis\n" + QSysInfo::machineHostName().toUtf8() +
+               "\n";
+}
+
+void InstanceTest::staleLocks() {
+    QFETCH(QByteArray, content);
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    const QString lockFile = instanceBaseName(f.runtime, settings) + QStringLiteral(".lock");
+    QFile file(lockFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const auto copy = RunningCopy::claim(settings);
+    QVERIFY(copy);
+    QVERIFY(copy->holdsLock());
+    // The lock now names this process.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+}
+
+void InstanceTest::oneCopyPerFile_data() {
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<bool>("otherFile");
+    QTest::newRow("the same path: the second is refused") << false << false;
+    QTest::newRow("the same file through a symlinked folder: refused") << true << false;
+    QTest::newRow("another settings file: a copy of its own") << false << true;
+}
+
+void InstanceTest::oneCopyPerFile() {
+    QFETCH(bool, throughLink);
+    QFETCH(bool, otherFile);
+    Folders f;
+    const QString real = f.dir.path() + QStringLiteral("/real");
+    QDir().mkpath(real);
+    QVERIFY(QFile::link(real, f.dir.path() + QStringLiteral("/linked")));
+    const auto first = RunningCopy::claim(real + QStringLiteral("/ondulis.ini"));
+    QVERIFY(first);
+    QVERIFY(first->holdsLock());
+    const QString again = otherFile
+                              ? f.dir.path() + QStringLiteral("/ondulis.ini")
+                              : (throughLink ? f.dir.path() + QStringLiteral("/linked") : real) +
+                                    QStringLiteral("/ondulis.ini");
+    const auto second = RunningCopy::claim(again);
+    QCOMPARE(bool(second), otherFile);
+    // Released, the file can be claimed again.
+    if (!otherFile) {
+        first->release();
+        QVERIFY(RunningCopy::claim(again));
+    }
+}
+
+void InstanceTest::laterStartAsksTheRunningCopy() {
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    const auto copy = RunningCopy::claim(settings);
+    QVERIFY(copy);
+    int shown = 0;
+    copy->onShowRequested([&shown] { ++shown; });
+    // The asking side blocks, as a second start does; the running copy answers from its loop.
+    std::atomic<int> answered{-1};
+    std::thread later([&] { answered = askRunningCopyToShow(settings) ? 1 : 0; });
+    QTRY_VERIFY(answered.load() != -1);
+    later.join();
+    QCOMPARE(answered.load(), 1);
+    QTRY_COMPARE(shown, 1);
+    // Nobody listening any more: no answer.
+    copy->release();
+    QVERIFY(!askRunningCopyToShow(settings, 1000));
+    QCOMPARE(shown, 1);
+}
+
+QTEST_MAIN(InstanceTest)
+#include "test_instance.moc"
