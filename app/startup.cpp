@@ -63,6 +63,8 @@ void Tondulism::FormCreate() {
     Label20->setText(Label20->text() + wordSize());
     // OPATH was taken from the application (or the test's folder) when the window was made.
     settingsFile = QString::fromStdString(settingsPath(OPATH.toStdString()));
+    // A save killed before its rename left its temporary file; only one instance runs here.
+    removeLeftoverTemporaries(settingsFile.toStdString());
     pictureFolder = resolvePictureFolder(OPATH);
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
     Label23->setFont(pointFont(Label23->font().family(), 10, true));

@@ -37,6 +37,7 @@ private slots:
     void dayRollover();
     void unreadableSettingsWarnAndFallBack();
     void menuAndTestSeams();
+    void leftoverTemporaryRemovedAtStart();
 };
 
 void StartupTest::bannerThenSettingsTwoSecondsLater() {
@@ -267,6 +268,22 @@ void StartupTest::menuAndTestSeams() {
                      (QByteArray(handler) + "()").constData())) >= 0,
                  handler);
     QVERIFY(w.metaObject()->indexOfMethod("StringGrid16DrawCell(int,int,QRect,int)") >= 0);
+}
+
+// A save killed between its temporary file and the rename left the temporary behind.
+void StartupTest::leftoverTemporaryRemovedAtStart() {
+    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
+    const QString leftover = fx.folder.path() + "/ondulis.ini.x7Yq2Z";
+    const QString usersCopy = fx.folder.path() + "/ondulis.ini.backup";
+    for (const QString& name : {leftover, usersCopy}) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Ann;19");
+    }
+    fx.startWindow();
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo::exists(usersCopy));
+    QCOMPARE(fx.readSettings(), kAnn);
 }
 
 QTEST_MAIN(StartupTest)
