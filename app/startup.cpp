@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
@@ -27,13 +26,8 @@ QString resolvePictureFolder(const QString& opath) {
     return candidates.front();
 }
 
-// A name stored by hand or by another program in a legacy encoding is read as Latin-1, so its
-// letters survive (and are written back as UTF-8) instead of becoming replacement characters.
 QString nameFromFile(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    if (!utf8.hasError()) return text;
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return QString::fromStdString(storedNameAsUtf8(bytes));
 }
 
 QString wordSize() {

@@ -276,7 +276,7 @@ People readPeople(const std::string& programFolder, std::ostream& err) {
             << " holds no usable birthday for person 1; " << hint;
         throw Stop{kNoSettings};
     }
-    People people{{trimBlanks(f.name1), *b1}, std::nullopt};
+    People people{{trimBlanks(storedNameAsUtf8(f.name1)), *b1}, std::nullopt};
     if (f.compare) {
         const auto b2 = birthdayOf({f.year2, f.month2, f.day2});
         if (!b2) {
@@ -284,7 +284,7 @@ People readPeople(const std::string& programFolder, std::ostream& err) {
                 << " holds no usable birthday for person 2, and comparison is on; " << hint;
             throw Stop{kNoSettings};
         }
-        people.second = Person{trimBlanks(f.name2), *b2};
+        people.second = Person{trimBlanks(storedNameAsUtf8(f.name2)), *b2};
     }
     return people;
 }
@@ -437,7 +437,8 @@ std::string waybar(const Values& v, const Person& person) {
 
 std::string settingsFile(const std::string& programFolder) {
     if (const char* chosen = std::getenv("ONDULIS_SETTINGS"); chosen && *chosen) return chosen;
-    return settingsPath(programFolder);
+    // Reading only: no probe of the folder, just the file the tray program would have kept.
+    return existingSettingsPath(programFolder);
 }
 
 int run(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,

@@ -7,7 +7,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils imagemagick
   faketime libfaketime procps time
-  libbenchmark-dev
+  libbenchmark-dev strace
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -38,6 +38,8 @@ private slots:
     void unreadableSettingsWarnAndFallBack();
     void menuAndTestSeams();
     void leftoverTemporaryRemovedAtStart();
+    void storedNameEncodings_data();
+    void storedNameEncodings();
 };
 
 void StartupTest::bannerThenSettingsTwoSecondsLater() {
@@ -284,6 +286,36 @@ void StartupTest::leftoverTemporaryRemovedAtStart() {
     QVERIFY(!QFileInfo::exists(leftover));
     QVERIFY(QFileInfo::exists(usersCopy));
     QCOMPARE(fx.readSettings(), kAnn);
+}
+
+void StartupTest::storedNameEncodings_data() {
+    QTest::addColumn<QByteArray>("name1");
+    QTest::addColumn<QByteArray>("name2");
+    QTest::addColumn<QString>("shown1");
+    QTest::addColumn<QString>("shown2");
+    QTest::newRow("Latin-1 names, as an older writer left them")
+        << QByteArray("Ren\xE9") << QByteArray("Zo\xEB") << QString("René") << QString("Zoë");
+    QTest::newRow("UTF-8 names") << QByteArray("Ren\xC3\xA9") << QByteArray("Zo\xC3\xAB")
+                                 << QString("René") << QString("Zoë");
+}
+
+// The command line reads these names the same way (its test has the same rows).
+void StartupTest::storedNameEncodings() {
+    QFETCH(QByteArray, name1);
+    QFETCH(QByteArray, name2);
+    QFETCH(QString, shown1);
+    QFETCH(QString, shown2);
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    QFile f(fx.folder.path() + "/ondulis.ini");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(name1 + ";1980;06;15;" + name2 + "\"1975;06;02;1;0;1\n");
+    f.close();
+    fx.startWindow();
+    MessageBoxAnswerer answers;
+    fx.window->Timer1Timer();
+    QCOMPARE(fx.window->Edit1->text(), shown1);
+    QCOMPARE(fx.window->Edit2->text(), shown2);
+    QCOMPARE(answers.texts, QStringList());
 }
 
 QTEST_MAIN(StartupTest)

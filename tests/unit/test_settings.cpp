@@ -51,6 +51,8 @@ private slots:
     void saveIntoMissingFolderCreatesIt();
     void killDuringSaveLeavesAWholeFile();
     void locationFallsBackWhenFolderIsNotWritable();
+    void storedNames_data();
+    void storedNames();
     void saveThroughALink_data();
     void saveThroughALink();
     void leftoverTemporaries_data();
@@ -276,6 +278,27 @@ void SettingsTest::locationFallsBackWhenFolderIsNotWritable() {
     QCOMPARE(QString::fromStdString(settingsPath(readOnly.toStdString())),
              config.path() + "/ondulis/ondulis.ini");
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+void SettingsTest::storedNames_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("UTF-8 kept") << QByteArray("Ren\xC3\xA9 \xE2\x82\xAC") << QString("René €");
+    QTest::newRow("Latin-1 read as such") << QByteArray("Ren\xE9") << QString("René");
+    QTest::newRow("a lone continuation byte") << QByteArray("a\x80") << QString("a\u0080");
+    QTest::newRow("an overlong form is no UTF-8") << QByteArray("\xC0\xAF") << QString("À¯");
+    QTest::newRow("a surrogate is no UTF-8")
+        << QByteArray("\xED\xA0\x80") << QString("í\u00A0\u0080");
+    QTest::newRow("a cut sequence at the end") << QByteArray("Ann\xC3") << QString("AnnÃ");
+    QTest::newRow("UTF-8 then one Latin-1 byte: all Latin-1")
+        << QByteArray("\xC3\xA9\xE9") << QString("Ã©é");
+}
+
+// One decoding for the tray program and the command line.
+void SettingsTest::storedNames() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(storedNameAsUtf8(bytes.toStdString())), name);
 }
 
 void SettingsTest::saveThroughALink_data() {
