@@ -5,6 +5,7 @@
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
+#include "app/toolkit/names.h"
 #include "model/clock.h"
 #include "model/convert.h"
 #include "model/cycles.h"
@@ -226,11 +227,11 @@ void Tondulism::BIOICON() {
         const std::int64_t today = dayNumber(DATENOW);
         const QString d = QString::fromStdString(formatDate(DATENOW));
         if (CheckBox1->isChecked())
-            Label2->setText(QStringLiteral("Biorhythm of ") + Edit1->text() +
-                            QStringLiteral(" and ") + Edit2->text() +
+            Label2->setText(QStringLiteral("Biorhythm of ") + shownName(Edit1->text()) +
+                            QStringLiteral(" and ") + shownName(Edit2->text()) +
                             QStringLiteral(" for today : ") + d);
         else
-            Label2->setText(QStringLiteral("Biorhythm of ") + Edit1->text() +
+            Label2->setText(QStringLiteral("Biorhythm of ") + shownName(Edit1->text()) +
                             QStringLiteral(" for today : ") + d);
         const std::int64_t n1 = today - dayNumber(b1);
         EMO = static_cast<std::int8_t>(power(n1, kCycles[Emotional].period));

@@ -31,11 +31,23 @@ std::string year(std::string_view text) {
     return buf;
 }
 
-// 1-based copy of up to count bytes from index; out of range gives the empty text.
-std::string copyAt(std::string_view s, long index, long count) {
+// 1-based view of up to count bytes from index; out of range gives the empty text.
+std::string_view viewAt(std::string_view s, long index, long count) {
     if (count <= 0 || index < 1 || index > static_cast<long>(s.size())) return {};
-    return std::string(
-        s.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count)));
+    return s.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
+}
+
+std::string copyAt(std::string_view s, long index, long count) {
+    return std::string(viewAt(s, index, count));
+}
+
+// Blanks and control characters stripped at both ends, without copying a long line.
+std::string_view trimmedView(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
 }
 
 char charAt(std::string_view s, long index) {
@@ -151,15 +163,15 @@ ComposedLine composeLine(const SettingsFields& f) {
 }
 
 SettingsFields parseLine(std::string_view raw) {
-    const std::string line = trimBlanks(raw);
+    const std::string_view line = trimmedView(raw);
     const long p = firstPos(line, ';');
     const long q = firstPos(line, '"');
     SettingsFields f;
-    f.name1 = decodeName(copyAt(line, 1, p - 1));
+    f.name1 = decodeName(viewAt(line, 1, p - 1));
     f.year1 = copyAt(line, p + 1, 4);
     f.month1 = copyAt(line, p + 6, 2);
     f.day1 = copyAt(line, p + 9, 2);
-    f.name2 = decodeName(copyAt(line, p + 12, q - (p + 12)));
+    f.name2 = decodeName(viewAt(line, p + 12, q - (p + 12)));
     f.year2 = copyAt(line, q + 1, 4);
     f.month2 = copyAt(line, q + 6, 2);
     f.day2 = copyAt(line, q + 9, 2);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ondulis {
 
@@ -162,7 +163,8 @@ FirstLine readFirstLine(const std::string& path) {
     }
     ::close(fd);
     const auto end = data.find_first_of("\r\n");
-    result.line = end == std::string::npos ? data : data.substr(0, end);
+    if (end != std::string::npos) data.resize(end);
+    result.line = std::move(data);
     result.status = ReadStatus::Ok;
     return result;
 }

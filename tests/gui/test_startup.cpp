@@ -1,4 +1,5 @@
 // Start-up, the settings load, today's powers in the tray, the icon animation and the day rollover.
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/toolkit/colors.h"
@@ -39,6 +40,8 @@ private slots:
     void menuAndTestSeams();
     void leftoverTemporaryRemovedAtStart();
     void storedNameEncodings_data();
+    void hintsShowMarkupLiterally_data();
+    void hintsShowMarkupLiterally();
     void storedNameEncodings();
 };
 
@@ -315,6 +318,52 @@ void StartupTest::storedNameEncodings() {
     fx.window->Timer1Timer();
     QCOMPARE(fx.window->Edit1->text(), shown1);
     QCOMPARE(fx.window->Edit2->text(), shown2);
+    QCOMPARE(answers.texts, QStringList());
+}
+
+void StartupTest::hintsShowMarkupLiterally_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("oneIcon");
+    QTest::newRow("bold tags, four icons") << "<b>Ann</b>" << false;
+    QTest::newRow("a line break tag, four icons") << "Ann<br>Lee" << false;
+    QTest::newRow("a picture tag, one icon") << "<img src=x width=30000 height=30000>" << true;
+    QTest::newRow("an entity, one icon") << "&lt;i&gt;Ann &amp; Lee" << true;
+    QTest::newRow("a table tag after text, one icon") << "Ann <table>" << true;
+}
+
+// Qt reads a tooltip that looks like markup as rich text: a name must show as typed, and the
+// six-line hint keep its line breaks.
+void StartupTest::hintsShowMarkupLiterally() {
+    QFETCH(QString, name);
+    QFETCH(bool, oneIcon);
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.Edit1->setText(name);
+    w.maskEdit3->setText("1980");
+    w.maskEdit2->setText("06");
+    w.maskEdit1->setText("15");
+    w.CheckBox3->setChecked(oneIcon);
+    w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
+    w.BIOICON();
+    QCOMPARE(w.pbutton1->Tag, 1);
+    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
+    for (int i = 0; i < (oneIcon ? 1 : 4); ++i) {
+        const QString hint = icons[i]->toolTip();
+        QVERIFY2(!Qt::mightBeRichText(hint), qPrintable(hint));
+        // What a plain-text label draws: every character as typed (the joiners draw nothing).
+        QString shown = hint;
+        shown.remove(QChar(0x2060));
+        QVERIFY2(
+            shown.startsWith(greetings[i] + name +
+                             (oneIcon ? ".\r\nToday your powers are :\r\n" : ". Today you have ")),
+            qPrintable(shown));
+        const QFontMetrics metrics(QToolTip::font());
+        QCOMPARE(metrics.horizontalAdvance(hint), metrics.horizontalAdvance(shown));
+        if (oneIcon) QCOMPARE(shown.count("\r\n"), 5);
+    }
     QCOMPARE(answers.texts, QStringList());
 }
 
