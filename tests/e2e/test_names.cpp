@@ -27,6 +27,35 @@ QString longName(const QString& start) {
     return name;
 }
 
+// The size of the tooltip the emotional tray icon shows under the pointer.
+void hintSize(const QString& name, QSize* size) {
+    Program program(name + QStringLiteral(";1980;06;15;Bob\"1975;06;02;0;0;1\n"));
+    program.start(QStringLiteral("@2013-03-05 14:00:00"));
+    QList<XWindow> icons;
+    QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 4, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
+    const QPoint centre = icons.last().geometry.center(); // the emotional icon
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            // A small move each time, so the tray icon sees the pointer arrive and rest.
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(centre.x() - 3),
+                 QString::number(centre.y())});
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(centre.x()),
+                 QString::number(centre.y())});
+            QTest::qWait(1500);
+            const QList<XWindow> windows = programWindows();
+            if (windows.isEmpty()) return false;
+            *size = windows.first().geometry.size();
+            return true;
+        }(),
+        20000);
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    program.stop();
+}
+
 } // namespace
 
 class NamesTest : public QObject {
@@ -34,6 +63,8 @@ class NamesTest : public QObject {
 private slots:
     void longNameStartUp_data();
     void longNameStartUp();
+    void markupInHintShownAsTyped_data();
+    void markupInHintShownAsTyped();
 };
 
 void NamesTest::longNameStartUp_data() {
@@ -78,6 +109,34 @@ void NamesTest::longNameStartUp() {
     program.stop();
     // Nothing was saved: the file still holds both names whole.
     QVERIFY(program.settings().startsWith(name1 + QStringLiteral(";1980;06;15;") + name2 + '"'));
+}
+
+void NamesTest::markupInHintShownAsTyped_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sameLength"); // plain text of the same characters' count
+    QTest::newRow("a line break tag")
+        << QStringLiteral("Ann<br>Lee") << QStringLiteral("Ann bb Lee");
+    QTest::newRow("a large picture tag") << QStringLiteral("<img src=x width=900 height=900>")
+                                         << QStringLiteral("Ann src x width 900 height 900 ");
+}
+
+// On the XEmbed tray the hint is a Qt tooltip: read as rich text, a line break tag would make
+// it two lines high and a picture tag as large as the picture. Shown as typed, it is one line,
+// as high as the hint of a plain name.
+void NamesTest::markupInHintShownAsTyped() {
+    QFETCH(QString, name);
+    QFETCH(QString, sameLength);
+    QSize plain;
+    hintSize(sameLength, &plain);
+    if (QTest::currentTestFailed()) return;
+    QSize marked;
+    hintSize(name, &marked);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(marked.height(), plain.height());
+    QVERIFY2(
+        qAbs(marked.width() - plain.width()) < plain.width() / 3,
+        qPrintable(
+            QStringLiteral("%1 against %2 pixels wide").arg(marked.width()).arg(plain.width())));
 }
 
 QTEST_MAIN(NamesTest)
