@@ -66,8 +66,8 @@ constexpr std::string_view kHelp =
     "  --version              show the version\n"
     "\n"
     "Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini\n"
-    "beside the program when that folder is writable or holds one, else\n"
-    "$XDG_CONFIG_HOME/ondulis/ondulis.ini). It is only read, never written.\n"
+    "beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).\n"
+    "It is only read, never written.\n"
     "\n"
     "Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;\n"
     "3 no usable settings file (give --birthday instead).\n";

@@ -2,6 +2,7 @@
 // settings that cannot be written, missing tray pictures, no search path. Each ends with a
 // clear message or the documented fallback; nothing typed or stored is lost, nothing crashes.
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/toolkit/names.h"
@@ -71,6 +72,7 @@ private slots:
     void trayPicturesThatCannotBeRead();
     void animationStopsOnAMissingFrame();
     void noSearchPath();
+    void setupSavesThroughALinkedFile();
     void longNamesAreShownCut_data();
     void longNamesAreShownCut();
 };
@@ -331,6 +333,36 @@ void BadInputsTest::noSearchPath() {
     fx.window->OvcURL1Click();
     QCOMPARE(OPENURLINBROWSER("https://example.org/"), kNoBrowser);
     QCOMPARE(answers.texts, QStringList());
+}
+
+// A settings file kept with other dotfiles and linked beside the program: the setup's OK
+// writes the file the link names, keeps the link and the file's mode.
+void BadInputsTest::setupSavesThroughALinkedFile() {
+    WindowFixture fx(QString(), kToday);
+    const QString link = fx.folder.path() + "/ondulis.ini";
+    const QString target = fx.folder.path() + "/dotfiles/ondulis.ini";
+    QVERIFY(QDir(fx.folder.path()).mkdir("dotfiles"));
+    writeBytes(target, kAnnLine);
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther));
+    QVERIFY(QFile::link("dotfiles/ondulis.ini", link));
+    fx.startWindow();
+    MessageBoxAnswerer answers;
+    QVERIFY(loadSettings(*fx.window));
+    fx.window->Button12Click();
+    fx.window->Edit1->setText("Zoe");
+    confirmSetup(*fx.window);
+    QCOMPARE(answers.texts, QStringList());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFile::symLinkTarget(link), target);
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("Zoe;1980;06;15;Bob\"1975;06;02;0;0;1\n"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0644);
+    QCOMPARE(QDir(fx.folder.path() + "/dotfiles").entryList(QDir::Files),
+             QStringList{"ondulis.ini"});
 }
 
 void BadInputsTest::longNamesAreShownCut_data() {
