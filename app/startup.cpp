@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
+#include "app/toolkit/names.h"
 #include "model/clock.h"
 #include "model/convert.h"
 #include "model/cycles.h"
@@ -27,13 +27,8 @@ QString resolvePictureFolder(const QString& opath) {
     return candidates.front();
 }
 
-// A name stored by hand or by another program in a legacy encoding is read as Latin-1, so its
-// letters survive (and are written back as UTF-8) instead of becoming replacement characters.
 QString nameFromFile(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    if (!utf8.hasError()) return text;
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return QString::fromStdString(storedNameAsUtf8(bytes));
 }
 
 QString wordSize() {
@@ -63,6 +58,8 @@ void Tondulism::FormCreate() {
     Label20->setText(Label20->text() + wordSize());
     // OPATH was taken from the application (or the test's folder) when the window was made.
     settingsFile = QString::fromStdString(settingsPath(OPATH.toStdString()));
+    // A save killed before its rename left its temporary file; only one instance runs here.
+    removeLeftoverTemporaries(settingsFile.toStdString());
     pictureFolder = resolvePictureFolder(OPATH);
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
     Label23->setFont(pointFont(Label23->font().family(), 10, true));
@@ -230,11 +227,11 @@ void Tondulism::BIOICON() {
         const std::int64_t today = dayNumber(DATENOW);
         const QString d = QString::fromStdString(formatDate(DATENOW));
         if (CheckBox1->isChecked())
-            Label2->setText(QStringLiteral("Biorhythm of ") + Edit1->text() +
-                            QStringLiteral(" and ") + Edit2->text() +
+            Label2->setText(QStringLiteral("Biorhythm of ") + shownName(Edit1->text()) +
+                            QStringLiteral(" and ") + shownName(Edit2->text()) +
                             QStringLiteral(" for today : ") + d);
         else
-            Label2->setText(QStringLiteral("Biorhythm of ") + Edit1->text() +
+            Label2->setText(QStringLiteral("Biorhythm of ") + shownName(Edit1->text()) +
                             QStringLiteral(" for today : ") + d);
         const std::int64_t n1 = today - dayNumber(b1);
         EMO = static_cast<std::int8_t>(power(n1, kCycles[Emotional].period));

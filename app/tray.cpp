@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "app/tondulism.h"
+#include "app/toolkit/names.h"
 #include "app/tray_presence.h"
 #include "model/convert.h"
 #include "model/cycles.h"
@@ -88,7 +89,7 @@ void Tondulism::buildTray() {
 void Tondulism::trayUpdate() {
     Timer2->setEnabled(false);
     const int powers[4] = {EMO, INT, PHY, INTUI};
-    const QString name = QString::fromStdString(trimBlanks(Edit1->text().toStdString()));
+    const QString name = shownTrimmedName(Edit1->text());
     QSystemTrayIcon* icons[4] = {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4};
     if (!CheckBox3->isChecked()) {
         for (int i = 0; i < 4; ++i)
@@ -96,9 +97,10 @@ void Tondulism::trayUpdate() {
                                            QString::number(level(powers[i])) +
                                            QStringLiteral(".ico")));
         for (int i = 0; i < 4; ++i)
-            icons[i]->setToolTip(QString::fromUtf8(kTrayTexts[i].greeting) + name +
-                                 QStringLiteral(". Today you have ") + QString::number(powers[i]) +
-                                 QString::fromUtf8(kTrayTexts[i].ending));
+            icons[i]->setToolTip(literalHint(QString::fromUtf8(kTrayTexts[i].greeting) + name +
+                                             QStringLiteral(". Today you have ") +
+                                             QString::number(powers[i]) +
+                                             QString::fromUtf8(kTrayTexts[i].ending)));
         trayPresence->iconsUpdated();
         return;
     }
@@ -107,12 +109,12 @@ void Tondulism::trayUpdate() {
         if (powers[i] > powers[picked]) picked = i; // ties stay with the earlier cycle
     TrayIcon1->setIcon(iconFromFile(pictureFolder + QString::fromUtf8(pictures::kStems[picked]) +
                                     QStringLiteral("all.ico")));
-    TrayIcon1->setToolTip(QStringLiteral("Hello ") + name +
-                          QStringLiteral(".\r\nToday your powers are :\r\n") +
-                          QString::number(EMO) + QStringLiteral(" % emotional\r\n") +
-                          QString::number(INT) + QStringLiteral(" % intellectual\r\n") +
-                          QString::number(PHY) + QStringLiteral(" % physical\r\n") +
-                          QString::number(INTUI) + QStringLiteral(" % intuitive"));
+    TrayIcon1->setToolTip(literalHint(QStringLiteral("Hello ") + name +
+                                      QStringLiteral(".\r\nToday your powers are :\r\n") +
+                                      QString::number(EMO) + QStringLiteral(" % emotional\r\n") +
+                                      QString::number(INT) + QStringLiteral(" % intellectual\r\n") +
+                                      QString::number(PHY) + QStringLiteral(" % physical\r\n") +
+                                      QString::number(INTUI) + QStringLiteral(" % intuitive")));
     trayPresence->iconsUpdated();
 }
 

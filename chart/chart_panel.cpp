@@ -3,6 +3,7 @@
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
+#include "app/toolkit/names.h"
 #include "chart/grille.h"
 #include "model/clock.h"
 #include "model/convert.h"
@@ -178,7 +179,7 @@ QString dateText(DateTime t) {
 }
 
 QString trimmedName(const QLineEdit* edit) {
-    return QString::fromStdString(trimBlanks(edit->text().toStdString()));
+    return shownTrimmedName(edit->text());
 }
 
 // Changes a caption only when it differs: an unchanged label is not laid out or repainted.

@@ -95,9 +95,9 @@ constexpr std::string_view kHelp =
     "  --version              show the version\n"
     "\n"
     "Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini\n"
-    "beside the program when that folder is writable or holds one, else\n"
-    "$XDG_CONFIG_HOME/ondulis/ondulis.ini). It is only read, never written. Person 2\n"
-    "counts as missing when the fields of its birthday do not form a date.\n"
+    "beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).\n"
+    "It is only read, never written. Person 2 counts as missing when the fields of its\n"
+    "birthday do not form a date.\n"
     "\n"
     "Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;\n"
     "3 no usable settings file (give --birthday instead).\n";
@@ -326,7 +326,7 @@ People readPeople(const std::string& programFolder, bool needSecond, std::ostrea
             << " holds no usable birthday for person 1; " << hint;
         throw Stop{kNoSettings};
     }
-    People people{{trimBlanks(f.name1), *b1}, std::nullopt};
+    People people{{trimBlanks(storedNameAsUtf8(f.name1)), *b1}, std::nullopt};
     if (f.compare || needSecond) {
         const auto b2 = birthdayOf({f.year2, f.month2, f.day2});
         if (!b2) {
@@ -337,7 +337,7 @@ People readPeople(const std::string& programFolder, bool needSecond, std::ostrea
                                : ", and comparison is on; " + hint);
             throw Stop{kNoSettings};
         }
-        people.second = Person{trimBlanks(f.name2), *b2};
+        people.second = Person{trimBlanks(storedNameAsUtf8(f.name2)), *b2};
     }
     return people;
 }
@@ -503,7 +503,8 @@ std::string waybar(const Values& v, const Person& person) {
 
 std::string settingsFile(const std::string& programFolder) {
     if (const char* chosen = std::getenv("ONDULIS_SETTINGS"); chosen && *chosen) return chosen;
-    return settingsPath(programFolder);
+    // Reading only: no probe of the folder, just the file the tray program would have kept.
+    return existingSettingsPath(programFolder);
 }
 
 int run(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,

@@ -8,7 +8,7 @@ packages=(
   xvfb xauth trayer xdotool x11-utils imagemagick
   dbus lxqt-panel
   faketime libfaketime procps time
-  libbenchmark-dev
+  libbenchmark-dev strace
   python3 python3-icalendar
 )
 missing=()

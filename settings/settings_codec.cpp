@@ -31,11 +31,23 @@ std::string year(std::string_view text) {
     return buf;
 }
 
-// 1-based copy of up to count bytes from index; out of range gives the empty text.
-std::string copyAt(std::string_view s, long index, long count) {
+// 1-based view of up to count bytes from index; out of range gives the empty text.
+std::string_view viewAt(std::string_view s, long index, long count) {
     if (count <= 0 || index < 1 || index > static_cast<long>(s.size())) return {};
-    return std::string(
-        s.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count)));
+    return s.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
+}
+
+std::string copyAt(std::string_view s, long index, long count) {
+    return std::string(viewAt(s, index, count));
+}
+
+// Blanks and control characters stripped at both ends, without copying a long line.
+std::string_view trimmedView(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
 }
 
 char charAt(std::string_view s, long index) {
@@ -48,7 +60,59 @@ long firstPos(std::string_view s, char c) {
     return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
 }
 
+// Length of the well-formed UTF-8 sequence at s[i] (no overlong forms, no surrogates, nothing
+// past U+10FFFF), or 0 when it is ill-formed.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(i);
+    if (b0 < 0x80) return 1;
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size() || byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < len; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return len;
+}
+
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = utf8SequenceLength(s, i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
 } // namespace
+
+std::string storedNameAsUtf8(std::string_view bytes) {
+    if (isUtf8(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
 
 std::string encodeName(std::string_view name) {
     std::string out;
@@ -99,15 +163,15 @@ ComposedLine composeLine(const SettingsFields& f) {
 }
 
 SettingsFields parseLine(std::string_view raw) {
-    const std::string line = trimBlanks(raw);
+    const std::string_view line = trimmedView(raw);
     const long p = firstPos(line, ';');
     const long q = firstPos(line, '"');
     SettingsFields f;
-    f.name1 = decodeName(copyAt(line, 1, p - 1));
+    f.name1 = decodeName(viewAt(line, 1, p - 1));
     f.year1 = copyAt(line, p + 1, 4);
     f.month1 = copyAt(line, p + 6, 2);
     f.day1 = copyAt(line, p + 9, 2);
-    f.name2 = decodeName(copyAt(line, p + 12, q - (p + 12)));
+    f.name2 = decodeName(viewAt(line, p + 12, q - (p + 12)));
     f.year2 = copyAt(line, q + 1, 4);
     f.month2 = copyAt(line, q + 6, 2);
     f.day2 = copyAt(line, q + 9, 2);

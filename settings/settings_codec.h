@@ -24,6 +24,11 @@ struct ComposedLine {
 std::string encodeName(std::string_view name);
 std::string decodeName(std::string_view stored);
 
+// A name read from the file as UTF-8 text: valid UTF-8 as it is; anything else was written by
+// hand or by another program in a legacy encoding and is read as Latin-1, so its letters
+// survive instead of becoming replacement characters.
+std::string storedNameAsUtf8(std::string_view bytes);
+
 // Throws ConvertError when a date field does not convert; nothing is composed then.
 ComposedLine composeLine(const SettingsFields& fields);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ondulis {
 
@@ -39,6 +40,61 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// Follows a chain of symbolic links to the path that is finally opened (which may not exist
+// yet); a path that is no link comes back as it is.
+std::string finalTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return current;
+        link.resize(static_cast<std::size_t>(n));
+        const fs::path from(current);
+        current = link.front() == '/' || !from.has_parent_path()
+                      ? link
+                      : (from.parent_path() / link).string();
+    }
+    return current; // a loop: the rename then fails and says why
+}
+
+// The six characters mkstemp put after the target's name and "."; a save keeps only names
+// that mix at least two kinds of character, so a word such as "backup" or a number such as
+// "202401" (the user's own copy) never looks like one of ours.
+bool isOurSuffix(std::string_view suffix) {
+    if (suffix.size() != 6) return false;
+    int lower = 0, upper = 0, digit = 0;
+    for (const char c : suffix) {
+        if (c >= 'a' && c <= 'z')
+            lower = 1;
+        else if (c >= 'A' && c <= 'Z')
+            upper = 1;
+        else if (c >= '0' && c <= '9')
+            digit = 1;
+        else
+            return false;
+    }
+    return lower + upper + digit >= 2;
+}
+
+bool isTemporaryOf(const std::string& entry, const std::string& base) {
+    return entry.size() == base.size() + 7 && entry.compare(0, base.size(), base) == 0 &&
+           entry[base.size()] == '.' &&
+           isOurSuffix(std::string_view(entry).substr(base.size() + 1));
+}
+
+// mkstemp beside the file, drawn again until the name is one the start-up cleanup recognises.
+int makeTemporary(const std::string& file, std::string& tmp) {
+    for (;;) {
+        tmp = file + ".XXXXXX";
+        const int fd = ::mkstemp(tmp.data()); // created 0600
+        if (fd < 0 || isOurSuffix(std::string_view(tmp).substr(tmp.size() - 6))) return fd;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+    }
+}
+
 } // namespace
 
 // Tries a file for real: permission bits say nothing for root or on a read-only mount.
@@ -55,6 +111,13 @@ std::string settingsPath(const std::string& programFolder) {
     const std::string beside = withSlash(programFolder) + "ondulis.ini";
     std::error_code ec;
     if (fs::exists(beside, ec) || folderWritable(programFolder)) return beside;
+    return configHome() + "ondulis/ondulis.ini";
+}
+
+std::string existingSettingsPath(const std::string& programFolder) {
+    const std::string beside = withSlash(programFolder) + "ondulis.ini";
+    std::error_code ec;
+    if (fs::exists(beside, ec)) return beside;
     return configHome() + "ondulis/ondulis.ini";
 }
 
@@ -100,7 +163,8 @@ FirstLine readFirstLine(const std::string& path) {
     }
     ::close(fd);
     const auto end = data.find_first_of("\r\n");
-    result.line = end == std::string::npos ? data : data.substr(0, end);
+    if (end != std::string::npos) data.resize(end);
+    result.line = std::move(data);
     result.status = ReadStatus::Ok;
     return result;
 }
@@ -110,21 +174,27 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
         return "the names are too long: the line would take " + std::to_string(line.size()) +
                " bytes, and a load reads back at most " + std::to_string(kMaxLineBytes - 1);
     std::error_code ec;
-    const fs::path target(path);
+    // Through a link (a settings file kept with other dotfiles) the file it names is replaced.
+    const std::string file = finalTarget(path);
+    const fs::path target(file);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data()); // created 0600
+    std::string tmp;
+    const int fd = makeTemporary(file, tmp);
     if (fd < 0) return "cannot create " + tmp + ": " + std::strerror(errno);
-    const bool ok = writeAll(fd, line + "\n") && ::fsync(fd) == 0;
+    bool ok = true;
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ok = ::fchmod(fd, old.st_mode & 0777) == 0;
+    ok = ok && writeAll(fd, line + "\n") && ::fsync(fd) == 0;
     const int writeErr = errno;
     if (::close(fd) != 0 || !ok) {
         ::unlink(tmp.c_str());
         return "cannot write " + tmp + ": " + std::strerror(ok ? errno : writeErr);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        return "cannot replace " + path + ": " + std::strerror(err);
+        return "cannot replace " + file + ": " + std::strerror(err);
     }
     // Make the rename itself durable.
     if (target.has_parent_path()) {
@@ -135,6 +205,24 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
         }
     }
     return {};
+}
+
+int removeLeftoverTemporaries(const std::string& path) {
+    const fs::path file(finalTarget(path));
+    const std::string base = file.filename().string();
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (!isTemporaryOf(entry, base)) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 } // namespace ondulis

@@ -5,6 +5,7 @@
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
+#include "app/toolkit/names.h"
 #include "model/clock.h"
 #include "model/convert.h"
 #include "statistics/search.h"
@@ -381,8 +382,8 @@ void Tondulism::STATIS() {
 }
 
 void Tondulism::statisticsTitle() {
-    const QString name =
-        RadioButton1->isHidden() || RadioButton1->isChecked() ? Edit1->text() : Edit2->text();
+    const QString name = shownName(
+        RadioButton1->isHidden() || RadioButton1->isChecked() ? Edit1->text() : Edit2->text());
     if (CheckBox2->isChecked()) {
         Label25->setTextColor(colors::Red);
         Label25->setText(QStringLiteral("The worst days of ") + name);
@@ -415,8 +416,8 @@ void Tondulism::MenuItem7Click() {
         w->setPalette(p);
     }
     if (CheckBox1->isChecked()) {
-        RadioButton1->setText(Edit1->text());
-        RadioButton2->setText(Edit2->text());
+        RadioButton1->setText(shownName(Edit1->text()));
+        RadioButton2->setText(shownName(Edit2->text()));
         Panel13->setGeometry(70, Panel13->y(), 390, Panel13->height());
         RadioButton1->show();
         RadioButton2->show();

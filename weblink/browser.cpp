@@ -14,11 +14,6 @@
 #include <unistd.h>
 #include <vector>
 
-#if __has_include(<execinfo.h>)
-#include <execinfo.h>
-#define ONDULIS_HAVE_BACKTRACE 1
-#endif
-
 extern char** environ;
 
 namespace ondulis {
@@ -39,18 +34,6 @@ void logLine(std::string_view line) {
         return;
     }
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
-
-void logCallStack() {
-#ifdef ONDULIS_HAVE_BACKTRACE
-    void* frames[64];
-    const int n = backtrace(frames, 64);
-    char** names = backtrace_symbols(frames, n);
-    if (!names) return;
-    for (int i = 0; i < n; ++i)
-        logLine(names[i]);
-    std::free(names);
-#endif
 }
 
 std::string env(const char* name) {
@@ -190,9 +173,22 @@ void setDebugLog(DebugLog log) {
     debugLog() = std::move(log);
 }
 
+// The directories a name is looked up in: PATH, or without one (unset or empty) the system's
+// default search path, as execvp does.
+std::string searchDirectories() {
+    std::string path = env("PATH");
+    if (!path.empty()) return path;
+    const std::size_t size = ::confstr(_CS_PATH, nullptr, 0);
+    if (size == 0) return "/bin:/usr/bin";
+    path.assign(size, '\0');
+    ::confstr(_CS_PATH, path.data(), size);
+    path.resize(size - 1);
+    return path;
+}
+
 std::string searchPath(const std::string& name) {
     if (name.empty() || name.find('/') != std::string::npos) return {};
-    const std::string path = env("PATH");
+    const std::string path = searchDirectories();
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find(':', start);
@@ -201,7 +197,8 @@ std::string searchPath(const std::string& name) {
         start = end + 1;
         if (dir.empty() || dir.front() != '/') continue;
         const std::string candidate = dir + (dir.back() == '/' ? "" : "/") + name;
-        if (isRegularFile(candidate)) return candidate;
+        // Like execvp, a file this process may not run does not hide one further on.
+        if (FILEISEXECUTABLE(candidate)) return candidate;
     }
     return {};
 }
@@ -216,9 +213,8 @@ TXDESKTOPTYPE GetXDesktopType() {
     std::string output;
     std::string error;
     if (!listProcesses(output, error)) {
-        logLine("Exception occurred after TProcess.Execute in function GetXDesktopType");
-        logLine(error);
-        logCallStack();
+        // One line: a missing "ps" is a fact of this system, not a fault worth a call stack.
+        logLine("Exception occurred after TProcess.Execute in function GetXDesktopType: " + error);
         return result;
     }
     std::size_t start = 0;

@@ -33,8 +33,9 @@ std::int32_t ExecuteBrowserWithURL(const std::string& browser, const std::string
 std::int32_t OPENURLINBROWSER(const std::string& url);
 void DOBROWSERDETECTION();
 
-// The full path of the first regular file of that name in an absolute directory of PATH;
-// empty and relative entries (the current directory) are never searched.
+// The full path of the first executable regular file of that name in an absolute directory of
+// PATH (of the system's default path when PATH is unset or empty); empty and relative entries
+// (the current directory) are never searched.
 std::string searchPath(const std::string& name);
 
 // Where the debug log lines go; stderr unless a test listens.

@@ -194,7 +194,18 @@ Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds, const QStr
     setFont(font);
     // QLineEdit cuts at 32767 characters by default; a name is kept whole.
     setMaxLength(std::numeric_limits<int>::max());
+    setEchoMode(NoEcho);
     setText(text);
+}
+
+void Edit::showEvent(QShowEvent* event) {
+    setEchoMode(Normal);
+    QLineEdit::showEvent(event);
+}
+
+void Edit::hideEvent(QHideEvent* event) {
+    QLineEdit::hideEvent(event);
+    setEchoMode(NoEcho);
 }
 
 const QImage& buttonStrip() {

@@ -139,6 +139,13 @@ class Edit : public QLineEdit {
 public:
     Edit(QWidget* parent, const QString& name, const QRect& bounds, const QString& text,
          const QFont& font);
+
+protected:
+    // A line edit lays its whole text out as glyphs (tens of bytes a character): while it is
+    // hidden it keeps the text but shows none, so a name of megabytes loaded into a closed
+    // panel costs its characters only.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };
 
 // The 1 x 34 grey strip stretched over every panel-button.

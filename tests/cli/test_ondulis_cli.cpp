@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -644,6 +646,33 @@ private slots:
         QCOMPARE(QFileInfo(path).lastModified(), modified);
     }
 
+    void storedNameEncodings_data() {
+        QTest::addColumn<QByteArray>("name1");
+        QTest::addColumn<QByteArray>("name2");
+        QTest::addColumn<QString>("shown1");
+        QTest::addColumn<QString>("shown2");
+        QTest::newRow("Latin-1 names, as an older writer left them")
+            << QByteArray("Ren\xE9") << QByteArray("Zo\xEB") << QString("René") << QString("Zoë");
+        QTest::newRow("UTF-8 names") << QByteArray("Ren\xC3\xA9") << QByteArray("Zo\xC3\xAB")
+                                     << QString("René") << QString("Zoë");
+    }
+
+    // The tray program reads these names the same way (settings/, storedNameAsUtf8).
+    void storedNameEncodings() {
+        QFETCH(QByteArray, name1);
+        QFETCH(QByteArray, name2);
+        QFETCH(QString, shown1);
+        QFETCH(QString, shown2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ondulis.ini");
+        QVERIFY(writeFile(path, name1 + ";1980;06;15;" + name2 + "\"1975;06;02;1;0;1\n"));
+        const Run r = run({"today", "--json", "--date", "2013/03/05"}, environment(path));
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = jsonObject(r.out);
+        QCOMPARE(o.value("name").toString(), shown1);
+        QCOMPARE(o.value("person2").toObject().value("name").toString(), shown2);
+    }
+
     void waybarTies_data() {
         QTest::addColumn<QString>("birthday");
         QTest::addColumn<QString>("text");
@@ -895,6 +924,53 @@ private slots:
                  QString::fromStdString(f.name2));
         QCOMPARE(o.value("overall").toInt(-1),
                  compatibilityByDefinition(QDate(1980, 6, 15), QDate(1975, 6, 2)).last());
+    }
+
+    void settingsLookupWritesNothing_data() {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("xdg");
+        QTest::addColumn<QString>("name"); // empty: no settings found
+        QTest::newRow("a file beside the program") << true << false << "Beside";
+        QTest::newRow("none beside: the one under XDG_CONFIG_HOME") << false << true << "Xdg";
+        QTest::newRow("both: the one beside the program") << true << true << "Beside";
+        QTest::newRow("none at all") << false << false << "";
+    }
+
+    // The command line only reads: traced, it opens nothing for writing and makes, renames
+    // or removes no file, even in a folder it could write to.
+    void settingsLookupWritesNothing() {
+        QFETCH(bool, beside);
+        QFETCH(bool, xdg);
+        QFETCH(QString, name);
+        const QString strace = QStandardPaths::findExecutable("strace");
+        if (strace.isEmpty()) QSKIP("strace is not installed (scripts/deps.sh installs it)");
+        QTemporaryDir dir;
+        const QString program = dir.filePath("ondulis-cli");
+        QVERIFY(QFile::copy(cliPath(), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray birthday = ";1980;06;15;Bob\"1975;06;02;0;0;1\n";
+        if (beside) QVERIFY(writeFile(dir.filePath("ondulis.ini"), "Beside" + birthday));
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("ondulis"));
+        if (xdg) QVERIFY(writeFile(config.filePath("ondulis/ondulis.ini"), "Xdg" + birthday));
+        QProcessEnvironment env = environment();
+        env.remove("ONDULIS_SETTINGS");
+        env.insert("XDG_CONFIG_HOME", config.path());
+        const QString log = dir.filePath("trace.log");
+        const Run r = run({"-f", "-qq", "-e", "trace=%file", "-o", log, program, "today", "--json",
+                           "--date", "2013/03/05"},
+                          env, strace);
+        QFile traced(log);
+        if ((r.code != 0 && r.code != 3) || !traced.open(QIODevice::ReadOnly))
+            QSKIP("strace cannot trace here (no ptrace permission)");
+        QCOMPARE(r.code, name.isEmpty() ? 3 : 0);
+        if (!name.isEmpty()) QCOMPARE(jsonObject(r.out).value("name").toString(), name);
+        static const QRegularExpression writing(
+            "^\\d+ +(creat|mkdirat|mkdir|unlinkat|unlink|rmdir|renameat2|renameat|rename|linkat|"
+            "link|symlinkat|symlink|chmod|fchmodat|chown|lchown|fchownat|truncate|mknodat|mknod|"
+            "utimensat|utimes)\\(|O_WRONLY|O_RDWR|O_CREAT|O_TRUNC");
+        for (const QByteArray& call : traced.readAll().split('\n'))
+            QVERIFY2(!writing.match(QString::fromLocal8Bit(call)).hasMatch(), call.constData());
     }
 
     // Without ONDULIS_SETTINGS the file is found as the tray program finds it: beside the

@@ -2,7 +2,10 @@
 // settings that cannot be written, missing tray pictures, no search path. Each ends with a
 // clear message or the documented fallback; nothing typed or stored is lost, nothing crashes.
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "app/toolkit/names.h"
 #include "guitest.h"
 #include "model/cycles.h"
 #include "weblink/browser.h"
@@ -69,6 +72,9 @@ private slots:
     void trayPicturesThatCannotBeRead();
     void animationStopsOnAMissingFrame();
     void noSearchPath();
+    void setupSavesThroughALinkedFile();
+    void longNamesAreShownCut_data();
+    void longNamesAreShownCut();
 };
 
 void BadInputsTest::namesTypedAreSavedAndLoadedBack_data() {
@@ -301,6 +307,8 @@ void BadInputsTest::animationStopsOnAMissingFrame() {
     QCOMPARE(w.Timer2->Tag, 3);
 }
 
+// Without PATH the system's default search path stands in, as for execvp: the process list
+// runs (nothing is logged, no call stack) and an opener, if any, comes from that path.
 void BadInputsTest::noSearchPath() {
     const QByteArray path = qgetenv("PATH");
     qunsetenv("PATH");
@@ -308,19 +316,105 @@ void BadInputsTest::noSearchPath() {
     setDebugLog([&log](std::string_view line) { log.emplace_back(line); });
     DOBROWSERDETECTION();
     const std::string browser = THEDEFAULTBROWSER;
+    qputenv("PATH", path);
+    setDebugLog(nullptr);
+    QCOMPARE(log, std::vector<std::string>());
+    std::string defaultPath(::confstr(_CS_PATH, nullptr, 0), '\0');
+    ::confstr(_CS_PATH, defaultPath.data(), defaultPath.size());
+    const QStringList folders = QString::fromStdString(defaultPath.c_str()).split(':');
+    QVERIFY2(browser.empty() || folders.contains(QFileInfo(QString::fromStdString(browser)).path()),
+             browser.c_str());
+    // No program at all: the link does nothing and says nothing.
+    THEDEFAULTBROWSER.clear();
     WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
     fx.window->OvcURL1Click();
-    const std::int32_t opened = OPENURLINBROWSER("https://example.org/");
-    qputenv("PATH", path);
-    setDebugLog(nullptr);
-    QCOMPARE(browser, std::string()); // nothing found, nothing guessed
-    QCOMPARE(opened, kNoBrowser);
-    QVERIFY(std::any_of(log.begin(), log.end(), [](const std::string& line) {
-        return line.find("ps is not on the search path") != std::string::npos;
-    }));
+    QCOMPARE(OPENURLINBROWSER("https://example.org/"), kNoBrowser);
+    QCOMPARE(answers.texts, QStringList());
+}
+
+// A settings file kept with other dotfiles and linked beside the program: the setup's OK
+// writes the file the link names, keeps the link and the file's mode.
+void BadInputsTest::setupSavesThroughALinkedFile() {
+    WindowFixture fx(QString(), kToday);
+    const QString link = fx.folder.path() + "/ondulis.ini";
+    const QString target = fx.folder.path() + "/dotfiles/ondulis.ini";
+    QVERIFY(QDir(fx.folder.path()).mkdir("dotfiles"));
+    writeBytes(target, kAnnLine);
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther));
+    QVERIFY(QFile::link("dotfiles/ondulis.ini", link));
+    fx.startWindow();
+    MessageBoxAnswerer answers;
+    QVERIFY(loadSettings(*fx.window));
+    fx.window->Button12Click();
+    fx.window->Edit1->setText("Zoe");
+    confirmSetup(*fx.window);
+    QCOMPARE(answers.texts, QStringList());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFile::symLinkTarget(link), target);
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("Zoe;1980;06;15;Bob\"1975;06;02;0;0;1\n"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0644);
+    QCOMPARE(QDir(fx.folder.path() + "/dotfiles").entryList(QDir::Files),
+             QStringList{"ondulis.ini"});
+}
+
+void BadInputsTest::longNamesAreShownCut_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("person");
+    QTest::newRow("today's heading, person 1") << "Label2" << 1;
+    QTest::newRow("today's heading, person 2") << "Label2" << 2;
+    QTest::newRow("tray hint") << "TrayIcon2" << 1;
+    QTest::newRow("one-icon tray hint") << "TrayIcon1" << 1;
+    QTest::newRow("chart title, person 1") << "Label6" << 1;
+    QTest::newRow("chart title, person 2") << "Label6" << 2;
+    QTest::newRow("chart name label, person 1") << "Labelemo20" << 1;
+    QTest::newRow("chart name label, person 2") << "Labelemo27" << 2;
+    QTest::newRow("statistics title") << "Label25" << 1;
+    QTest::newRow("statistics choice, person 1") << "RadioButton1" << 1;
+    QTest::newRow("statistics choice, person 2") << "RadioButton2" << 2;
+}
+
+// A name of thousands of characters is shown cut with an ellipsis wherever a line shows it;
+// the fields and the file keep it whole.
+void BadInputsTest::longNamesAreShownCut() {
+    QFETCH(QString, place);
+    QFETCH(int, person);
+    const QString name1 = "Ann" + QString(3000, QChar('a')) + "End1";
+    const QString name2 = "Bob" + QString(3000, QChar('b')) + "End2";
+    const bool oneIcon = place == "TrayIcon1";
+    WindowFixture fx(name1 + ";1980;06;15;" + name2 + "\"1975;06;02;1;" + (oneIcon ? "1" : "0") +
+                         ";1\n",
+                     kToday);
+    fx.startWindow();
+    MessageBoxAnswerer answers;
+    QVERIFY(loadSettings(*fx.window));
+    Tondulism& w = *fx.window;
+    QCOMPARE(w.Edit1->text(), name1);
+    QCOMPARE(w.Edit2->text(), name2);
+    if (place.startsWith("Label6") || place.startsWith("Labelemo")) w.MenuItem1Click();
+    if (place == "Label25" || place.startsWith("RadioButton")) w.MenuItem7Click();
+    QString text;
+    if (place.startsWith("TrayIcon"))
+        text = w.findChild<QSystemTrayIcon*>(place)->toolTip();
+    else if (place.startsWith("RadioButton"))
+        text = w.findChild<QAbstractButton*>(place)->text();
+    else
+        text = w.findChild<QLabel*>(place)->text();
+    const QString name = person == 1 ? name1 : name2;
+    const QString cut = name.left(kShownNameLength) + QChar(0x2026);
+    QVERIFY2(text.contains(cut), qPrintable(text.left(80)));
+    QVERIFY2(!text.contains(name.right(4)), qPrintable(text.right(80)));
+    QVERIFY(text.size() < kShownNameLength * 2 + 200);
+    // The next save writes the names whole.
+    w.saveSettings();
+    QVERIFY(fx.readSettings().startsWith(name1 + ";1980;06;15;" + name2 + "\""));
     QCOMPARE(answers.texts, QStringList());
 }
 

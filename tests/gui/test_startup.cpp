@@ -1,4 +1,5 @@
 // Start-up, the settings load, today's powers in the tray, the icon animation and the day rollover.
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/toolkit/colors.h"
@@ -37,6 +38,11 @@ private slots:
     void dayRollover();
     void unreadableSettingsWarnAndFallBack();
     void menuAndTestSeams();
+    void leftoverTemporaryRemovedAtStart();
+    void storedNameEncodings_data();
+    void hintsShowMarkupLiterally_data();
+    void hintsShowMarkupLiterally();
+    void storedNameEncodings();
 };
 
 void StartupTest::bannerThenSettingsTwoSecondsLater() {
@@ -267,6 +273,98 @@ void StartupTest::menuAndTestSeams() {
                      (QByteArray(handler) + "()").constData())) >= 0,
                  handler);
     QVERIFY(w.metaObject()->indexOfMethod("StringGrid16DrawCell(int,int,QRect,int)") >= 0);
+}
+
+// A save killed between its temporary file and the rename left the temporary behind.
+void StartupTest::leftoverTemporaryRemovedAtStart() {
+    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
+    const QString leftover = fx.folder.path() + "/ondulis.ini.x7Yq2Z";
+    const QString usersCopy = fx.folder.path() + "/ondulis.ini.backup";
+    for (const QString& name : {leftover, usersCopy}) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Ann;19");
+    }
+    fx.startWindow();
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo::exists(usersCopy));
+    QCOMPARE(fx.readSettings(), kAnn);
+}
+
+void StartupTest::storedNameEncodings_data() {
+    QTest::addColumn<QByteArray>("name1");
+    QTest::addColumn<QByteArray>("name2");
+    QTest::addColumn<QString>("shown1");
+    QTest::addColumn<QString>("shown2");
+    QTest::newRow("Latin-1 names, as an older writer left them")
+        << QByteArray("Ren\xE9") << QByteArray("Zo\xEB") << QString("René") << QString("Zoë");
+    QTest::newRow("UTF-8 names") << QByteArray("Ren\xC3\xA9") << QByteArray("Zo\xC3\xAB")
+                                 << QString("René") << QString("Zoë");
+}
+
+// The command line reads these names the same way (its test has the same rows).
+void StartupTest::storedNameEncodings() {
+    QFETCH(QByteArray, name1);
+    QFETCH(QByteArray, name2);
+    QFETCH(QString, shown1);
+    QFETCH(QString, shown2);
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    QFile f(fx.folder.path() + "/ondulis.ini");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(name1 + ";1980;06;15;" + name2 + "\"1975;06;02;1;0;1\n");
+    f.close();
+    fx.startWindow();
+    MessageBoxAnswerer answers;
+    fx.window->Timer1Timer();
+    QCOMPARE(fx.window->Edit1->text(), shown1);
+    QCOMPARE(fx.window->Edit2->text(), shown2);
+    QCOMPARE(answers.texts, QStringList());
+}
+
+void StartupTest::hintsShowMarkupLiterally_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("oneIcon");
+    QTest::newRow("bold tags, four icons") << "<b>Ann</b>" << false;
+    QTest::newRow("a line break tag, four icons") << "Ann<br>Lee" << false;
+    QTest::newRow("a picture tag, one icon") << "<img src=x width=30000 height=30000>" << true;
+    QTest::newRow("an entity, one icon") << "&lt;i&gt;Ann &amp; Lee" << true;
+    QTest::newRow("a table tag after text, one icon") << "Ann <table>" << true;
+}
+
+// Qt reads a tooltip that looks like markup as rich text: a name must show as typed, and the
+// six-line hint keep its line breaks.
+void StartupTest::hintsShowMarkupLiterally() {
+    QFETCH(QString, name);
+    QFETCH(bool, oneIcon);
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.Edit1->setText(name);
+    w.maskEdit3->setText("1980");
+    w.maskEdit2->setText("06");
+    w.maskEdit1->setText("15");
+    w.CheckBox3->setChecked(oneIcon);
+    w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
+    w.BIOICON();
+    QCOMPARE(w.pbutton1->Tag, 1);
+    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
+    for (int i = 0; i < (oneIcon ? 1 : 4); ++i) {
+        const QString hint = icons[i]->toolTip();
+        QVERIFY2(!Qt::mightBeRichText(hint), qPrintable(hint));
+        // What a plain-text label draws: every character as typed (the joiners draw nothing).
+        QString shown = hint;
+        shown.remove(QChar(0x2060));
+        QVERIFY2(
+            shown.startsWith(greetings[i] + name +
+                             (oneIcon ? ".\r\nToday your powers are :\r\n" : ". Today you have ")),
+            qPrintable(shown));
+        const QFontMetrics metrics(QToolTip::font());
+        QCOMPARE(metrics.horizontalAdvance(hint), metrics.horizontalAdvance(shown));
+        if (oneIcon) QCOMPARE(shown.count("\r\n"), 5);
+    }
+    QCOMPARE(answers.texts, QStringList());
 }
 
 QTEST_MAIN(StartupTest)

@@ -51,6 +51,12 @@ private slots:
     void saveIntoMissingFolderCreatesIt();
     void killDuringSaveLeavesAWholeFile();
     void locationFallsBackWhenFolderIsNotWritable();
+    void storedNames_data();
+    void storedNames();
+    void saveThroughALink_data();
+    void saveThroughALink();
+    void leftoverTemporaries_data();
+    void leftoverTemporaries();
 };
 
 void SettingsTest::composedLine_data() {
@@ -244,6 +250,9 @@ void SettingsTest::killDuringSaveLeavesAWholeFile() {
         QCOMPARE(int(first.status), int(ReadStatus::Ok));
         QVERIFY2(first.line == a || first.line == b, "the settings file was left half written");
     }
+    // Whatever temporaries the kills left are recognised as ours by the start-up cleanup.
+    removeLeftoverTemporaries(path);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ondulis.ini"});
 }
 
 void SettingsTest::locationFallsBackWhenFolderIsNotWritable() {
@@ -269,6 +278,128 @@ void SettingsTest::locationFallsBackWhenFolderIsNotWritable() {
     QCOMPARE(QString::fromStdString(settingsPath(readOnly.toStdString())),
              config.path() + "/ondulis/ondulis.ini");
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+void SettingsTest::storedNames_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("UTF-8 kept") << QByteArray("Ren\xC3\xA9 \xE2\x82\xAC") << QString("René €");
+    QTest::newRow("Latin-1 read as such") << QByteArray("Ren\xE9") << QString("René");
+    QTest::newRow("a lone continuation byte") << QByteArray("a\x80") << QString("a\u0080");
+    QTest::newRow("an overlong form is no UTF-8") << QByteArray("\xC0\xAF") << QString("À¯");
+    QTest::newRow("a surrogate is no UTF-8")
+        << QByteArray("\xED\xA0\x80") << QString("í\u00A0\u0080");
+    QTest::newRow("a cut sequence at the end") << QByteArray("Ann\xC3") << QString("AnnÃ");
+    QTest::newRow("UTF-8 then one Latin-1 byte: all Latin-1")
+        << QByteArray("\xC3\xA9\xE9") << QString("Ã©é");
+}
+
+// One decoding for the tray program and the command line.
+void SettingsTest::storedNames() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(storedNameAsUtf8(bytes.toStdString())), name);
+}
+
+void SettingsTest::saveThroughALink_data() {
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<bool>("twoLinks");
+    QTest::addColumn<int>("oldMode"); // -1: the target does not exist yet
+    QTest::addColumn<int>("newMode");
+    QTest::newRow("relative link, file 0644") << false << false << 0644 << 0644;
+    QTest::newRow("absolute link, file 0640") << true << false << 0640 << 0640;
+    QTest::newRow("link to a link, file 0600") << false << true << 0600 << 0600;
+    QTest::newRow("link to a file not made yet") << false << false << -1 << 0600;
+}
+
+// A settings file kept with other dotfiles: the link stays, the file it names gets the line.
+void SettingsTest::saveThroughALink() {
+    QFETCH(bool, absolute);
+    QFETCH(bool, twoLinks);
+    QFETCH(int, oldMode);
+    QFETCH(int, newMode);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("dotfiles"));
+    const QString target = dir.path() + "/dotfiles/ondulis.ini";
+    if (oldMode >= 0) {
+        QVERIFY(saveLineAtomically(target.toStdString(), "old").empty());
+        QCOMPARE(::chmod(target.toLocal8Bit().constData(), mode_t(oldMode)), 0);
+    }
+    const QString link = dir.path() + "/ondulis.ini";
+    QString linkText = absolute ? target : QStringLiteral("dotfiles/ondulis.ini");
+    if (twoLinks) {
+        QCOMPARE(::symlink("ondulis.ini", (dir.path() + "/dotfiles/middle").toLocal8Bit()), 0);
+        linkText = QStringLiteral("dotfiles/middle");
+    }
+    QCOMPARE(::symlink(linkText.toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+
+    QCOMPARE(QString::fromStdString(saveLineAtomically(link.toStdString(), "Ann;1980")), QString());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFile::symLinkTarget(link), twoLinks ? dir.path() + "/dotfiles/middle" : target);
+    QCOMPARE(readAll(target), QStringLiteral("Ann;1980\n"));
+    struct stat st {};
+    QCOMPARE(::lstat(target.toLocal8Bit().constData(), &st), 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(int(st.st_mode & 0777), newMode);
+    const QStringList expected =
+        twoLinks ? QStringList{"middle", "ondulis.ini"} : QStringList{"ondulis.ini"};
+    QCOMPARE(QDir(dir.path() + "/dotfiles").entryList(QDir::Files | QDir::System), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{"ondulis.ini"});
+}
+
+void SettingsTest::leftoverTemporaries_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("kind"); // file, folder, link, foreign (a file of another user)
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a save's temporary") << "ondulis.ini.aB3xQz"
+                                        << "file" << true;
+    QTest::newRow("upper case and digits") << "ondulis.ini.Q7R2K9"
+                                           << "file" << true;
+    QTest::newRow("a word: the user's copy") << "ondulis.ini.backup"
+                                             << "file" << false;
+    QTest::newRow("a number") << "ondulis.ini.202401"
+                              << "file" << false;
+    QTest::newRow("five characters") << "ondulis.ini.aB3xQ"
+                                     << "file" << false;
+    QTest::newRow("seven characters") << "ondulis.ini.aB3xQz7"
+                                      << "file" << false;
+    QTest::newRow("not a letter or digit") << "ondulis.ini.aB3x-z"
+                                           << "file" << false;
+    QTest::newRow("another file's name") << "other.ini.aB3xQz"
+                                         << "file" << false;
+    QTest::newRow("a folder") << "ondulis.ini.aB3xQz"
+                              << "folder" << false;
+    QTest::newRow("a link") << "ondulis.ini.aB3xQz"
+                            << "link" << false;
+    QTest::newRow("another user's file") << "ondulis.ini.aB3xQz"
+                                         << "foreign" << false;
+}
+
+void SettingsTest::leftoverTemporaries() {
+    QFETCH(QString, entry);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/ondulis.ini";
+    QVERIFY(saveLineAtomically(path.toStdString(), "Ann").empty());
+    const QString leftover = dir.path() + "/" + entry;
+    const QByteArray local = leftover.toLocal8Bit();
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(leftover));
+    } else if (kind == "link") {
+        QCOMPARE(::symlink("ondulis.ini", local.constData()), 0);
+    } else {
+        QFile f(leftover);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    if (kind == "foreign") {
+        if (::geteuid() != 0) QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(local.constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(removeLeftoverTemporaries(path.toStdString()), removed ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink(), !removed);
+    QCOMPARE(readAll(path), QStringLiteral("Ann\n"));
 }
 
 QTEST_APPLESS_MAIN(SettingsTest)

@@ -174,10 +174,30 @@ private slots:
             script(bin() + QStringLiteral("/ps"), "echo ksmserver\n", 0644);
         if (setup == QLatin1String("directory")) QDir().mkpath(bin() + QStringLiteral("/ps"));
         QCOMPARE(int(GetXDesktopType()), int(DesktopNone));
-        QVERIFY2(log.size() >= 2, qPrintable(log.join('\n')));
-        QCOMPARE(log[0], QStringLiteral("Exception occurred after TProcess.Execute in function "
-                                        "GetXDesktopType"));
-        QVERIFY2(log[1].contains(QLatin1String("ps")), qPrintable(log[1]));
+        // One line, no call stack.
+        QCOMPARE(log.size(), 1);
+        QVERIFY2(log[0].startsWith(QStringLiteral("Exception occurred after TProcess.Execute in "
+                                                  "function GetXDesktopType: ")),
+                 qPrintable(log[0]));
+        QVERIFY2(log[0].contains(QLatin1String("\"ps -ux\"")), qPrintable(log[0]));
+    }
+
+    void withoutPath_data() {
+        QTest::addColumn<QByteArray>("path"); // null: unset
+        QTest::newRow("PATH unset") << QByteArray();
+        QTest::newRow("PATH empty") << QByteArray("");
+    }
+
+    // The system's default path stands in, as for execvp: the process list runs and nothing
+    // is logged.
+    void withoutPath() {
+        QFETCH(QByteArray, path);
+        setOrUnset("PATH", path);
+        QDir::setCurrent(dir->path());
+        const QString sh = QString::fromStdString(searchPath("sh"));
+        QVERIFY2(sh == "/bin/sh" || sh == "/usr/bin/sh", qPrintable(sh));
+        GetXDesktopType();
+        QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
     }
 
     void browserChoice_data() {
@@ -265,6 +285,12 @@ private slots:
         QTest::newRow("an empty entry does not mean the current directory")
             << QStringLiteral(":@/empty:") << QString();
         QTest::newRow("a dot entry is not searched") << QStringLiteral(".:bin/..") << QString();
+        QTest::newRow("a file without execute permission does not hide a later one")
+            << QStringLiteral("@/noexec:@/bin") << QStringLiteral("@/bin/firefox");
+        QTest::newRow("a directory of that name does not hide a later one")
+            << QStringLiteral("@/folder:@/bin") << QStringLiteral("@/bin/firefox");
+        QTest::newRow("only a file without execute permission")
+            << QStringLiteral("@/noexec") << QString();
     }
 
     void searchPathRules() {
@@ -274,6 +300,8 @@ private slots:
         script(dir->path() + QStringLiteral("/my apps/firefox"), kRecorder);
         script(dir->path() + QStringLiteral("/firefox"), kRecorder);
         QDir().mkpath(dir->path() + QStringLiteral("/empty"));
+        script(dir->path() + QStringLiteral("/noexec/firefox"), kRecorder, 0644);
+        QDir().mkpath(dir->path() + QStringLiteral("/folder/firefox"));
         QDir::setCurrent(dir->path());
         qputenv("PATH", QFile::encodeName(path.replace('@', dir->path())));
         QCOMPARE(QString::fromStdString(searchPath("firefox")), expected.replace('@', dir->path()));
@@ -398,19 +426,28 @@ private slots:
     void detectionThenLaunch_data() {
         QTest::addColumn<bool>("withBrowser");
         QTest::addColumn<bool>("loseExecute");
+        QTest::addColumn<bool>("blockerFirst"); // a non-executable namesake earlier on PATH
         QTest::addColumn<int>("expected");
-        QTest::newRow("the detected browser opens the address") << true << false << 0;
+        QTest::newRow("the detected browser opens the address") << true << false << false << 0;
         QTest::newRow("no program found at start-up gives 2 and starts nothing")
-            << false << false << 2;
+            << false << false << false << 2;
         QTest::newRow("a browser that lost its execute permission gives -1234")
-            << true << true << -1234;
+            << true << true << false << -1234;
+        QTest::newRow("a non-executable namesake earlier on PATH is passed over")
+            << true << false << true << 0;
     }
 
     void detectionThenLaunch() {
         QFETCH(bool, withBrowser);
         QFETCH(bool, loseExecute);
+        QFETCH(bool, blockerFirst);
         QFETCH(int, expected);
         fakePs({});
+        if (blockerFirst) {
+            const QString early = dir->path() + QStringLiteral("/early");
+            script(early + QStringLiteral("/iceweasel"), kRecorder, 0644);
+            qputenv("PATH", QFile::encodeName(early + ':' + bin()));
+        }
         const QString browser = bin() + QStringLiteral("/iceweasel");
         if (withBrowser) script(browser, kRecorder);
         DOBROWSERDETECTION();
