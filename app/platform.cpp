@@ -1,6 +1,6 @@
 #include "app/platform.h"
 
-#include <QGuiApplication>
+#include <QtGlobal>
 
 namespace ondulis {
 
@@ -8,10 +8,6 @@ namespace {
 
 bool isSet(const QByteArray& value) {
     return !value.trimmed().isEmpty();
-}
-
-bool nativeWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
@@ -32,15 +28,14 @@ void choosePlatform() {
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
 
-bool platformHasWindowOpacity() {
+bool hasWindowOpacity(QStringView platformName) {
     // The others print a refusal for every opacity they are given.
-    const QString name = QGuiApplication::platformName();
-    return name == QLatin1String("xcb") || name == QLatin1String("windows") ||
-           name == QLatin1String("cocoa") || name == QLatin1String("offscreen");
+    return platformName == u"xcb" || platformName == u"windows" || platformName == u"cocoa" ||
+           platformName == u"offscreen";
 }
 
-bool platformPlacesPopups() {
-    return !nativeWayland();
+bool placesPopups(QStringView platformName) {
+    return !platformName.startsWith(u"wayland");
 }
 
 } // namespace ondulis

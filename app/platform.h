@@ -1,6 +1,8 @@
 #pragma once
-// Which windowing platform to run on, decided before the application object exists.
+// Which windowing platform to run on, decided before the application object exists, and what
+// the chosen platform allows. No GUI dependency: callers pass the platform's name.
 #include <QByteArray>
+#include <QStringView>
 #include <functional>
 
 namespace ondulis {
@@ -17,10 +19,11 @@ QByteArray preferredPlatform(const EnvironmentReader& env);
 // Applies preferredPlatform() to this process's environment.
 void choosePlatform();
 
-// False where the platform refuses window opacity (native Wayland): windows then show at once.
-bool platformHasWindowOpacity();
+// False where the platform refuses window opacity (native Wayland among others): windows then
+// show at once.
+bool hasWindowOpacity(QStringView platformName);
 
 // False where the program cannot place a menu of its own at the pointer (native Wayland).
-bool platformPlacesPopups();
+bool placesPopups(QStringView platformName);
 
 } // namespace ondulis

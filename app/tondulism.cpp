@@ -44,7 +44,7 @@ Tondulism::Tondulism(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     p.setColor(QPalette::Window, colors::WindowGreen);
     setPalette(p);
     setAutoFillBackground(true);
-    if (platformHasWindowOpacity()) setWindowOpacity(0.0);
+    if (hasWindowOpacity(QGuiApplication::platformName())) setWindowOpacity(0.0);
 
     const QString folder = programFolderOverride().isEmpty()
                                ? QCoreApplication::applicationDirPath()
@@ -68,7 +68,7 @@ void Tondulism::setAlphaBlendValue(int value) {
     alphaBlend_ = std::clamp(value, 0, 255);
     // Where the platform refuses opacity the fade still runs its course, but the window shows
     // fully from the moment it is shown.
-    if (!platformHasWindowOpacity()) return;
+    if (!hasWindowOpacity(QGuiApplication::platformName())) return;
     setWindowOpacity(alphaBlend_ / 255.0);
     // Without a repaint and a flush the new opacity waits in the output buffer for some other
     // event: under a compositor the window would stay faint until the mouse moves. The flush

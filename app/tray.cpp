@@ -76,7 +76,8 @@ void Tondulism::buildTray() {
                 [this](QSystemTrayIcon::ActivationReason r) {
                     if (r != QSystemTrayIcon::Trigger) return;
                     TrayIcon4Click();
-                    if (platformPlacesPopups()) PopupMenu1->popup(QCursor::pos());
+                    if (placesPopups(QGuiApplication::platformName()))
+                        PopupMenu1->popup(QCursor::pos());
                 });
         *icons[i] = icon;
     }
