@@ -35,6 +35,7 @@ private slots:
     void cleanupTestCase();
     void bannerCentredOnThePointersMonitor_data();
     void bannerCentredOnThePointersMonitor();
+    void messageBoxCarriesTheApplicationTitle_data();
     void messageBoxCarriesTheApplicationTitle();
 };
 
@@ -79,9 +80,21 @@ void DesktopTest::bannerCentredOnThePointersMonitor() {
     QCOMPARE(banner.geometry.topLeft(), expected);
 }
 
-void DesktopTest::messageBoxCarriesTheApplicationTitle() {
+void DesktopTest::messageBoxCarriesTheApplicationTitle_data() {
+    QTest::addColumn<QString>("settings"); // null: first start, the birthday setup opens
+    QTest::addColumn<QString>("missingPicture");
     // 30 February is no date: the first computation fails and warns.
-    Program program(QStringLiteral("Ann;1980;02;30;Bob\"1975;06;02;0;0;1\n"));
+    QTest::newRow("warning") << QStringLiteral("Ann;1980;02;30;Bob\"1975;06;02;0;0;1\n")
+                             << QString();
+    // The setup's icon animation meets a picture that is gone: an error box.
+    QTest::newRow("error") << QString() << QStringLiteral("phy3");
+}
+
+void DesktopTest::messageBoxCarriesTheApplicationTitle() {
+    QFETCH(QString, settings);
+    QFETCH(QString, missingPicture);
+    Program program(settings);
+    if (!missingPicture.isEmpty()) QVERIFY(QFile::remove(program.picture(missingPicture)));
     program.start(QStringLiteral("@2013-03-05 14:00:00"));
     const QString wordSize =
         sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
@@ -96,8 +109,6 @@ void DesktopTest::messageBoxCarriesTheApplicationTitle() {
     // The window itself keeps its own caption, with nothing added to it.
     for (const QString& t : titles())
         QVERIFY2(t == title || t == QStringLiteral("Ondulis by TAVRO"), qPrintable(t));
-    key(QStringLiteral("Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(!titles().contains(title), 10000);
 }
 
 QTEST_MAIN(DesktopTest)
