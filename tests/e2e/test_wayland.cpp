@@ -145,12 +145,17 @@ void WaylandTest::platformFollowsTheSession() {
     // The banner's fade has run its course (17 steps of 30 ms) before the items appear.
     QVERIFY(program.stderrText().indexOf(QStringLiteral("opacity")) < 0);
 
-    // A left click on an item: the host's menu is the only one, so no menu of the program's own
-    // may pop up (on Wayland it would stand anywhere, away from the tray).
-    QDBusInterface item(watcher_.items().constFirst(), QStringLiteral("/StatusNotifierItem"),
+    // A left click on an item, as the host passes it on, then a panel through the host's menu:
+    // shown, placed and faded on X11, shown at once natively, with no complaint either way.
+    const QString firstItem = watcher_.items().constFirst();
+    QDBusInterface item(firstItem, QStringLiteral("/StatusNotifierItem"),
                         QStringLiteral("org.kde.StatusNotifierItem"));
     QCOMPARE(item.call(QStringLiteral("Activate"), 10, 10).type(), QDBusMessage::ReplyMessage);
-    QVERIFY(chooseFromItemMenu(watcher_.items().constFirst(), QStringLiteral("Quit")));
+    QVERIFY(chooseFromItemMenu(firstItem, QStringLiteral("Today's power")));
+    if (onX11)
+        QTRY_VERIFY_WITH_TIMEOUT(programXWindows().filter(QStringLiteral("655x284")).size() == 1,
+                                 10000);
+    QVERIFY(chooseFromItemMenu(firstItem, QStringLiteral("Quit")));
     QTRY_COMPARE_WITH_TIMEOUT(program.process().state(), QProcess::NotRunning, 10000);
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
