@@ -100,6 +100,7 @@ private slots:
     void init() { watcher_.forget(); }
     void platformFollowsTheSession_data();
     void platformFollowsTheSession();
+    void leftClickOpensNoMenuOfItsOwn();
 
 private:
     TrayWatcher watcher_;
@@ -161,6 +162,31 @@ void WaylandTest::platformFollowsTheSession() {
     QCOMPARE(program.process().exitCode(), 0);
     const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void WaylandTest::leftClickOpensNoMenuOfItsOwn() {
+    // Natively the program cannot place a menu by the tray: a menu of its own would stand as a
+    // window of its own anywhere. The client's protocol trace shows every window it asks for.
+    Program program(kStoredBirthday);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    program.start(QStringLiteral("@2013-03-05 14:00:00"), env);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher_.items().size(), 4, 20000);
+    const qsizetype beforeClick = program.stderrText().size();
+    const QString firstItem = watcher_.items().constFirst();
+    QDBusInterface item(firstItem, QStringLiteral("/StatusNotifierItem"),
+                        QStringLiteral("org.kde.StatusNotifierItem"));
+    QCOMPARE(item.call(QStringLiteral("Activate"), 10, 10).type(), QDBusMessage::ReplyMessage);
+    // The host's own menu serves: Quit through it ends the program after the click.
+    QVERIFY(chooseFromItemMenu(firstItem, QStringLiteral("Quit")));
+    QTRY_COMPARE_WITH_TIMEOUT(program.process().state(), QProcess::NotRunning, 10000);
+    const QString trace = program.stderrText();
+    // The banner's window shows in the trace, so a menu's window would too.
+    QVERIFY2(trace.left(beforeClick).contains(QStringLiteral("get_toplevel")), "no trace");
+    const QString afterClick = trace.mid(beforeClick);
+    QVERIFY2(!afterClick.contains(QStringLiteral("get_toplevel")), "a window was made");
+    QVERIFY2(!afterClick.contains(QStringLiteral("get_popup")), "a popup was made");
 }
 
 QTEST_GUILESS_MAIN(WaylandTest)
