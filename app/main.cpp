@@ -3,15 +3,18 @@
 #include <cstdio>
 
 #include "app/instance.h"
+#include "app/platform.h"
 #include "app/tondulism.h"
 #include "app/tray_presence.h"
 #include "settings/settings_file.h"
 #include "weblink/browser.h"
 
 int main(int argc, char** argv) {
+    // The platform plugin is read when the application object is made.
+    ondulis::choosePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ondulis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ondulis by TAVRO"));
+    ondulis::Tondulism::setApplicationTitle(QStringLiteral("Ondulis by TAVRO"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString settings = QString::fromStdString(

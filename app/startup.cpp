@@ -54,7 +54,7 @@ void Tondulism::FormCreate() {
     TEXTOR = TextStyle{};
     Button1->Tag = 0;
     Panel2->setColor(colors::Black);
-    QApplication::setApplicationDisplayName(QStringLiteral("Ondulis by TAVRO") + wordSize());
+    setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + wordSize());
     Label20->setText(Label20->text() + wordSize());
     // OPATH was taken from the application (or the test's folder) when the window was made.
     settingsFile = QString::fromStdString(settingsPath(OPATH.toStdString()));

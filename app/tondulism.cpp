@@ -1,6 +1,7 @@
 #include "app/tondulism.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include "app/platform.h"
 #include "app/toolkit/colors.h"
 #include "model/convert.h"
 
@@ -42,7 +44,7 @@ Tondulism::Tondulism(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     p.setColor(QPalette::Window, colors::WindowGreen);
     setPalette(p);
     setAutoFillBackground(true);
-    setWindowOpacity(0.0);
+    if (hasWindowOpacity(QGuiApplication::platformName())) setWindowOpacity(0.0);
 
     const QString folder = programFolderOverride().isEmpty()
                                ? QCoreApplication::applicationDirPath()
@@ -64,6 +66,9 @@ Tondulism::~Tondulism() = default;
 
 void Tondulism::setAlphaBlendValue(int value) {
     alphaBlend_ = std::clamp(value, 0, 255);
+    // Where the platform refuses opacity the fade still runs its course, but the window shows
+    // fully from the moment it is shown.
+    if (!hasWindowOpacity(QGuiApplication::platformName())) return;
     setWindowOpacity(alphaBlend_ / 255.0);
     // Without a repaint and a flush the new opacity waits in the output buffer for some other
     // event: under a compositor the window would stay faint until the mouse moves. The flush
@@ -74,14 +79,31 @@ void Tondulism::setAlphaBlendValue(int value) {
     }
 }
 
+namespace {
+QString& applicationTitleText() {
+    static QString title;
+    return title;
+}
+} // namespace
+
+// Kept apart from Qt's application display name on purpose: Qt appends that name to every window
+// title that does not end with it, so the window's own caption would read the title twice.
+void Tondulism::setApplicationTitle(const QString& title) {
+    applicationTitleText() = title;
+}
+
+QString Tondulism::applicationTitle() {
+    return applicationTitleText();
+}
+
 void Tondulism::warn(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Yes);
     box.setObjectName(QStringLiteral("warning"));
     box.exec();
 }
 
 void Tondulism::reportError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("error"));
     box.exec();
 }
@@ -94,11 +116,20 @@ void Tondulism::pause(int milliseconds) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
+QScreen* Tondulism::centringScreen() const {
+    // The screen the user is looking at: where the pointer is, else where the tray icon is.
+    if (QScreen* s = QGuiApplication::screenAt(QCursor::pos())) return s;
+    if (TrayIcon1 && TrayIcon1->isVisible())
+        if (const QRect icon = TrayIcon1->geometry(); icon.isValid())
+            if (QScreen* s = QGuiApplication::screenAt(icon.center())) return s;
+    return screen() ? screen() : QGuiApplication::primaryScreen();
+}
+
 void Tondulism::centre() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = centringScreen();
     const QRect area = s ? s->geometry() : QRect(0, 0, 1024, 768);
-    // Integer division truncating toward zero, as C++ does.
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    // Integer division truncating toward zero, as C++ does, within that screen.
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 QString Tondulism::textOf(const QLineEdit* edit) const {

@@ -205,7 +205,12 @@ public:
     void reportError(const QString& text);
     void processEvents();
     void pause(int milliseconds);
+    // Centres the window on the screen the user is at (see centringScreen).
     void centre();
+    QScreen* centringScreen() const;
+    // The application's title; message boxes carry it.
+    static void setApplicationTitle(const QString& title);
+    static QString applicationTitle();
     QString textOf(const QLineEdit* edit) const;
     DateFields person1Fields() const;
     DateFields person2Fields() const;

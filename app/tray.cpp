@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QImageReader>
 
+#include "app/platform.h"
 #include "app/tondulism.h"
 #include "app/toolkit/names.h"
 #include "app/tray_presence.h"
@@ -72,13 +73,14 @@ void Tondulism::buildTray() {
         icon->setContextMenu(PopupMenu1);
         // Until the settings load gives it a level, an icon shows the program's heart.
         icon->setIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(22))));
-        // A left click opens the same menu; the click handler itself does nothing.
+        // A left click opens the same menu; the click handler itself does nothing. Where the
+        // program cannot place a menu of its own, the tray host's menu is the only one.
         connect(icon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason r) {
-                    if (r == QSystemTrayIcon::Trigger) {
-                        TrayIcon4Click();
+                    if (r != QSystemTrayIcon::Trigger) return;
+                    TrayIcon4Click();
+                    if (placesPopups(QGuiApplication::platformName()))
                         PopupMenu1->popup(QCursor::pos());
-                    }
                 });
         *icons[i] = icon;
     }

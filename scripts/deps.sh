@@ -5,8 +5,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth trayer xdotool x11-utils imagemagick
-  dbus lxqt-panel
+  xvfb xauth trayer xdotool x11-utils x11-xserver-utils imagemagick
+  dbus lxqt-panel weston xwayland qt6-wayland
   faketime libfaketime procps time
   libbenchmark-dev strace
   python3 python3-icalendar
