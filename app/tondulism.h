@@ -25,6 +25,10 @@ enum FadeDirection { FadeIn = 0, FadeOut = 1 };
 // Chart animation states kept in Timer4's Tag.
 enum ChartAnimation { AnimStopped = 0, AnimForward = 1, AnimBackward = 2 };
 
+// Where the tray pictures are: icobio/ beside the program, ../share/ondulis/icobio relative to
+// it, the data folder the program was built for, else the copy built into the program.
+QString resolvePictureFolder(const QString& programFolder, const QString& configuredFolder);
+
 class Tondulism : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int AlphaBlendValue READ alphaBlendValue WRITE setAlphaBlendValue)
@@ -46,6 +50,7 @@ public:
     QString OPATH;         // program folder, with a trailing separator
     QString settingsFile;  // where ondulis.ini is read and written
     QString pictureFolder; // icobio/, with a trailing separator
+    bool pictureErrorReported = false; // a picture that cannot be loaded is reported once
     DateTime DATENOW = 0;
     DateTime DATEREF = 0;
     std::int8_t EMO = 0, INT = 0, PHY = 0, INTUI = 0;
@@ -218,6 +223,8 @@ public slots:
     void BIOICON();
     // tray (app/tray.cpp)
     void trayUpdate();
+    // The picture icobio/<stem>.ico, or the heart (reported once) when it cannot be loaded.
+    QIcon trayPicture(const QString& stem);
     void CheckBox3Change();
     void Timer2Timer();
     void TrayIcon4Click();
