@@ -47,9 +47,9 @@ public:
     void setAlphaBlendValue(int value);
 
     // ---- module-level state ----
-    QString OPATH;         // program folder, with a trailing separator
-    QString settingsFile;  // where ondulis.ini is read and written
-    QString pictureFolder; // icobio/, with a trailing separator
+    QString OPATH;                     // program folder, with a trailing separator
+    QString settingsFile;              // where ondulis.ini is read and written
+    QString pictureFolder;             // icobio/, with a trailing separator
     bool pictureErrorReported = false; // a picture that cannot be loaded is reported once
     DateTime DATENOW = 0;
     DateTime DATEREF = 0;

@@ -158,8 +158,8 @@ QByteArray heartSvg() {
                      "viewBox=\"0 0 16 16\">\n<defs>\n";
     for (int i = 0; i < 4; ++i) {
         const QRectF r = bandRect(i, 1, 16);
-        svg += "<clipPath id=\"band" + QByteArray::number(i) + "\"><rect x=\"0\" y=\"" +
-               n(r.y()) + "\" width=\"16\" height=\"" + n(r.height()) + "\"/></clipPath>\n";
+        svg += "<clipPath id=\"band" + QByteArray::number(i) + "\"><rect x=\"0\" y=\"" + n(r.y()) +
+               "\" width=\"16\" height=\"" + n(r.height()) + "\"/></clipPath>\n";
     }
     svg += "</defs>\n";
     for (int i = 0; i < 4; ++i)
