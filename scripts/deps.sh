@@ -8,6 +8,7 @@ packages=(
   xvfb xauth trayer xdotool x11-utils imagemagick
   faketime libfaketime procps time
   libbenchmark-dev
+  desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do
