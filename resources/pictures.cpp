@@ -153,18 +153,25 @@ QByteArray heartSvg() {
         path += " C" + n(c[0]) + " " + n(c[1]) + " " + n(c[2]) + " " + n(c[3]) + " " + n(c[4]) +
                 " " + n(c[5]);
     path += " Z";
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
-                     "viewBox=\"0 0 16 16\">\n<defs>\n";
+    // The bands as a gradient with hard stops: renderers of SVG Tiny (icon themes often use
+    // one) have no clip paths.
+    const double top = bandRect(0, 1, 16).top();
+    const double bottom = bandRect(3, 1, 16).bottom();
+    QByteArray stops;
     for (int i = 0; i < 4; ++i) {
         const QRectF r = bandRect(i, 1, 16);
-        svg += "<clipPath id=\"band" + QByteArray::number(i) + "\"><rect x=\"0\" y=\"" + n(r.y()) +
-               "\" width=\"16\" height=\"" + n(r.height()) + "\"/></clipPath>\n";
+        const QByteArray colour = QColor(kHeartBands[i]).name().toLatin1();
+        for (double y : {r.top(), r.bottom()})
+            stops += "<stop offset=\"" + n((y - top) / (bottom - top)) + "\" stop-color=\"" +
+                     colour + "\"/>\n";
     }
-    svg += "</defs>\n";
-    for (int i = 0; i < 4; ++i)
-        svg += "<path d=\"" + path + "\" fill=\"" + QColor(kHeartBands[i]).name().toLatin1() +
-               "\" clip-path=\"url(#band" + QByteArray::number(i) + ")\"/>\n";
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+                     "viewBox=\"0 0 16 16\">\n<defs>\n<linearGradient id=\"bands\" "
+                     "gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" +
+                     n(top) + "\" x2=\"0\" y2=\"" + n(bottom) + "\">\n" + stops +
+                     "</linearGradient>\n</defs>\n<path d=\"" + path +
+                     "\" fill=\"url(#bands)\"/>\n";
     svg += "<rect x=\"" + n(kStalk[0]) + "\" y=\"" + n(kStalk[1]) + "\" width=\"" + n(kStalk[2]) +
            "\" height=\"" + n(kStalk[3]) + "\" fill=\"" + QColor(kStalkColour).name().toLatin1() +
            "\"/>\n</svg>\n";
