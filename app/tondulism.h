@@ -47,10 +47,9 @@ public:
     void setAlphaBlendValue(int value);
 
     // ---- module-level state ----
-    QString OPATH;                     // program folder, with a trailing separator
-    QString settingsFile;              // where ondulis.ini is read and written
-    QString pictureFolder;             // icobio/, with a trailing separator
-    bool pictureErrorReported = false; // a picture that cannot be loaded is reported once
+    QString OPATH;         // program folder, with a trailing separator
+    QString settingsFile;  // where ondulis.ini is read and written
+    QString pictureFolder; // icobio/, with a trailing separator
     DateTime DATENOW = 0;
     DateTime DATEREF = 0;
     std::int8_t EMO = 0, INT = 0, PHY = 0, INTUI = 0;
@@ -60,6 +59,9 @@ public:
     std::unique_ptr<QImage> BUFFERALL; // the panel being shown; Button1->Tag says it is held
     TextStyle TEXTOR;
     bool CUSTGRID = false; // grids draw each cell's text again after their draw-cell handler
+
+    // A tray picture that cannot be loaded is reported once per run.
+    bool pictureErrorReported = false;
 
     // ---- start-up banner ----
     Label* Label1 = nullptr;
