@@ -9,7 +9,11 @@ build=${1:-$root/build-deb}
 "$root/scripts/deps.sh"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Debian's hardening flags (fortified functions, stack protector, read-only relocations bound now).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DONDULIS_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build"
 rm -f "$build"/ondulis_*.deb
