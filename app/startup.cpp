@@ -17,16 +17,6 @@ namespace ondulis {
 
 namespace {
 
-QString resolvePictureFolder(const QString& opath) {
-    const QStringList candidates{opath + QStringLiteral("icobio/"),
-                                 QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/icobio/"),
-                                 QStringLiteral(ONDULIS_DATA_DIR "/icobio/")};
-    for (const QString& c : candidates)
-        if (QFileInfo(c).isDir()) return c;
-    return candidates.front();
-}
-
 QString nameFromFile(const std::string& bytes) {
     return QString::fromStdString(storedNameAsUtf8(bytes));
 }
@@ -36,6 +26,17 @@ QString wordSize() {
 }
 
 } // namespace
+
+QString resolvePictureFolder(const QString& programFolder, const QString& configuredFolder) {
+    const QString candidates[] = {
+        programFolder + QStringLiteral("/icobio/"),
+        programFolder + QStringLiteral("/../share/ondulis/icobio/"),
+        configuredFolder + QStringLiteral("/"),
+    };
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isDir()) return QDir::cleanPath(c) + QLatin1Char('/');
+    return QStringLiteral(":/icobio/");
+}
 
 void Tondulism::buildStartup() {
     Label1 = new Label(this, QStringLiteral("Label1"), QRect(6, 4, 232, 31),
@@ -60,7 +61,7 @@ void Tondulism::FormCreate() {
     settingsFile = QString::fromStdString(settingsPath(OPATH.toStdString()));
     // A save killed before its rename left its temporary file; only one instance runs here.
     removeLeftoverTemporaries(settingsFile.toStdString());
-    pictureFolder = resolvePictureFolder(OPATH);
+    pictureFolder = resolvePictureFolder(OPATH, QStringLiteral(ONDULIS_DATA_DIR "/icobio"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
     Label23->setFont(pointFont(Label23->font().family(), 10, true));
     Label24->setFont(pointFont(Label24->font().family(), 30, true));

@@ -28,6 +28,10 @@ enum FadeDirection { FadeIn = 0, FadeOut = 1 };
 // Chart animation states kept in Timer4's Tag.
 enum ChartAnimation { AnimStopped = 0, AnimForward = 1, AnimBackward = 2 };
 
+// Where the tray pictures are: icobio/ beside the program, ../share/ondulis/icobio relative to
+// it, the data folder the program was built for, else the copy built into the program.
+QString resolvePictureFolder(const QString& programFolder, const QString& configuredFolder);
+
 class Tondulism : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int AlphaBlendValue READ alphaBlendValue WRITE setAlphaBlendValue)
@@ -58,6 +62,9 @@ public:
     std::unique_ptr<QImage> BUFFERALL; // the panel being shown; Button1->Tag says it is held
     TextStyle TEXTOR;
     bool CUSTGRID = false; // grids draw each cell's text again after their draw-cell handler
+
+    // A tray picture that cannot be loaded is reported once per run.
+    bool pictureErrorReported = false;
 
     // ---- start-up banner ----
     Label* Label1 = nullptr;
@@ -228,6 +235,8 @@ public slots:
     void BIOICON();
     // tray (app/tray.cpp)
     void trayUpdate();
+    // The picture icobio/<stem>.ico, or the heart (reported once) when it cannot be loaded.
+    QIcon trayPicture(const QString& stem);
     void CheckBox3Change();
     void Timer2Timer();
     void TrayIcon4Click();

@@ -1,5 +1,6 @@
 // The tray icons, their hints, the one-icon mode, the icon animation and the popup menu.
 #include <QApplication>
+#include <QDir>
 #include <QImageReader>
 
 #include "app/platform.h"
@@ -14,8 +15,9 @@ namespace ondulis {
 
 namespace {
 
-// Every size the ICO file holds, so the tray picks a sharp one.
-QIcon iconFromFile(const QString& path) {
+// Every size the ICO file holds, so the tray picks a sharp one; a null icon and the reason when
+// the file cannot be read.
+QIcon iconFromFile(const QString& path, QString* reason) {
     QImageReader reader(path);
     QIcon icon;
     do {
@@ -23,10 +25,12 @@ QIcon iconFromFile(const QString& path) {
         if (image.isNull()) break;
         icon.addPixmap(QPixmap::fromImage(image));
     } while (reader.jumpToNextImage());
-    if (icon.isNull())
-        throw ConvertError("Cannot load the picture " + path.toStdString() + ": " +
-                           reader.errorString().toStdString());
+    if (icon.isNull()) *reason = reader.errorString();
     return icon;
+}
+
+QIcon heartIcon() {
+    return QIcon(QPixmap::fromImage(pictures::heartPicture(22)));
 }
 
 struct TrayText {
@@ -72,7 +76,7 @@ void Tondulism::buildTray() {
         icon->setObjectName(QStringLiteral("TrayIcon%1").arg(i + 1));
         icon->setContextMenu(PopupMenu1);
         // Until the settings load gives it a level, an icon shows the program's heart.
-        icon->setIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(22))));
+        icon->setIcon(heartIcon());
         // A left click opens the same menu; the click handler itself does nothing. Where the
         // program cannot place a menu of its own, the tray host's menu is the only one.
         connect(icon, &QSystemTrayIcon::activated, this,
@@ -88,6 +92,21 @@ void Tondulism::buildTray() {
     connect(Timer2, &Timer::timeout, this, &Tondulism::Timer2Timer);
 }
 
+QIcon Tondulism::trayPicture(const QString& stem) {
+    const QString path = pictureFolder + stem + QStringLiteral(".ico");
+    QString reason;
+    const QIcon icon = iconFromFile(path, &reason);
+    if (!icon.isNull()) return icon;
+    // Once per run: the animation would otherwise ask ten times a second.
+    if (!pictureErrorReported) {
+        pictureErrorReported = true;
+        reportError(QStringLiteral("Cannot load the picture %1: %2. The tray icon shows a heart "
+                                   "instead.")
+                        .arg(QDir::toNativeSeparators(path), reason));
+    }
+    return heartIcon();
+}
+
 void Tondulism::trayUpdate() {
     Timer2->setEnabled(false);
     const int powers[4] = {EMO, INT, PHY, INTUI};
@@ -95,9 +114,8 @@ void Tondulism::trayUpdate() {
     QSystemTrayIcon* icons[4] = {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4};
     if (!CheckBox3->isChecked()) {
         for (int i = 0; i < 4; ++i)
-            icons[i]->setIcon(iconFromFile(pictureFolder + QString::fromUtf8(pictures::kStems[i]) +
-                                           QString::number(level(powers[i])) +
-                                           QStringLiteral(".ico")));
+            icons[i]->setIcon(trayPicture(QString::fromUtf8(pictures::kStems[i]) +
+                                          QString::number(level(powers[i]))));
         for (int i = 0; i < 4; ++i)
             icons[i]->setToolTip(literalHint(QString::fromUtf8(kTrayTexts[i].greeting) + name +
                                              QStringLiteral(". Today you have ") +
@@ -109,8 +127,8 @@ void Tondulism::trayUpdate() {
     int picked = 0;
     for (int i = 1; i < 4; ++i)
         if (powers[i] > powers[picked]) picked = i; // ties stay with the earlier cycle
-    TrayIcon1->setIcon(iconFromFile(pictureFolder + QString::fromUtf8(pictures::kStems[picked]) +
-                                    QStringLiteral("all.ico")));
+    TrayIcon1->setIcon(
+        trayPicture(QString::fromUtf8(pictures::kStems[picked]) + QStringLiteral("all")));
     TrayIcon1->setToolTip(literalHint(QStringLiteral("Hello ") + name +
                                       QStringLiteral(".\r\nToday your powers are :\r\n") +
                                       QString::number(EMO) + QStringLiteral(" % emotional\r\n") +
@@ -134,14 +152,10 @@ void Tondulism::Timer2Timer() {
     processEvents();
     const int l = Timer2->Tag;
     QSystemTrayIcon* icons[4] = {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4};
-    try {
-        for (int i = 0; i < 4; ++i)
-            icons[i]->setIcon(iconFromFile(pictureFolder + QString::fromUtf8(pictures::kStems[i]) +
-                                           QString::number(l) + QStringLiteral(".ico")));
-    } catch (const std::exception& e) {
-        reportError(QString::fromStdString(e.what()));
-        return; // the animation stops: the timer stays off
-    }
+    // A missing frame shows the heart and the animation goes on: it also keeps the menu guarded
+    // while the setup is open.
+    for (int i = 0; i < 4; ++i)
+        icons[i]->setIcon(trayPicture(QString::fromUtf8(pictures::kStems[i]) + QString::number(l)));
     if (!SENSICON) {
         if (++Timer2->Tag == 11) {
             SENSICON = true;

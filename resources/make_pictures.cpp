@@ -1,4 +1,6 @@
-// Writes icobio/*.ico, ondulis.ico and ondulis.png into the folder given as argument.
+// Writes icobio/*.ico, ondulis.ico and ondulis.png into the folder given as first argument, and
+// the application icon at every theme size (hicolor/<n>x<n>/apps/<id>.png and
+// hicolor/scalable/apps/<id>.svg) into the folder given as second argument.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,8 +25,8 @@ bool writeFile(const QString& path, const QByteArray& data) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER ICON_FOLDER ICON_NAME\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -47,5 +49,14 @@ int main(int argc, char** argv) {
     }
     ok &= writeFile(out + "/ondulis.ico", icoFile({heartPicture(16), heartPicture(32)}));
     ok &= heartPicture(64).save(out + "/ondulis.png");
+    const QString theme = QString::fromLocal8Bit(argv[2]) + "/hicolor/";
+    const QString name = QString::fromLocal8Bit(argv[3]);
+    for (int size : kAppIconSizes) {
+        const QString folder = theme + QString("%1x%1/apps").arg(size);
+        QDir().mkpath(folder);
+        ok &= heartPicture(size, size >= 32).save(folder + '/' + name + ".png");
+    }
+    QDir().mkpath(theme + "scalable/apps");
+    ok &= writeFile(theme + "scalable/apps/" + name + ".svg", heartSvg());
     return ok ? 0 : 1;
 }

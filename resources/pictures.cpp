@@ -101,30 +101,81 @@ QImage allPicture(const QColor& color, int size) {
     return img;
 }
 
-QImage heartPicture(int size) {
+namespace {
+
+// The heart on a 16 x 16 grid: a start point and four cubic segments, its four colour bands
+// from top to bottom, and the grey stalk. The bitmaps and the scalable icon share them.
+constexpr double kHeartStart[2] = {8, 15};
+constexpr double kHeartCurves[4][6] = {{1, 10, 0, 6, 1.5, 4},
+                                       {3, 2, 6.5, 2.5, 8, 5},
+                                       {9.5, 2.5, 13, 2, 14.5, 4},
+                                       {16, 6, 15, 10, 8, 15}};
+constexpr QRgb kHeartBands[4] = {0xFF00C2, 0x49DB00, 0xFFFF00, 0xFF0000};
+constexpr double kBandsTop = 2;
+constexpr double kBandHeight = 13.0 / 4;
+constexpr double kStalk[4] = {7.5, 0, 1.2, 4}; // x, y, width, height
+constexpr QRgb kStalkColour = 0x6E706D;
+
+// The last band reaches one unit further, below the heart's tip.
+QRectF bandRect(int band, double scale, double width) {
+    return QRectF(0, (kBandsTop + band * kBandHeight) * scale, width,
+                  (kBandHeight + (band == 3 ? 1 : 0)) * scale);
+}
+
+} // namespace
+
+QImage heartPicture(int size, bool smooth) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     const double s = size / 16.0;
     QPainterPath heart;
-    heart.moveTo(8 * s, 15 * s);
-    heart.cubicTo(1 * s, 10 * s, 0 * s, 6 * s, 1.5 * s, 4 * s);
-    heart.cubicTo(3 * s, 2 * s, 6.5 * s, 2.5 * s, 8 * s, 5 * s);
-    heart.cubicTo(9.5 * s, 2.5 * s, 13 * s, 2 * s, 14.5 * s, 4 * s);
-    heart.cubicTo(16 * s, 6 * s, 15 * s, 10 * s, 8 * s, 15 * s);
+    heart.moveTo(kHeartStart[0] * s, kHeartStart[1] * s);
+    for (const auto& c : kHeartCurves)
+        heart.cubicTo(c[0] * s, c[1] * s, c[2] * s, c[3] * s, c[4] * s, c[5] * s);
     QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
     p.setPen(Qt::NoPen);
-    const QColor bands[4] = {QColor(0xFF, 0x00, 0xC2), QColor(0x49, 0xDB, 0x00),
-                             QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00)};
-    const double top = 2 * s;
-    const double bandHeight = 13 * s / 4;
     for (int i = 0; i < 4; ++i) {
         p.save();
-        p.setClipRect(QRectF(0, top + i * bandHeight, size, bandHeight + (i == 3 ? s : 0)));
-        p.fillPath(heart, bands[i]);
+        p.setClipRect(bandRect(i, s, size));
+        p.fillPath(heart, QColor(kHeartBands[i]));
         p.restore();
     }
-    p.fillRect(QRectF(7.5 * s, 0, 1.2 * s, 4 * s), QColor(0x6E, 0x70, 0x6D));
+    p.fillRect(QRectF(kStalk[0] * s, kStalk[1] * s, kStalk[2] * s, kStalk[3] * s),
+               QColor(kStalkColour));
     return img;
+}
+
+QByteArray heartSvg() {
+    auto n = [](double v) { return QByteArray::number(v, 'g', 6); };
+    QByteArray path = "M" + n(kHeartStart[0]) + " " + n(kHeartStart[1]);
+    for (const auto& c : kHeartCurves)
+        path += " C" + n(c[0]) + " " + n(c[1]) + " " + n(c[2]) + " " + n(c[3]) + " " + n(c[4]) +
+                " " + n(c[5]);
+    path += " Z";
+    // The bands as a gradient with hard stops: renderers of SVG Tiny (icon themes often use
+    // one) have no clip paths.
+    const double top = bandRect(0, 1, 16).top();
+    const double bottom = bandRect(3, 1, 16).bottom();
+    QByteArray stops;
+    for (int i = 0; i < 4; ++i) {
+        const QRectF r = bandRect(i, 1, 16);
+        const QByteArray colour = QColor(kHeartBands[i]).name().toLatin1();
+        for (double y : {r.top(), r.bottom()})
+            stops += "<stop offset=\"" + n((y - top) / (bottom - top)) + "\" stop-color=\"" +
+                     colour + "\"/>\n";
+    }
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+                     "viewBox=\"0 0 16 16\">\n<defs>\n<linearGradient id=\"bands\" "
+                     "gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" +
+                     n(top) + "\" x2=\"0\" y2=\"" + n(bottom) + "\">\n" + stops +
+                     "</linearGradient>\n</defs>\n<path d=\"" + path +
+                     "\" fill=\"url(#bands)\"/>\n";
+    svg += "<rect x=\"" + n(kStalk[0]) + "\" y=\"" + n(kStalk[1]) + "\" width=\"" + n(kStalk[2]) +
+           "\" height=\"" + n(kStalk[3]) + "\" fill=\"" + QColor(kStalkColour).name().toLatin1() +
+           "\"/>\n</svg>\n";
+    return svg;
 }
 
 QImage donationPicture() {

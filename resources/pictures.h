@@ -15,8 +15,13 @@ inline const QList<int> kIconSizes{16, 20, 22, 24, 32, 48, 64};
 QImage levelPicture(const QColor& color, int level, int size);
 // The one-icon picture of the strongest cycle: the gauge full, with a white sun in it.
 QImage allPicture(const QColor& color, int size);
-// A heart in four horizontal bands with a grey stalk, on a transparent ground.
-QImage heartPicture(int size);
+// A heart in four horizontal bands with a grey stalk, on a transparent ground; smooth edges
+// for the large application icons.
+QImage heartPicture(int size, bool smooth = false);
+// The same heart as SVG text, for the scalable application icon.
+QByteArray heartSvg();
+// Sizes of the application icon in the desktop's icon theme.
+inline const QList<int> kAppIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 // The about panel's donation button, 147 x 47: a rounded golden button reading "Donate" beside a
 // heart, on a transparent ground.

@@ -10,6 +10,7 @@ packages=(
   faketime libfaketime procps time
   libbenchmark-dev strace
   python3 python3-icalendar
+  desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

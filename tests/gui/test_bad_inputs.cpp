@@ -8,6 +8,7 @@
 #include "app/toolkit/names.h"
 #include "guitest.h"
 #include "model/cycles.h"
+#include "resources/pictures.h"
 #include "weblink/browser.h"
 
 using namespace ondulis;
@@ -70,7 +71,7 @@ private slots:
     void settingsThatCannotBeWritten();
     void trayPicturesThatCannotBeRead_data();
     void trayPicturesThatCannotBeRead();
-    void animationStopsOnAMissingFrame();
+    void animationShowsTheHeartForAMissingFrame();
     void noSearchPath();
     void setupSavesThroughALinkedFile();
     void longNamesAreShownCut_data();
@@ -275,17 +276,31 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     }
     fx.startWindow();
     Tondulism& w = *fx.window;
-    // Without a folder beside the program, the one found elsewhere (the test's own) would
-    // stand in; point at the folder that start-up would have reported missing.
-    if (damage == QLatin1String("no folder") || damage == QLatin1String("file"))
-        w.pictureFolder = icobio + '/';
+    // Without a folder beside the program, the one found elsewhere (or the pictures built into
+    // the program) would stand in; point at the folder that start-up would have found broken.
+    const bool noFolder = damage == QLatin1String("no folder") || damage == QLatin1String("file");
+    if (noFolder) w.pictureFolder = icobio + '/';
     MessageBoxAnswerer answers;
     w.Timer1Timer();
-    QCOMPARE(answers.texts, QStringList{QStringLiteral("Date format is not valid...")});
-    QCOMPARE(w.pbutton1->Tag, 0);
-    // The stored settings and the window are intact: today's powers were still computed.
+    // Reported once as what it is, with the file and the reason; not as a date error.
+    const Powers p = powersOn(encodeDate(1980, 6, 15), kToday);
+    const QString failed =
+        noFolder ? icobio + QStringLiteral("/emo%1.ico").arg(level(p.value[Emotional])) : picture;
+    QCOMPARE(answers.texts.size(), 1);
+    const QString prefix = QStringLiteral("Cannot load the picture %1: ").arg(failed);
+    QVERIFY2(answers.texts[0].startsWith(prefix), qPrintable(answers.texts[0]));
+    QVERIFY2(!answers.texts[0].mid(prefix.size()).startsWith('.'), qPrintable(answers.texts[0]));
+    // The computation went through: hints set, icons with a missing picture show the heart.
+    QCOMPARE(w.pbutton1->Tag, 1);
+    QCOMPARE(w.TrayIcon3->toolTip(),
+             QStringLiteral("Ola Ann. Today you have %1 % of your physical power")
+                 .arg(p.value[Physical]));
+    const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
+    QCOMPARE(w.TrayIcon3->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(w.TrayIcon1->icon().pixmap(22).toImage() == heart, noFolder);
+    // The stored settings and the window are intact.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
-    QCOMPARE(int(w.PHY), powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
+    QCOMPARE(int(w.PHY), p.value[Physical]);
     // Once the start-up window has faded out, today's power still opens.
     QTRY_VERIFY(!w.isVisible());
     w.Button11Click();
@@ -293,7 +308,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QTRY_COMPARE(w.alphaBlendValue(), 255);
 }
 
-void BadInputsTest::animationStopsOnAMissingFrame() {
+void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
     WindowFixture fx(QString(), kToday);
     QVERIFY(QFile::remove(fx.folder.path() + QStringLiteral("/icobio/int3.ico")));
     fx.startWindow();
@@ -303,8 +318,20 @@ void BadInputsTest::animationStopsOnAMissingFrame() {
     w.Timer2->setEnabled(true);
     QTRY_COMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].contains(QStringLiteral("int3.ico")), qPrintable(answers.texts[0]));
-    QVERIFY(!w.Timer2->enabled()); // the animation stops instead of repeating the error
-    QCOMPARE(w.Timer2->Tag, 3);
+    // The animation goes on past the missing frame (it guards the menu while the setup is open).
+    QTRY_VERIFY(w.Timer2->Tag >= 5);
+    QVERIFY(w.Timer2->enabled());
+    // Frame 3 again: the heart for the missing picture, the others' pictures, no second report.
+    w.Timer2->setEnabled(false);
+    w.Timer2->Tag = 3;
+    w.Timer2Timer();
+    const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
+    QCOMPARE(w.TrayIcon2->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(w.TrayIcon1->icon().pixmap(22).toImage(),
+             QIcon(w.pictureFolder + QStringLiteral("emo3.ico")).pixmap(22).toImage());
+    QCOMPARE(answers.texts.size(), 1);
+    QCOMPARE(w.Timer2->Tag, 4);
+    w.Timer2->setEnabled(false);
 }
 
 // Without PATH the system's default search path stands in, as for execvp: the process list

@@ -1,0 +1,136 @@
+// Where the tray pictures are found, the copy built into the program, and a first start whose
+// pictures are missing.
+#include <QtTest>
+
+#include "guitest.h"
+#include "model/cycles.h"
+#include "resources/pictures.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const DateTime kToday = fromCivil(2013, 3, 5, 14, 0, 0);
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QImage heart() {
+    return QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lookupOrder_data();
+    void lookupOrder();
+    void builtInPicturesAreTheDrawnOnes();
+    void trayFromTheBuiltInPictures();
+    void firstSetupSavesWithoutPictures();
+};
+
+void PicturesTest::lookupOrder_data() {
+    // Folders that exist under <root>: prefix/bin/icobio (beside the program),
+    // prefix/share/ondulis/icobio (relative to it), data/icobio (the configured one).
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("beside the program comes first")
+        << QStringList{"prefix/bin/icobio", "prefix/share/ondulis/icobio", "data/icobio"}
+        << QStringLiteral("prefix/bin/icobio/");
+    QTest::newRow("then ../share/ondulis/icobio relative to the program")
+        << QStringList{"prefix/share/ondulis/icobio", "data/icobio"}
+        << QStringLiteral("prefix/share/ondulis/icobio/");
+    QTest::newRow("then the configured data folder")
+        << QStringList{"data/icobio"} << QStringLiteral("data/icobio/");
+    QTest::newRow("a file named icobio beside the program is passed over")
+        << QStringList{"file:prefix/bin/icobio", "data/icobio"} << QStringLiteral("data/icobio/");
+    QTest::newRow("else the pictures built into the program")
+        << QStringList{"prefix/share/ondulis"} << QStringLiteral(":/icobio/");
+}
+
+void PicturesTest::lookupOrder() {
+    QFETCH(QStringList, folders);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + QStringLiteral("/prefix/bin"));
+    for (const QString& f : folders) {
+        if (f.startsWith(QStringLiteral("file:"))) {
+            QFile file(root.filePath(f.mid(5)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(root.filePath(f)));
+        }
+    }
+    const QString found = resolvePictureFolder(root.path() + QStringLiteral("/prefix/bin/"),
+                                               root.path() + QStringLiteral("/data/icobio"));
+    QCOMPARE(found, expected.startsWith(':') ? expected : root.path() + '/' + expected);
+}
+
+void PicturesTest::builtInPicturesAreTheDrawnOnes() {
+    const QString drawn = QCoreApplication::applicationDirPath() + QStringLiteral("/icobio/");
+    const QStringList names = QDir(drawn).entryList({QStringLiteral("*.ico")}, QDir::Files);
+    QCOMPARE(names.size(), 48);
+    QCOMPARE(QDir(QStringLiteral(":/icobio")).entryList(QDir::Files), names);
+    for (const QString& name : names)
+        QVERIFY2(fileBytes(QStringLiteral(":/icobio/") + name) == fileBytes(drawn + name),
+                 qPrintable(name));
+}
+
+void PicturesTest::trayFromTheBuiltInPictures() {
+    WindowFixture fx(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"), kToday);
+    QVERIFY(QDir(fx.folder.path() + QStringLiteral("/icobio")).removeRecursively());
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    // A lone program: nothing beside it, no share folder, no installed data folder.
+    w.pictureFolder = resolvePictureFolder(w.OPATH, fx.folder.path() + QStringLiteral("/none"));
+    QCOMPARE(w.pictureFolder, QStringLiteral(":/icobio/"));
+    MessageBoxAnswerer answers;
+    w.Timer1Timer();
+    QCOMPARE(answers.texts, QStringList());
+    const Powers p = powersOn(encodeDate(1980, 6, 15), kToday);
+    const QString drawn = QCoreApplication::applicationDirPath() + QStringLiteral("/icobio/");
+    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    for (int i = 0; i < 4; ++i) {
+        const QString file = drawn + QString::fromLatin1(pictures::kStems[i]) +
+                             QString::number(level(p.value[i])) + QStringLiteral(".ico");
+        QCOMPARE(icons[i]->icon().pixmap(24).toImage(), QIcon(file).pixmap(24).toImage());
+    }
+}
+
+void PicturesTest::firstSetupSavesWithoutPictures() {
+    WindowFixture fx(QString(), kToday);
+    // The folder beside the program is there, so it is the one used, but it holds nothing.
+    const QString icobio = fx.folder.path() + QStringLiteral("/icobio");
+    QVERIFY(QDir(icobio).removeRecursively());
+    QVERIFY(QDir().mkdir(icobio));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.Timer1Timer(); // no settings: the birthday setup opens and the icons animate
+    QTRY_VERIFY(!w.alpha->enabled());
+    QVERIFY(w.Timer2->enabled());
+    QTRY_COMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].startsWith(QStringLiteral("Cannot load the picture ") + icobio),
+             qPrintable(answers.texts[0]));
+    w.Edit1->setText(QStringLiteral("Ann"));
+    w.maskEdit3->setText(QStringLiteral("1980"));
+    w.maskEdit2->setText(QStringLiteral("06"));
+    w.maskEdit1->setText(QStringLiteral("15"));
+    w.lbutton1Click();
+    QCOMPARE(answers.texts.size(), 1); // reported once, never as a date error
+    QCOMPARE(w.pbutton1->Tag, 1);
+    QVERIFY(!w.Timer2->enabled());
+    QVERIFY2(fx.readSettings().startsWith(QStringLiteral("Ann;1980;06;15;")),
+             qPrintable(fx.readSettings()));
+    for (QSystemTrayIcon* icon : {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4})
+        QCOMPARE(icon->icon().pixmap(22).toImage(), heart());
+    QVERIFY(w.TrayIcon1->toolTip().startsWith(QStringLiteral("Hello Ann. Today you have ")));
+}
+
+QTEST_MAIN(PicturesTest)
+#include "test_pictures.moc"
