@@ -136,8 +136,12 @@ void Tondulism::Timer3Timer() {
 
 void Tondulism::LOADINIT() {
     auto fallback = [this] {
-        for (QSystemTrayIcon* icon : {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4})
-            icon->show();
+        // One-icon mode read from the file stays: three stale icons would stay beside the one
+        // after the setup. Without a file the switch is off and all four show.
+        const bool one = CheckBox3->isChecked();
+        TrayIcon1->show();
+        for (QSystemTrayIcon* icon : {TrayIcon2, TrayIcon3, TrayIcon4})
+            icon->setVisible(!one);
         DATENOW = now();
         MenuItem5Click();
     };
