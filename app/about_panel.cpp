@@ -106,6 +106,7 @@ void Tondulism::buildAboutPanel() {
 
 void Tondulism::MenuItem4Click() {
     if (menuBlocked()) return;
+    endChartAnimation();
     // The fade belongs to this routine from here on: a fade-out still running must not end
     // inside one of the event passes below and take the panel and its bitmap away.
     alpha->setEnabled(false);

@@ -172,6 +172,7 @@ void Tondulism::MenuItem5Click() {
 
 void Tondulism::Button12Click() {
     Timer3->setEnabled(false); // no day check while the setup is open
+    endChartAnimation();
     setAlphaBlendValue(0);
     Panel5->hide();
     Panel8->hide();
@@ -237,22 +238,6 @@ void Tondulism::CheckBox1Change() {
 
 namespace {
 
-// A day the month lacks passes the range check; it is caught here so the setup stays open
-// instead of closing on a failed computation with the icons still animating.
-DateCheck checkCalendar(const DateFields& person1, bool compare, const DateFields& person2) {
-    auto isDate = [](const DateFields& f) {
-        try {
-            encodeFields(f);
-            return true;
-        } catch (const ConvertError&) {
-            return false;
-        }
-    };
-    if (!isDate(person1)) return DateCheck::MessageA;
-    if (compare && !isDate(person2)) return DateCheck::MessageB; // person 2 answers with B
-    return DateCheck::Accept;
-}
-
 // The configuration can replace an open birthday setup; closing it ends that setup as the
 // setup's Cancel would, so the menu does not stay locked by the animation.
 void endSetupUnderConfig(Tondulism& w) {
@@ -268,17 +253,26 @@ void endSetupUnderConfig(Tondulism& w) {
 void Tondulism::lbutton1Click() {
     RadioButton1->setChecked(true);
     const bool compare = CheckBox1->isChecked();
-    DateCheck check = validateBirthdays(person1Fields(), compare, person2Fields());
-    if (check == DateCheck::Accept)
-        check = checkCalendar(person1Fields(), compare, person2Fields());
+    const DateCheck check = validateBirthdays(person1Fields(), compare, person2Fields());
     if (check != DateCheck::Accept) {
         const std::string_view text = messageText(check);
         warn(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         return;
     }
+    // A day the month lacks passes the range check. The computation's own warning is shown,
+    // but the setup stays open instead of closing with the icons still animating.
+    if (!isCalendarDate(person1Fields()) || (compare && !isCalendarDate(person2Fields()))) {
+        warn(QString::fromUtf8(kDateFormatWarning.data(),
+                               static_cast<qsizetype>(kDateFormatWarning.size())));
+        return;
+    }
     BIOICON();
-    // A failed computation (a tray picture that cannot be read) keeps the setup open too.
-    if (pbutton1->Tag != 1) return;
+    if (pbutton1->Tag != 1) {
+        // A failed computation (a tray picture that cannot be read) keeps the setup open; the
+        // tray update had already stopped the animation, which keeps the menu guarded.
+        Timer2->setEnabled(true);
+        return;
+    }
     if (!saveSettings()) {
         // The panel stays open, and so does the setup: the animation keeps the menu guarded.
         Timer2->setEnabled(true);
@@ -305,6 +299,7 @@ void Tondulism::MenuItem8Click() {
 }
 
 void Tondulism::Button1Click() {
+    endChartAnimation();
     setAlphaBlendValue(0);
     for (QWidget* p : {Panel5, Panel8, Panel10, Panel12, Panel2})
         p->hide();

@@ -134,8 +134,12 @@ void Tondulism::Timer3Timer() {
 
 void Tondulism::LOADINIT() {
     auto fallback = [this] {
-        for (QSystemTrayIcon* icon : {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4})
-            icon->show();
+        // One-icon mode read from the file stays: three stale icons would stay beside the one
+        // after the setup. Without a file the switch is off and all four show.
+        const bool one = CheckBox3->isChecked();
+        TrayIcon1->show();
+        for (QSystemTrayIcon* icon : {TrayIcon2, TrayIcon3, TrayIcon4})
+            icon->setVisible(!one);
         DATENOW = now();
         MenuItem5Click();
     };
@@ -156,6 +160,8 @@ void Tondulism::LOADINIT() {
     maskEdit4->setText(QString::fromStdString(f.year2));
     maskEdit5->setText(QString::fromStdString(f.month2));
     maskEdit6->setText(QString::fromStdString(f.day2));
+    if (isCalendarDate(person1Fields())) storedBirthday1 = person1Fields();
+    if (isCalendarDate(person2Fields())) storedBirthday2 = person2Fields();
     CheckBox1->setChecked(f.compare);
     CheckBox3->setChecked(f.oneIcon);
     if (f.clickAction == '1') RadioButton3->setChecked(true);
@@ -184,15 +190,21 @@ void Tondulism::LOADINIT() {
 }
 
 bool Tondulism::saveSettings() {
+    // A birthday that is no date is never written: it would fail every later start (or, for
+    // a greyed-out person 2, every save). The person's last stored one is written instead.
+    const bool keep1 = !isCalendarDate(person1Fields());
+    const bool keep2 = !isCalendarDate(person2Fields());
+    const DateFields b1 = keep1 ? storedBirthday1 : person1Fields();
+    const DateFields b2 = keep2 ? storedBirthday2 : person2Fields();
     SettingsFields f;
     f.name1 = Edit1->text().toStdString();
-    f.year1 = maskEdit3->text().toStdString();
-    f.month1 = maskEdit2->text().toStdString();
-    f.day1 = maskEdit1->text().toStdString();
+    f.year1 = b1.year;
+    f.month1 = b1.month;
+    f.day1 = b1.day;
     f.name2 = Edit2->text().toStdString();
-    f.year2 = maskEdit4->text().toStdString();
-    f.month2 = maskEdit5->text().toStdString();
-    f.day2 = maskEdit6->text().toStdString();
+    f.year2 = b2.year;
+    f.month2 = b2.month;
+    f.day2 = b2.day;
     f.compare = CheckBox1->isChecked();
     f.oneIcon = CheckBox3->isChecked();
     f.clickAction = RadioButton5->isChecked() ? '3' : RadioButton4->isChecked() ? '2' : '1';
@@ -204,8 +216,11 @@ bool Tondulism::saveSettings() {
                         .arg(QString::fromStdString(e.what())));
         return false;
     }
+    // The fields show what is written.
+    if (keep1) maskEdit3->setText(QString::fromStdString(b1.year));
     maskEdit2->setText(QString::fromStdString(composed.month1));
     maskEdit1->setText(QString::fromStdString(composed.day1));
+    if (keep2) maskEdit4->setText(QString::fromStdString(b2.year));
     maskEdit5->setText(QString::fromStdString(composed.month2));
     maskEdit6->setText(QString::fromStdString(composed.day2));
     const std::string error = saveLineAtomically(settingsFile.toStdString(), composed.line);
@@ -214,6 +229,10 @@ bool Tondulism::saveSettings() {
             QStringLiteral("The settings were not saved: %1").arg(QString::fromStdString(error)));
         return false;
     }
+    storedBirthday1 = {b1.year, composed.month1, composed.day1};
+    storedBirthday2 = {b2.year, composed.month2, composed.day2};
+    // A birthday put back that is in use: the tray and the heading follow it again.
+    if (keep1 || (keep2 && CheckBox1->isChecked())) BIOICON();
     return true;
 }
 

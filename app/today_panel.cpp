@@ -95,6 +95,7 @@ void paintBar(QImage& image, int left, int right, int power, const QColor& color
 
 void Tondulism::Button11Click() {
     if (menuBlocked()) return;
+    endChartAnimation();
     if (alphaBlendValue() > 0) setAlphaBlendValue(0);
     Panel2->hide();
     setWindowState(Qt::WindowNoState);

@@ -62,6 +62,10 @@ public:
     std::unique_ptr<QImage> BUFFERALL; // the panel being shown; Button1->Tag says it is held
     TextStyle TEXTOR;
     bool CUSTGRID = false; // grids draw each cell's text again after their draw-cell handler
+    // Each person's last birthday read from or written to the settings file that was a date
+    // (1900/12/31 when there is none): what a save writes in place of a birthday that is not.
+    DateFields storedBirthday1{"1900", "12", "31"};
+    DateFields storedBirthday2{"1900", "12", "31"};
 
     // A tray picture that cannot be loaded is reported once per run.
     bool pictureErrorReported = false;
@@ -349,6 +353,8 @@ private:
     // Runs a handler body; an exception becomes an error box and the program carries on.
     template <typename F> void guarded(F&& body);
     bool menuBlocked() const; // icon animation running or statistics being computed
+    // Every show routine calls it: the chart animation never runs behind another panel.
+    void endChartAnimation();
     void releaseBuffer();
     void newBuffer(int width, int height);
     // statistics (statistics/statistics_panel.cpp)

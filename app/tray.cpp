@@ -149,7 +149,10 @@ void Tondulism::CheckBox3Change() {
 
 void Tondulism::Timer2Timer() {
     Timer2->setEnabled(false);
+    const quint64 offs = Timer2->switchOffs();
     processEvents();
+    // The setup's OK or Cancel ran in the pass and ended the animation: no frame, no re-arm.
+    if (Timer2->switchOffs() != offs) return;
     const int l = Timer2->Tag;
     QSystemTrayIcon* icons[4] = {TrayIcon1, TrayIcon2, TrayIcon3, TrayIcon4};
     // A missing frame shows the heart and the animation goes on: it also keeps the menu guarded

@@ -212,7 +212,14 @@ bool redraw(Tondulism& w, DateTime previous) {
 
 } // namespace
 
+void Tondulism::endChartAnimation() {
+    Timer4->Tag = AnimStopped;
+    Timer4->setEnabled(false);
+}
+
 void Tondulism::GRILLE() {
+    // The bitmap belongs to the panel being shown: with the chart hidden it is another's.
+    if (Panel2->isHidden()) return;
     // Both birthdays are converted before anything is replaced, so that a damaged one leaves
     // the bitmap, the labels and the screen as they were.
     const bool compare = CheckBox1->isChecked();
@@ -221,13 +228,13 @@ void Tondulism::GRILLE() {
 
     // Made at the size PB1 gets below, which is always the chart's.
     newBuffer(chart::kWidth, chart::kHeight);
-    const bool chartShown = !Panel2->isHidden();
     PB1->resize(PB1->width(), chart::kHeight);
     processEvents();
     // Handlers run in that pass. A nested GRILLE leaves its own bitmap, which is drawn on from
-    // here (always through BUFFERALL). The end of a fade-out may have closed the chart and
-    // released the bitmap or handed it to another panel: then there is nothing left to draw on.
-    if (!BUFFERALL || Button1->Tag != 1 || (chartShown && Panel2->isHidden())) return;
+    // here (always through BUFFERALL). The end of a fade-out or another panel's show routine
+    // may have closed the chart and released the bitmap or made its own: then there is
+    // nothing of the chart's left to draw on.
+    if (!BUFFERALL || Button1->Tag != 1 || Panel2->isHidden()) return;
     PB1->move(4, PB1->y());
     HAUTEUR = chart::kOffset;
     PB1->resize(chart::kWidth, PB1->height());
@@ -264,6 +271,7 @@ void Tondulism::PB1Paint() {
 
 void Tondulism::GRAF() {
     if (Timer2->enabled()) return;
+    endChartAnimation();
     setAlphaBlendValue(0);
     pause(10);
 
@@ -310,6 +318,8 @@ void Tondulism::GRAF() {
         reportError(QString::fromStdString(e.what()));
         return;
     }
+    // Another panel's show routine ran inside the drawing: that panel has the window now.
+    if (Panel2->isHidden()) return;
 
     Shape1->place(1, 1, width() - 2, height() - 2);
 
@@ -440,6 +450,11 @@ void Tondulism::Timer4Timer() {
     Timer4->setEnabled(false);
     // A stop clicked during this pass already prevents this tick's step.
     processEvents();
+    // Another panel took the window during the pass: the animation ends with the chart.
+    if (Panel2->isHidden()) {
+        Timer4->Tag = AnimStopped;
+        return;
+    }
     const DateTime previous = DATEREF;
     if (Timer4->Tag == AnimForward) DATEREF += 1;
     if (Timer4->Tag == AnimBackward) DATEREF -= 1;

@@ -33,6 +33,15 @@ DateTime encodeFields(const DateFields& fields) {
                       strToIntOrThrow(fields.day));
 }
 
+bool isCalendarDate(const DateFields& fields) {
+    try {
+        encodeFields(fields);
+        return true;
+    } catch (const ConvertError&) {
+        return false;
+    }
+}
+
 std::string_view messageText(DateCheck check) {
     switch (check) {
     case DateCheck::MessageA:

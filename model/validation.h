@@ -27,6 +27,8 @@ DateCheck validateBirthdays(const DateFields& person1, bool compare, const DateF
 
 // Converts the three texts and encodes the date; throws ConvertError on either failure.
 DateTime encodeFields(const DateFields& fields);
+// Whether encodeFields takes the three texts.
+bool isCalendarDate(const DateFields& fields);
 
 std::string_view messageText(DateCheck check);
 

@@ -395,6 +395,7 @@ void Tondulism::statisticsTitle() {
 
 void Tondulism::MenuItem7Click() {
     if (menuBlocked()) return;
+    endChartAnimation();
     Panel5->hide();
     processEvents();
     if (alphaBlendValue() > 0) setAlphaBlendValue(0);

@@ -31,6 +31,7 @@ void Timer::tick() {
 
 void Timer::setEnabled(bool on) {
     if (!on) {
+        ++switchOffs_;
         timer_.stop();
         return;
     }
@@ -101,17 +102,20 @@ void Label::setCentred(bool horizontally, bool vertically) {
                  (vertically ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
+// The press effects follow any button; only the left button clicks.
 void Label::mousePressEvent(QMouseEvent* event) {
-    pressed_ = true;
+    if (event->button() == Qt::LeftButton) pressed_ = true;
     emit mouseDown();
     event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool wasPressed = pressed_;
-    pressed_ = false;
     emit mouseUp();
-    if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() == Qt::LeftButton) {
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+    }
     event->accept();
 }
 
@@ -127,7 +131,8 @@ void PaintBox::paintEvent(QPaintEvent*) {
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 Shape::Shape(QWidget* parent, const QString& name) : QWidget(parent) {
@@ -167,17 +172,20 @@ void Image::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, picture_);
 }
 
+// The press effects follow any button; only the left button clicks.
 void Image::mousePressEvent(QMouseEvent* event) {
-    pressed_ = true;
+    if (event->button() == Qt::LeftButton) pressed_ = true;
     emit mouseDown();
     event->accept();
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
-    const bool wasPressed = pressed_;
-    pressed_ = false;
     emit mouseUp();
-    if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() == Qt::LeftButton) {
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+    }
     event->accept();
 }
 

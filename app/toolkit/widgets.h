@@ -29,11 +29,15 @@ public:
     // handler's drawing does not stretch the period.
     void setEnabled(bool on);
     int interval() const { return interval_; }
+    // How many times it has been switched off: a handler that lets events run can tell
+    // whether someone else switched it off meanwhile.
+    quint64 switchOffs() const { return switchOffs_; }
 signals:
     void timeout();
 
 private:
     void tick();
+    quint64 switchOffs_ = 0;
     QTimer timer_;
     int interval_ = 0;
     bool inTick_ = false;

@@ -16,6 +16,7 @@ const QString kTextA =
                    "Example : 1980/12/31 for 31 of december 1980");
 const QString kTextB = QStringLiteral("The Date is not correct, it is not a date number\r\n"
                                       "Example : 1980/12/31 for 31 of december 1980");
+const QString kDateFormat = QStringLiteral("Date format is not valid...");
 
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 void fadeOut(Tondulism& w) {
@@ -67,6 +68,13 @@ private slots:
     void configurationOverAnOpenSetupEndsIt();
     void failedSaveKeepsThePanelOpen_data();
     void failedSaveKeepsThePanelOpen();
+    void greyedOutPersonTwoIsSavedAsItsLastStoredDate_data();
+    void greyedOutPersonTwoIsSavedAsItsLastStoredDate();
+    void configurationKeepsTheStoredDateOfAFailedComputation_data();
+    void configurationKeepsTheStoredDateOfAFailedComputation();
+    void failedComputationKeepsTheSetupGuarded();
+    void setupClosedDuringAnAnimationFrame_data();
+    void setupClosedDuringAnAnimationFrame();
 
 private:
     std::unique_ptr<MessageBoxAnswerer> answerer;
@@ -287,22 +295,22 @@ void SetupTest::okChecksTheFields_data() {
         << (QStringList{"1980", "12", ""} + bob) << false << kTextB << QString();
     QTest::newRow("an eleven-digit year gives B")
         << (QStringList{"19801231000", "12", "31"} + bob) << false << kTextB << QString();
-    QTest::newRow("30 February gives A and the setup stays open")
-        << (QStringList{"1980", "02", "30"} + bob) << false << kTextA << QString();
-    QTest::newRow("31 April gives A")
-        << (QStringList{"1980", "4", "31"} + bob) << false << kTextA << QString();
+    QTest::newRow("30 February gives the date-format warning and the setup stays open")
+        << (QStringList{"1980", "02", "30"} + bob) << false << kDateFormat << QString();
+    QTest::newRow("31 April gives the date-format warning")
+        << (QStringList{"1980", "4", "31"} + bob) << false << kDateFormat << QString();
     QTest::newRow("comparison on: person 2's month 13 gives B")
         << QStringList{"1980", "12", "31", "1975", "13", "02"} << true << kTextB << QString();
     QTest::newRow("comparison on: person 2's letters give B")
         << QStringList{"1980", "12", "31", "19x5", "06", "02"} << true << kTextB << QString();
-    QTest::newRow("comparison on: person 2's 30 February gives B")
-        << QStringList{"1980", "12", "31", "1975", "2", "30"} << true << kTextB << QString();
+    QTest::newRow("comparison on: person 2's 30 February gives the date-format warning")
+        << QStringList{"1980", "12", "31", "1975", "2", "30"} << true << kDateFormat << QString();
     QTest::newRow("comparison on: two good birthdays are accepted")
         << QStringList{"1980", "12", "31", "1975", "6", "2"} << true << QString()
         << "Ann;1980;12;31;Bob\"1975;06;02;1;0;1";
-    QTest::newRow("comparison off: person 2's letters pass the check, the save refuses them")
-        << QStringList{"1980", "12", "31", "abcd", "ef", "gh"} << false
-        << "The settings were not saved" << QString();
+    QTest::newRow("comparison off: person 2's letters pass the check, the stored date is saved")
+        << QStringList{"1980", "12", "31", "abcd", "ef", "gh"} << false << QString()
+        << "Ann;1980;12;31;Bob\"1975;06;02;0;0;1\n";
     QTest::newRow("person 1's fault is the one reported when both are wrong")
         << QStringList{"0", "12", "31", "abcd", "06", "02"} << true << kTextA << QString();
 }
@@ -523,6 +531,184 @@ void SetupTest::failedSaveKeepsThePanelOpen() {
     QCOMPARE(w.alphaBlendValue(), 255);
     QVERIFY(w.isVisible());
     QCOMPARE(fx.readSettings(), kSettings);
+}
+
+void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate_data() {
+    QTest::addColumn<QString>("stored");    // the settings file at start-up
+    QTest::addColumn<QStringList>("typed"); // person 2's date typed while comparison was on
+    QTest::addColumn<bool>("config");       // saved by the configuration's OK, else the setup's
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QStringList>("shown"); // person 2's fields afterwards
+
+    const QString bob = QStringLiteral("Ann;1980;12;31;Bob\"1975;06;02;0;0;1\n");
+    const QStringList bobShown{"1975", "06", "02"};
+    QTest::newRow("letters in the year, setup OK")
+        << kSettings << QStringList{"19x5", "06", "02"} << false << bob << bobShown;
+    QTest::newRow("letters in the year, configuration OK")
+        << kSettings << QStringList{"19x5", "06", "02"} << true << bob << bobShown;
+    QTest::newRow("month 13") << kSettings << QStringList{"1975", "13", "02"} << false << bob
+                              << bobShown;
+    QTest::newRow("day 32") << kSettings << QStringList{"1975", "06", "32"} << true << bob
+                            << bobShown;
+    QTest::newRow("30 February") << kSettings << QStringList{"1975", "2", "30"} << false << bob
+                                 << bobShown;
+    QTest::newRow("an empty year")
+        << kSettings << QStringList{"", "06", "02"} << true << bob << bobShown;
+    QTest::newRow("a date is saved as typed") << kSettings << QStringList{"1976", "7", "3"} << false
+                                              << "Ann;1980;12;31;Bob\"1976;07;03;0;0;1\n"
+                                              << QStringList{"1976", "07", "03"};
+    QTest::newRow("damaged in the file, never a date: the defaults")
+        << "Ann;1980;12;31;Bob\"19x5;06;02;0;0;1" << QStringList() << true
+        << "Ann;1980;12;31;Bob\"1900;12;31;0;0;1\n"
+        << QStringList{"1900", "12", "31"};
+}
+
+void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, config);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, shown);
+    WindowFixture fx(stored, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    if (!typed.isEmpty()) {
+        openSetup(w);
+        QTest::mouseClick(w.CheckBox1, Qt::LeftButton, {}, QPoint(8, 12));
+        w.maskEdit4->setText(typed[0]);
+        w.maskEdit5->setText(typed[1]);
+        w.maskEdit6->setText(typed[2]);
+        QTest::mouseClick(w.CheckBox1, Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(!w.maskEdit4->isEnabled());
+    }
+    if (config) {
+        w.MenuItem8->trigger();
+        fadeToEnd(w);
+        w.lbutton19Click();
+    } else {
+        w.lbutton1Click();
+    }
+    QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
+    QCOMPARE(fx.readSettings(), saved);
+    QCOMPARE(QStringList({w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}), shown);
+    QVERIFY(!w.Timer2->enabled());
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    // The next save goes through as well.
+    fadeToEnd(w);
+    w.MenuItem8->trigger();
+    fadeToEnd(w);
+    w.lbutton19Click();
+    QCOMPARE(fx.readSettings(), saved);
+    QVERIFY(answerer->texts.isEmpty());
+}
+
+void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation_data() {
+    QTest::addColumn<QStringList>("fields"); // person 1's date, then person 2's
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<bool>("cancelFirst"); // the setup is cancelled, then Config is chosen
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("person 1's 30 February, typed in a setup that Config replaced")
+        << QStringList{"1980", "02", "30", "1975", "06", "02"} << false << false
+        << "Zoe;1980;12;31;Bob\"1975;06;02;0;1;1\n";
+    QTest::newRow("person 2's 30 February with comparison on")
+        << QStringList{"1980", "12", "31", "1975", "02", "30"} << true << false
+        << "Zoe;1980;12;31;Bob\"1975;06;02;1;1;1\n";
+    QTest::newRow("person 1's 31 April left by Cancel, then Config")
+        << QStringList{"1980", "4", "31", "1975", "06", "02"} << false << true
+        << "Zoe;1980;12;31;Bob\"1975;06;02;0;1;1\n";
+}
+
+void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, compare);
+    QFETCH(bool, cancelFirst);
+    QFETCH(QString, saved);
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    w.CheckBox1->setChecked(compare);
+    type(w, fields);
+    if (cancelFirst) {
+        w.lbutton18Click();
+        fadeToEnd(w);
+    }
+    w.MenuItem8->trigger();
+    fadeToEnd(w);
+    // The rest of the configuration is saved: a new name and the one-icon switch.
+    w.Edit1->setText(QStringLiteral("Zoe"));
+    QTest::mouseClick(w.CheckBox3, Qt::LeftButton, {}, QPoint(8, 12));
+    w.lbutton19Click();
+    QVERIFY(!answerer->texts.isEmpty());
+    for (const QString& text : answerer->texts)
+        QCOMPARE(text, kDateFormat);
+    QCOMPARE(fx.readSettings(), saved);
+    // The fields show what was written, and the tray follows them again.
+    const QStringList written = saved.section('"', 1).left(10).split(';');
+    QCOMPARE(QStringList({w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}), written);
+    QCOMPARE(QStringList({w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text()}),
+             QStringList({"1980", "12", "31"}));
+    QCOMPARE(w.pbutton1->Tag, 1);
+    QVERIFY(!w.Timer2->enabled());
+    fadeToEnd(w);
+
+    // The next start uses the stored birthday without a warning.
+    answerer->texts.clear();
+    fx.startWindow();
+    fx.window->Timer1Timer();
+    QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
+    QVERIFY(fx.window->Timer3->enabled());
+    QVERIFY(!fx.window->Timer2->enabled());
+    QCOMPARE(fx.window->pbutton1->Tag, 1);
+}
+
+void SetupTest::failedComputationKeepsTheSetupGuarded() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    // The tray pictures go away while the setup is open: the computation after the check
+    // fails in the tray update, which has already stopped the animation.
+    QVERIFY(QDir(fx.folder.path() + QStringLiteral("/icobio")).removeRecursively());
+    type(w, {"1981", "1", "2", "1975", "6", "2"});
+    w.lbutton1Click();
+    QCOMPARE(answerer->texts, QStringList{kDateFormat});
+    QCOMPARE(w.pbutton1->Tag, 0);
+    QVERIFY(setupIsOpen(w));
+    QCOMPARE(fx.readSettings(), kSettings);
+    // The guarded menu items stay quiet, so the setup can only be left by OK or Cancel.
+    w.MenuItem3->trigger();
+    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(!w.Panel12->isHidden());
+    w.Timer2->setEnabled(false);
+}
+
+void SetupTest::setupClosedDuringAnAnimationFrame_data() {
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("OK") << "lbutton1Click";
+    QTest::newRow("Cancel") << "lbutton18Click";
+}
+
+void SetupTest::setupClosedDuringAnAnimationFrame() {
+    QFETCH(QString, closer);
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    openSetup(w);
+    const int frame = w.Timer2->Tag;
+    // The click comes while the frame lets pending events run.
+    QMetaObject::invokeMethod(&w, qPrintable(closer), Qt::QueuedConnection);
+    w.Timer2Timer();
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QVERIFY(w.Timer3->enabled());
+    // The frame is skipped and the animation stays off.
+    QVERIFY(!w.Timer2->enabled());
+    QCOMPARE(w.Timer2->Tag, frame);
+    fadeToEnd(w);
+    w.MenuItem3->trigger();
+    QVERIFY(!w.Panel5->isHidden());
+    QVERIFY(answerer->texts.isEmpty());
 }
 
 QTEST_MAIN(SetupTest)

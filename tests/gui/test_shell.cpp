@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "guitest.h"
+#include "weblink/browser.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -54,6 +55,10 @@ private slots:
     void menuItemOverAShownPanel();
     void menuItemDuringARunningFadeOut();
     void quitDuringAFadeEndsAtOnce();
+    void menuItemEndsAChartAnimation_data();
+    void menuItemEndsAChartAnimation();
+    void onlyTheLeftButtonClicks_data();
+    void onlyTheLeftButtonClicks();
 
 private:
     std::unique_ptr<MessageBoxAnswerer> answerer;
@@ -342,6 +347,99 @@ void ShellTest::quitDuringAFadeEndsAtOnce() {
     // No further fade step ran and nothing was written.
     QCOMPARE(w.alphaBlendValue(), 30);
     QCOMPARE(fx.readSettings(), kSettings);
+}
+
+void ShellTest::menuItemEndsAChartAnimation_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("ownBitmap"); // the panel paints its own background bitmap
+    QTest::newRow("Today's power") << "MenuItem3"
+                                   << "Panel5" << true;
+    QTest::newRow("Statistic") << "MenuItem7"
+                               << "Panel10" << true;
+    QTest::newRow("About") << "MenuItem4"
+                           << "Panel8" << true;
+    QTest::newRow("Setup birthdays") << "MenuItem5"
+                                     << "Panel12" << false;
+    QTest::newRow("Config") << "MenuItem8"
+                            << "Panel14" << false;
+    QTest::newRow("Graphic, the chart itself") << "MenuItem1"
+                                               << "Panel2" << false;
+}
+
+void ShellTest::menuItemEndsAChartAnimation() {
+    QFETCH(QString, item);
+    QFETCH(QString, panel);
+    QFETCH(bool, ownBitmap);
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    w.MenuItem1Click();
+    fadeToEnd(w);
+    w.lbutton21Click(); // ">"
+    w.Timer4Timer();
+    QVERIFY(w.Timer4->enabled());
+
+    w.findChild<QAction*>(item)->trigger();
+    fadeToEnd(w);
+    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QVERIFY(!w.Timer4->enabled());
+    const DateTime reference = w.DATEREF;
+    const QImage shown = w.BUFFERALL ? *w.BUFFERALL : QImage();
+    if (ownBitmap) QCOMPARE(shown.size(), w.size());
+    // The ticks that would have come, and a drawing of the chart asked for meanwhile.
+    for (int i = 0; i < 3; ++i)
+        w.Timer4Timer();
+    w.GRILLE();
+    QCOMPARE(w.DATEREF, reference);
+    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    QCOMPARE(firstDifference(w.BUFFERALL ? *w.BUFFERALL : QImage(), shown), QString());
+    QVERIFY(!w.Timer4->enabled());
+    w.Timer2->setEnabled(false);
+}
+
+void ShellTest::onlyTheLeftButtonClicks_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("button");
+    QStringList controls;
+    for (int n = 1; n <= 23; ++n)
+        controls << QStringLiteral("lbutton%1").arg(n);
+    controls << "OvcURL1"
+             << "Image1"
+             << "Label23"
+             << "PB1";
+    const QList<QPair<const char*, Qt::MouseButton>> buttons{
+        {"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}};
+    for (const QString& c : controls)
+        for (const auto& [name, b] : buttons)
+            QTest::addRow("%s, %s button", qPrintable(c), name) << c << int(b);
+}
+
+void ShellTest::onlyTheLeftButtonClicks() {
+    QFETCH(QString, control);
+    QFETCH(int, button);
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    THEDEFAULTBROWSER.clear(); // the links open nothing here
+    auto* c = w.findChild<QWidget*>(control);
+    QVERIFY(c);
+    QSignalSpy clicks(c, SIGNAL(clicked()));
+    const bool pressEffects = c->metaObject()->indexOfSignal("mouseDown()") >= 0;
+    std::unique_ptr<QSignalSpy> downs, ups;
+    if (pressEffects) {
+        downs = std::make_unique<QSignalSpy>(c, SIGNAL(mouseDown()));
+        ups = std::make_unique<QSignalSpy>(c, SIGNAL(mouseUp()));
+    }
+    QTest::mouseClick(c, Qt::MouseButton(button), {}, QPoint(3, 3));
+    QCOMPARE(clicks.size(), button == Qt::LeftButton ? 1 : 0);
+    // The press effects follow every button.
+    if (pressEffects) {
+        QCOMPARE(downs->size(), 1);
+        QCOMPARE(ups->size(), 1);
+    }
+    w.Timer2->setEnabled(false);
 }
 
 QTEST_MAIN(ShellTest)

@@ -43,6 +43,12 @@ private slots:
     void hintsShowMarkupLiterally_data();
     void hintsShowMarkupLiterally();
     void storedNameEncodings();
+    void personTwoInTheComputation_data();
+    void personTwoInTheComputation();
+    void storedBirthdayRangeAtLoad_data();
+    void storedBirthdayRangeAtLoad();
+    void oneIconModeFromTheFile_data();
+    void oneIconModeFromTheFile();
 };
 
 void StartupTest::bannerThenSettingsTwoSecondsLater() {
@@ -365,6 +371,130 @@ void StartupTest::hintsShowMarkupLiterally() {
         if (oneIcon) QCOMPARE(shown.count("\r\n"), 5);
     }
     QCOMPARE(answers.texts, QStringList());
+}
+
+void StartupTest::personTwoInTheComputation_data() {
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<QStringList>("person2"); // year, month, day
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("comparison on: person 2's powers are computed")
+        << true << QStringList{"1975", "06", "02"} << true;
+    QTest::newRow("comparison off: person 2's powers keep their old values")
+        << false << QStringList{"1975", "06", "02"} << true;
+    QTest::newRow("comparison on, person 2 no date: heading and person 1's powers stay new")
+        << true << QStringList{"1975", "02", "30"} << false;
+}
+
+void StartupTest::personTwoInTheComputation() {
+    QFETCH(bool, compare);
+    QFETCH(QStringList, person2);
+    QFETCH(bool, succeeds);
+    WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    w.Timer1->setEnabled(false);
+    MessageBoxAnswerer answers;
+    w.Edit1->setText("Ann");
+    w.Edit2->setText("Bob");
+    w.maskEdit3->setText("1980");
+    w.maskEdit2->setText("06");
+    w.maskEdit1->setText("15");
+    w.maskEdit4->setText(person2[0]);
+    w.maskEdit5->setText(person2[1]);
+    w.maskEdit6->setText(person2[2]);
+    w.CheckBox1->setChecked(compare);
+    // Values no computation of these birthdays gives.
+    w.EMO = w.INT = w.PHY = w.INTUI = -1;
+    w.EMO2 = w.INT2 = w.PHY2 = w.INTUI2 = -2;
+    w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
+    w.BIOICON();
+    QCOMPARE(w.pbutton1->Tag, succeeds ? 1 : 0);
+    QCOMPARE(answers.texts,
+             succeeds ? QStringList() : QStringList{QStringLiteral("Date format is not valid...")});
+    QCOMPARE(w.Label2->text(),
+             compare ? QStringLiteral("Biorhythm of Ann and Bob for today : 05/03/2013")
+                     : QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
+    const Powers p1 = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
+    QCOMPARE((QList<int>{w.EMO, w.INT, w.PHY, w.INTUI}),
+             (QList<int>{p1.value[0], p1.value[1], p1.value[2], p1.value[3]}));
+    QList<int> expected2{-2, -2, -2, -2};
+    if (compare && succeeds) {
+        const Powers p2 = powersOn(encodeDate(1975, 6, 2), encodeDate(2013, 3, 5));
+        expected2 = {p2.value[0], p2.value[1], p2.value[2], p2.value[3]};
+    }
+    QCOMPARE((QList<int>{w.EMO2, w.INT2, w.PHY2, w.INTUI2}), expected2);
+}
+
+void StartupTest::storedBirthdayRangeAtLoad_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("birthdayUsed"); // else the setup opens
+    QTest::addColumn<bool>("warned");       // the computation's warning
+    const QString bob = QStringLiteral("Bob\"1975;06;02;0;0;1");
+    QTest::newRow("person 1, year 0000") << "Ann;0000;06;15;" + bob << false << false;
+    QTest::newRow("person 1, year 3000") << "Ann;3000;06;15;" + bob << false << false;
+    QTest::newRow("person 1, month 13") << "Ann;1980;13;15;" + bob << false << false;
+    QTest::newRow("person 1, day 32") << "Ann;1980;06;32;" + bob << false << false;
+    QTest::newRow("person 1, year 2999 is in range") << "Ann;2999;06;15;" + bob << true << false;
+    // Person 2's birthday is not checked on load; with comparison on the computation reports it.
+    // The computation takes years up to 9999.
+    const QList<QPair<const char*, bool>> person2{
+        {"0000;06;02", true}, {"3000;06;02", false}, {"1975;13;02", true}, {"1975;06;32", true}};
+    for (const auto& [date, warns] : person2)
+        QTest::addRow("person 2, %s", date)
+            << "Ann;1980;06;15;Bob\"" + QString::fromLatin1(date) + ";1;0;1" << true << warns;
+    QTest::newRow("person 2, day 32, comparison off")
+        << "Ann;1980;06;15;Bob\"1975;06;32;0;0;1" << true << false;
+}
+
+void StartupTest::storedBirthdayRangeAtLoad() {
+    QFETCH(QString, line);
+    QFETCH(bool, birthdayUsed);
+    QFETCH(bool, warned);
+    WindowFixture fx(line, fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    Tondulism& w = *fx.window;
+    MessageBoxAnswerer answers;
+    w.Timer1Timer();
+    QCOMPARE(answers.texts,
+             warned ? QStringList{QStringLiteral("Date format is not valid...")} : QStringList());
+    QCOMPARE(w.Timer3->enabled(), birthdayUsed);
+    // Without a usable birthday the banner fades out into the setup.
+    QCOMPARE(w.lbutton13->Tag, birthdayUsed ? 0 : 1);
+    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    if (birthdayUsed)
+        QCOMPARE(
+            int(w.EMO),
+            powersOn(encodeDate(line.mid(4, 4).toInt(), 6, 15), encodeDate(2013, 3, 5)).value[0]);
+    w.Timer2->setEnabled(false);
+}
+
+void StartupTest::oneIconModeFromTheFile_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("birthdayUsed");
+    QTest::newRow("a usable birthday") << "Ann;1980;06;15;Bob\"1975;06;02;0;1;1" << true;
+    QTest::newRow("an unusable birthday: the setup opens, one icon still")
+        << "Ann;1980;13;15;Bob\"1975;06;02;0;1;1" << false;
+}
+
+void StartupTest::oneIconModeFromTheFile() {
+    QFETCH(QString, line);
+    QFETCH(bool, birthdayUsed);
+    WindowFixture fx(line, fromCivil(2013, 3, 5, 14, 0, 0));
+    MessageBoxAnswerer answers; // the switch's own computation warns about month 13
+    fx.settle();
+    Tondulism& w = *fx.window;
+    QVERIFY(w.CheckBox3->isChecked());
+    QCOMPARE(w.Timer2->enabled(), !birthdayUsed);
+    if (!birthdayUsed) {
+        // The setup confirmed with a good birthday: still the one icon.
+        w.maskEdit2->setText("06");
+        w.lbutton1Click();
+    }
+    QVERIFY(w.TrayIcon1->isVisible());
+    QVERIFY(!w.TrayIcon2->isVisible());
+    QVERIFY(!w.TrayIcon3->isVisible());
+    QVERIFY(!w.TrayIcon4->isVisible());
+    QVERIFY(w.TrayIcon1->toolTip().contains("Today your powers are :"));
 }
 
 QTEST_MAIN(StartupTest)

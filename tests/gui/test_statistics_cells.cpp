@@ -44,6 +44,8 @@ private slots:
     void scrollBarOnlyWhenNeeded_data();
     void scrollBarOnlyWhenNeeded();
     void currentRowAndTopRow();
+    void everyGridsColours_data();
+    void everyGridsColours();
 
 private:
     std::unique_ptr<StatisticsWindow> s;
@@ -237,6 +239,60 @@ void TestStatisticsCells::currentRowAndTopRow() {
     QCOMPARE(g->row(), 3);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(40, 5));
     QCOMPARE(g->row(), 3);
+}
+
+// The start of each fill and its colour ten rows of pixels down (half way through a 20-pixel
+// row: start + 10 * (end - start) / 20 per channel, truncated toward zero).
+void TestStatisticsCells::everyGridsColours_data() {
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<QColor>("title"); // the title fill's first colour
+    QTest::addColumn<QColor>("selectedFrom");
+    QTest::addColumn<QColor>("selectedTo");
+    QTest::addColumn<QColor>("otherFrom");
+    QTest::addColumn<QColor>("otherTo");
+    const QColor red(0xFF, 0, 0), yellow(0xFF, 0xFF, 0), lime(0, 0xFF, 0), fuchsia(0xFF, 0, 0xFF),
+        olive(0x80, 0x80, 0), green(0, 0x80, 0), purple(0x80, 0, 0x80), maroon(0x80, 0, 0),
+        aqua(0, 0xFF, 0xFF), black(0, 0, 0), darkRed(0xB7, 0, 0);
+    QTest::newRow("Emotion") << 1 << red << darkRed << black << red << black;
+    QTest::newRow("Intellect") << 2 << yellow << olive << black << yellow << black;
+    QTest::newRow("Physical") << 3 << lime << green << black << lime << black;
+    QTest::newRow("Intuitive") << 4 << fuchsia << purple << black << fuchsia << black;
+    QTest::newRow("Emo+Intel") << 5 << red << olive << red << yellow << red;
+    QTest::newRow("Phys+Emo") << 6 << red << green << red << lime << red;
+    QTest::newRow("Emo+Intui") << 7 << red << fuchsia << maroon << fuchsia << red;
+    QTest::newRow("Phy+Intel") << 8 << lime << yellow << green << yellow << lime;
+    QTest::newRow("Intel+Intui") << 9 << fuchsia << olive << fuchsia << yellow << fuchsia;
+    QTest::newRow("Phys+Intui") << 10 << lime << fuchsia << green << fuchsia << lime;
+    QTest::newRow("Phy+Em+Int") << 11 << red << red << lime << red << lime;
+    QTest::newRow("Em+Int+Intui") << 13 << red << red << purple << red << purple;
+    QTest::newRow("Phy+Int+Intui") << 14 << yellow << yellow << purple << yellow << purple;
+    QTest::newRow("Phy+Em+Intui") << 15 << fuchsia << fuchsia << lime << fuchsia << lime;
+    QTest::newRow("All together") << 16 << red << aqua << fuchsia << aqua << fuchsia;
+}
+
+void TestStatisticsCells::everyGridsColours() {
+    QFETCH(int, grid);
+    QFETCH(QColor, title);
+    QFETCH(QColor, selectedFrom);
+    QFETCH(QColor, selectedTo);
+    QFETCH(QColor, otherFrom);
+    QFETCH(QColor, otherTo);
+    auto halfWay = [](const QColor& from, const QColor& to) {
+        return QColor(from.red() + 10 * (to.red() - from.red()) / 20,
+                      from.green() + 10 * (to.green() - from.green()) / 20,
+                      from.blue() + 10 * (to.blue() - from.blue()) / 20)
+            .name();
+    };
+    StringGrid* g = gridNumber(s->w, grid);
+    QVERIFY2(g->rowCount() >= 3, "two dates at least, one selected and one not");
+    g->setRow(1);
+    g->setTopRow(1);
+    const QImage cells = g->renderCells();
+    QCOMPARE(pixelHex(cells, 1, 0), title.name());
+    QCOMPARE(pixelHex(cells, 1, 20), selectedFrom.name());
+    QCOMPARE(pixelHex(cells, 1, 30), halfWay(selectedFrom, selectedTo));
+    QCOMPARE(pixelHex(cells, 1, 40), otherFrom.name());
+    QCOMPARE(pixelHex(cells, 1, 50), halfWay(otherFrom, otherTo));
 }
 
 QTEST_MAIN(TestStatisticsCells)

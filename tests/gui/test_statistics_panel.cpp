@@ -23,7 +23,9 @@ private slots:
     void combinationGridWidths();
     void birthdayThatIsNoDateWarnsAndLeavesTitlesOnly_data();
     void birthdayThatIsNoDateWarnsAndLeavesTitlesOnly();
+    void doubleClickOnADateOpensTheChartThere_data();
     void doubleClickOnADateOpensTheChartThere();
+    void setupOkWithPerson2ChosenRecomputesForPerson1();
     void doubleClickOnATitleOnlyGridDoesNothing();
     void statButtonLeadsHereAndOkCloses();
     void backgroundIsPaintedOnlyWhileArmed();
@@ -288,20 +290,52 @@ void TestStatisticsPanel::birthdayThatIsNoDateWarnsAndLeavesTitlesOnly() {
     QCOMPARE(answerer.texts.size(), 1);
 }
 
+void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere_data() {
+    QTest::addColumn<int>("topRow");
+    QTest::addColumn<int>("y"); // of the double click in the grid
+    QTest::addColumn<int>("row");
+    QTest::newRow("row 1, just under the title row") << 1 << 30 << 1;
+    QTest::newRow("scrolled down: the third row in view") << 40 << 70 << 42;
+}
+
 void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
+    QFETCH(int, topRow);
+    QFETCH(int, y);
+    QFETCH(int, row);
     StatisticsWindow s;
     s.setPerson1(2013, 5, 5);
     s.w->MenuItem7Click();
     StringGrid* grid = s.w->StringGrid1;
     QCOMPARE(grid->cell(2), QStringLiteral("09/06/2013"));
     QCOMPARE(grid->cell(1), QStringLiteral("12/05/2013"));
-    // Row 1 lies just under the title row.
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(45, 30));
-    QCOMPARE(grid->row(), 1);
-    QCOMPARE(s.w->DATEREF, encodeDate(2013, 5, 12));
+    grid->setTopRow(topRow);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(45, y));
+    QCOMPARE(grid->row(), row);
+    // Emotional tops come every 28 days from 12/05/2013.
+    QCOMPARE(s.w->DATEREF, encodeDate(2013, 5, 12) + 28 * (row - 1));
     // The chart opens in place of this panel.
     QTRY_VERIFY(s.w->Panel10->isHidden());
     QTRY_VERIFY(!s.w->Panel2->isHidden());
+}
+
+void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
+    StatisticsWindow s;
+    s.setPerson2(2013, 5, 5);
+    s.w->CheckBox1->setChecked(true);
+    s.w->MenuItem7Click();
+    const QStringList person1 = s.texts(s.w->StringGrid5);
+    QTest::mouseClick(s.w->RadioButton2, Qt::LeftButton, {}, QPoint(8, 10));
+    QVERIFY(s.texts(s.w->StringGrid5) != person1);
+    s.closePanel();
+    s.w->Panel10->Tag = 1; // computed: only the OK's own recomputation may change the grids
+    s.w->MenuItem5Click();
+    QTRY_VERIFY(!s.w->alpha->enabled());
+    s.w->lbutton1Click();
+    QVERIFY(s.w->RadioButton1->isChecked());
+    QVERIFY(s.w->Panel10->isHidden());
+    QCOMPARE(s.texts(s.w->StringGrid5), person1);
+    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Ann"));
+    QCOMPARE(s.w->pbutton1->Tag, 1);
 }
 
 void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
