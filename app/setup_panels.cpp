@@ -268,8 +268,8 @@ void Tondulism::lbutton1Click() {
     }
     BIOICON();
     if (pbutton1->Tag != 1) {
-        // A failed computation (a tray picture that cannot be read) keeps the setup open; the
-        // tray update had already stopped the animation, which keeps the menu guarded.
+        // The fields were checked above, so this is a guard: should the computation fail after
+        // its tray update stopped the animation, the setup stays open and the menu guarded.
         Timer2->setEnabled(true);
         return;
     }

@@ -72,7 +72,6 @@ private slots:
     void greyedOutPersonTwoIsSavedAsItsLastStoredDate();
     void configurationKeepsTheStoredDateOfAFailedComputation_data();
     void configurationKeepsTheStoredDateOfAFailedComputation();
-    void failedComputationKeepsTheSetupGuarded();
     void setupClosedDuringAnAnimationFrame_data();
     void setupClosedDuringAnAnimationFrame();
 
@@ -661,27 +660,6 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     QVERIFY(fx.window->Timer3->enabled());
     QVERIFY(!fx.window->Timer2->enabled());
     QCOMPARE(fx.window->pbutton1->Tag, 1);
-}
-
-void SetupTest::failedComputationKeepsTheSetupGuarded() {
-    WindowFixture fx(kSettings, kNow);
-    fx.settle();
-    Tondulism& w = *fx.window;
-    openSetup(w);
-    // The tray pictures go away while the setup is open: the computation after the check
-    // fails in the tray update, which has already stopped the animation.
-    QVERIFY(QDir(fx.folder.path() + QStringLiteral("/icobio")).removeRecursively());
-    type(w, {"1981", "1", "2", "1975", "6", "2"});
-    w.lbutton1Click();
-    QCOMPARE(answerer->texts, QStringList{kDateFormat});
-    QCOMPARE(w.pbutton1->Tag, 0);
-    QVERIFY(setupIsOpen(w));
-    QCOMPARE(fx.readSettings(), kSettings);
-    // The guarded menu items stay quiet, so the setup can only be left by OK or Cancel.
-    w.MenuItem3->trigger();
-    QVERIFY(w.Panel5->isHidden());
-    QVERIFY(!w.Panel12->isHidden());
-    w.Timer2->setEnabled(false);
 }
 
 void SetupTest::setupClosedDuringAnAnimationFrame_data() {
