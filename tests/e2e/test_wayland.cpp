@@ -5,8 +5,10 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QtTest>
 
 #include "harness.h"
@@ -58,20 +60,40 @@ QStringList programXWindows() {
     return out;
 }
 
+// This process is the watcher the program asks (blocking) whether a tray is there: a blocking
+// call from here to the program could wait for the program while the program waits for us. So
+// every call to the program is made while this side goes on answering.
+template <typename... Args>
+QDBusMessage callWhileServing(QDBusAbstractInterface& target, const QString& method,
+                              Args&&... args) {
+    QDBusPendingCallWatcher pending(target.asyncCall(method, std::forward<Args>(args)...));
+    QEventLoop loop;
+    QObject::connect(&pending, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    if (!pending.isFinished()) loop.exec();
+    return pending.reply();
+}
+
 // Chooses the item of that caption in a registered tray item's menu, as a tray host does when
 // the user clicks it; false when no such item was found.
 bool chooseFromItemMenu(const QString& service, const QString& caption) {
-    QDBusInterface item(service, QStringLiteral("/StatusNotifierItem"),
-                        QStringLiteral("org.kde.StatusNotifierItem"));
-    const QString menuPath = item.property("Menu").value<QDBusObjectPath>().path();
+    QDBusInterface itemProperties(service, QStringLiteral("/StatusNotifierItem"),
+                                  QStringLiteral("org.freedesktop.DBus.Properties"));
+    const QDBusMessage menuReply =
+        callWhileServing(itemProperties, QStringLiteral("Get"),
+                         QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Menu"));
+    if (menuReply.type() != QDBusMessage::ReplyMessage || menuReply.arguments().isEmpty())
+        return false;
+    const QString menuPath = qdbus_cast<QDBusObjectPath>(
+                                 menuReply.arguments().constFirst().value<QDBusVariant>().variant())
+                                 .path();
     if (menuPath.isEmpty()) return false;
     QDBusInterface menu(service, menuPath, QStringLiteral("com.canonical.dbusmenu"));
     // Item ids are small numbers given in order of creation; ask for the labels of the first few.
     QList<int> ids;
     for (int id = 0; id < 64; ++id)
         ids << id;
-    const QDBusMessage reply = menu.call(QStringLiteral("GetGroupProperties"),
-                                         QVariant::fromValue(ids), QStringList{"label"});
+    const QDBusMessage reply = callWhileServing(menu, QStringLiteral("GetGroupProperties"),
+                                                QVariant::fromValue(ids), QStringList{"label"});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
     const QDBusArgument items = reply.arguments().constFirst().value<QDBusArgument>();
     int chosen = -1;
@@ -86,8 +108,9 @@ bool chooseFromItemMenu(const QString& service, const QString& caption) {
     }
     items.endArray();
     if (chosen < 0) return false;
-    const QDBusMessage done = menu.call(QStringLiteral("Event"), chosen, QStringLiteral("clicked"),
-                                        QVariant::fromValue(QDBusVariant(QString())), 0u);
+    const QDBusMessage done =
+        callWhileServing(menu, QStringLiteral("Event"), chosen, QStringLiteral("clicked"),
+                         QVariant::fromValue(QDBusVariant(QString())), 0u);
     return done.type() == QDBusMessage::ReplyMessage;
 }
 
@@ -151,7 +174,8 @@ void WaylandTest::platformFollowsTheSession() {
     const QString firstItem = watcher_.items().constFirst();
     QDBusInterface item(firstItem, QStringLiteral("/StatusNotifierItem"),
                         QStringLiteral("org.kde.StatusNotifierItem"));
-    QCOMPARE(item.call(QStringLiteral("Activate"), 10, 10).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(callWhileServing(item, QStringLiteral("Activate"), 10, 10).type(),
+             QDBusMessage::ReplyMessage);
     QVERIFY(chooseFromItemMenu(firstItem, QStringLiteral("Today's power")));
     if (onX11)
         QTRY_VERIFY_WITH_TIMEOUT(programXWindows().filter(QStringLiteral("655x284")).size() == 1,
@@ -177,7 +201,8 @@ void WaylandTest::leftClickOpensNoMenuOfItsOwn() {
     const QString firstItem = watcher_.items().constFirst();
     QDBusInterface item(firstItem, QStringLiteral("/StatusNotifierItem"),
                         QStringLiteral("org.kde.StatusNotifierItem"));
-    QCOMPARE(item.call(QStringLiteral("Activate"), 10, 10).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(callWhileServing(item, QStringLiteral("Activate"), 10, 10).type(),
+             QDBusMessage::ReplyMessage);
     // The host's own menu serves: Quit through it ends the program after the click.
     QVERIFY(chooseFromItemMenu(firstItem, QStringLiteral("Quit")));
     QTRY_COMPARE_WITH_TIMEOUT(program.process().state(), QProcess::NotRunning, 10000);
