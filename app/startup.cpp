@@ -65,8 +65,8 @@ void Tondulism::FormCreate() {
     settingsFile = QString::fromStdString(settingsPath(OPATH.toStdString()));
     pictureFolder = resolvePictureFolder(OPATH);
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
-    Label23->setFont(pointFont(Label23->font().family(), 10, true));
-    Label24->setFont(pointFont(Label24->font().family(), 30, true));
+    Label23->setFont(pixelFont(Label23->font().family(), 10, true));
+    Label24->setFont(pixelFont(Label24->font().family(), 30, true));
     Panel13->setColor(colors::Silver);
     Panel15->hide();
     CheckBox3->move(CheckBox3->x(), 36);

@@ -38,6 +38,7 @@ Tondulism::Tondulism(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     setObjectName(QStringLiteral("ondulism"));
     setWindowTitle(QStringLiteral("Ondulis by TAVRO"));
     setGeometry(49, 22, 1012, 536);
+    setOwnLook(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, colors::WindowGreen);
     setPalette(p);
@@ -57,6 +58,7 @@ Tondulism::Tondulism(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     buildStatisticsPanel();
     buildSetupPanels();
     buildAboutPanel();
+    giveOwnStyle(this);
     FormCreate();
 }
 
@@ -136,7 +138,10 @@ void Tondulism::releaseBuffer() {
 
 void Tondulism::newBuffer(int width, int height) {
     if (Button1->Tag == 1) BUFFERALL.reset();
-    BUFFERALL = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    // At the screen's device pixel ratio: the panels draw in logical pixels, the bitmap holds
+    // device pixels, so nothing is scaled up on the way to the screen.
+    BUFFERALL = std::make_unique<QImage>(
+        canvasImage(width, height, devicePixelRatioF(), QImage::Format_RGB32));
     BUFFERALL->fill(Qt::black);
     Button1->Tag = 1;
 }

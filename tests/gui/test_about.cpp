@@ -219,7 +219,7 @@ private slots:
         clock.start();
         QTest::mouseClick(w->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(w->Panel9->isVisible());
-        QCOMPARE(w->Label24->font().pointSize(), 30);
+        QCOMPARE(w->Label24->font().pixelSize(), 30);
         QTest::qWait(2000);
         QVERIFY(w->Panel9->isVisible());
         const qint64 second = clock.elapsed();
