@@ -11,7 +11,7 @@
 namespace ondulis {
 
 int toDevice(int logical, qreal ratio) {
-    return ratio == 1.0 ? logical : static_cast<int>(std::ceil(logical * ratio - 0.5));
+    return ratio == 1.0 ? logical : static_cast<int>(std::floor(logical * ratio + 0.5));
 }
 
 QImage canvasImage(int width, int height, qreal ratio, QImage::Format format) {
@@ -28,10 +28,10 @@ void gradientFill(QImage& image, int left, int top, int right, int bottom, const
     const int r0 = from.red(), g0 = from.green(), b0 = from.blue();
     const int dr = to.red() - r0, dg = to.green() - g0, db = to.blue() - b0;
     auto colour = [&](int i) { return qRgb(r0 + i * dr / n, g0 + i * dg / n, b0 + i * db / n); };
-    // The line a device pixel belongs to: the logical pixel holding its centre.
+    // The line a device pixel belongs to: the logical pixel holding its centre (see toDevice).
     const qreal ratio = image.devicePixelRatio();
     auto line = [ratio](int device) {
-        return ratio == 1.0 ? device : static_cast<int>(std::floor((device + 0.5) / ratio));
+        return ratio == 1.0 ? device : static_cast<int>(std::ceil((device + 0.5) / ratio)) - 1;
     };
     // Only the part inside the image is drawn; the colours still count from the rectangle's edge.
     const int x0 = std::max(toDevice(left, ratio), 0);

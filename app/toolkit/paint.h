@@ -19,8 +19,9 @@ enum class GradientDirection { Horizontal, Vertical };
 void gradientFill(QImage& image, int left, int top, int right, int bottom, const QColor& from,
                   const QColor& to, GradientDirection direction);
 
-// The first device pixel whose centre lies at or after the logical edge: [toDevice(a),
-// toDevice(b)) are the device pixels of the logical span [a, b).
+// The first device pixel whose centre lies after the logical edge (a centre on the edge goes to
+// the pixel before it, as Qt's own fills place it): [toDevice(a), toDevice(b)) are the device
+// pixels of the logical span [a, b), and toDevice(width) is the device width Qt gives a widget.
 int toDevice(int logical, qreal ratio);
 
 // An image of the given logical size made at a device pixel ratio.

@@ -144,10 +144,14 @@ void Shape::place(int left, int top, int width, int height) {
 }
 
 void Shape::paintEvent(QPaintEvent*) {
+    // Four filled one-pixel bands rather than a stroked rectangle: at a fractional device pixel
+    // ratio a one-pixel pen centred on the widget's first row or column can fall just outside
+    // the device pixels the widget owns, and the top and left lines vanish.
     QPainter painter(this);
-    painter.setPen(QPen(colors::White, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    const int w = width(), h = height();
+    for (const QRect& band :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(band, colors::White);
 }
 
 Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : QWidget(parent) {
