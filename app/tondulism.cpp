@@ -137,11 +137,18 @@ void Tondulism::releaseBuffer() {
 }
 
 void Tondulism::newBuffer(int width, int height) {
-    if (Button1->Tag == 1) BUFFERALL.reset();
     // At the screen's device pixel ratio: the panels draw in logical pixels, the bitmap holds
     // device pixels, so nothing is scaled up on the way to the screen.
-    BUFFERALL = std::make_unique<QImage>(
-        canvasImage(width, height, devicePixelRatioF(), QImage::Format_RGB32));
+    const qreal ratio = devicePixelRatioF();
+    QImage fresh;
+    // A new bitmap on the old one's memory when the size is the same (every animation tick): a
+    // scaled screen's bitmap is megabytes, which a fresh allocation would map and fault in anew.
+    if (Button1->Tag == 1 && BUFFERALL && BUFFERALL->devicePixelRatio() == ratio &&
+        BUFFERALL->size() == QSize(toDevice(width, ratio), toDevice(height, ratio)))
+        fresh = std::move(*BUFFERALL);
+    else
+        fresh = canvasImage(width, height, ratio, QImage::Format_RGB32);
+    BUFFERALL = std::make_unique<QImage>(std::move(fresh));
     BUFFERALL->fill(Qt::black);
     Button1->Tag = 1;
 }
