@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils imagemagick
+  qt6ct qt6-gtk-platformtheme
   faketime libfaketime procps time
   libbenchmark-dev
 )
