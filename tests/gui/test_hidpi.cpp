@@ -141,6 +141,22 @@ private slots:
             QVERIFY(mixedBlocks(label) > 20);
         }
     }
+
+    void statisticsAreDrawnAtTheScreensResolution() {
+        w->MenuItem7Click();
+        fadeToEnd(*w);
+        QTRY_VERIFY_WITH_TIMEOUT(w->Panel11->isHidden(), 20000);
+        QVERIFY(!w->Panel10->isHidden());
+        QVERIFY(w->StringGrid1->rowCount() > 1);
+        QCOMPARE(missingFrame(rgb(w->Panel10->grab()), w->Shape3, ratio), QString());
+        // The five bands behind the grids, and the grids' cells, hold device pixels.
+        QImage bands = canvasImage(w->width(), w->height(), ratio, QImage::Format_RGB32);
+        paintFiveBands(bands, w->width(), w->height());
+        const QImage shown = rgb(w->PB2->grab());
+        const QRect top(0, 0, int(w->width() * ratio), toDevice(3, ratio));
+        QCOMPARE(firstDifference(shown.copy(top), bands.copy(top)), QString());
+        if (ratio == 2.0) QVERIFY(mixedBlocks(rgb(w->StringGrid1->grab())) > 50);
+    }
 };
 
 QTEST_MAIN(HiDpiTest)
