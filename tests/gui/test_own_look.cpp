@@ -31,7 +31,7 @@ QFont largeFont() {
     return f;
 }
 
-enum class Shown { Setup, Today, Chart, DateChooser };
+enum class Shown { Setup, Today, Chart, DateChooser, Statistics };
 
 // The whole window with one panel open, as the user sees it.
 QImage grabPanel(Shown panel) {
@@ -53,8 +53,15 @@ QImage grabPanel(Shown panel) {
         fadeToEnd(w);
         w.lbutton3Click();
         break;
+    case Shown::Statistics:
+        w.MenuItem7Click();
+        QTest::qWaitFor([&] { return w.Panel11->isHidden(); }, 20000);
+        break;
     }
     fadeToEnd(w);
+    // Nothing to compare unless the panel opened.
+    QWidget* const panels[] = {w.Panel12, w.Panel5, w.Panel2, w.Panel4, w.Panel10};
+    if (panels[int(panel)]->isHidden() || !w.isVisible()) return QImage();
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -79,6 +86,7 @@ private slots:
         QTest::newRow("today's power, dark and large") << Shown::Today << true << true;
         QTest::newRow("chart, dark and large") << Shown::Chart << true << true;
         QTest::newRow("date chooser, dark and large") << Shown::DateChooser << true << true;
+        QTest::newRow("statistics, dark and large") << Shown::Statistics << true << true;
     }
     void desktopThemeChangesNoPixel() {
         QFETCH(Shown, panel);
@@ -88,6 +96,7 @@ private slots:
         if (dark) QApplication::setPalette(darkPalette());
         if (large) QApplication::setFont(largeFont());
         const QImage themed = grabPanel(panel);
+        QVERIFY(!light.isNull());
         QCOMPARE(firstDifference(themed, light), QString());
     }
 
