@@ -115,15 +115,13 @@ void Tondulism::MenuItem4Click() {
     for (QWidget* p : {Panel5, Panel4, Panel10, Panel2, Panel12, Panel8})
         p->hide();
     Label21->move(Label21->x(), 60);
-    // Size 15 as the panel was laid out: 15 pixels (points of a 72 dpi screen). At 96 dpi,
-    // 15 points would overflow the label and run into the link.
     QFont text = Label21->font();
     text.setFamily(QStringLiteral("Arial"));
-    text.setPixelSize(15);
+    setFontSize(text, 15);
     Label21->setFont(text);
     QFont note = Label23->font();
     note.setFamily(QStringLiteral("Arial"));
-    note.setPixelSize(15);
+    setFontSize(note, 15);
     Label23->setFont(note);
     Label21->setText(aboutText());
     for (QWidget* w : {static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel2),
@@ -179,7 +177,7 @@ void Tondulism::Image1MouseUp() {
 
 void Tondulism::Image1Click() {
     QFont big = Label24->font();
-    big.setPointSize(30);
+    setFontSize(big, 30);
     Label24->setFont(big);
     Panel9->show();
     processEvents();

@@ -40,6 +40,7 @@ Tondulism::Tondulism(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     setObjectName(QStringLiteral("ondulism"));
     setWindowTitle(QStringLiteral("Ondulis by TAVRO"));
     setGeometry(49, 22, 1012, 536);
+    setOwnLook(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, colors::WindowGreen);
     setPalette(p);
@@ -59,6 +60,7 @@ Tondulism::Tondulism(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     buildStatisticsPanel();
     buildSetupPanels();
     buildAboutPanel();
+    giveOwnStyle(this);
     FormCreate();
 }
 
@@ -166,8 +168,18 @@ void Tondulism::releaseBuffer() {
 }
 
 void Tondulism::newBuffer(int width, int height) {
-    if (Button1->Tag == 1) BUFFERALL.reset();
-    BUFFERALL = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    // At the screen's device pixel ratio: the panels draw in logical pixels, the bitmap holds
+    // device pixels, so nothing is scaled up on the way to the screen.
+    const qreal ratio = devicePixelRatioF();
+    QImage fresh;
+    // A new bitmap on the old one's memory when the size is the same (every animation tick): a
+    // scaled screen's bitmap is megabytes, which a fresh allocation would map and fault in anew.
+    if (Button1->Tag == 1 && BUFFERALL && BUFFERALL->devicePixelRatio() == ratio &&
+        BUFFERALL->size() == QSize(toDevice(width, ratio), toDevice(height, ratio)))
+        fresh = std::move(*BUFFERALL);
+    else
+        fresh = canvasImage(width, height, ratio, QImage::Format_RGB32);
+    BUFFERALL = std::make_unique<QImage>(std::move(fresh));
     BUFFERALL->fill(Qt::black);
     Button1->Tag = 1;
 }

@@ -1,12 +1,13 @@
-// The chart: the picture alone, the whole GRILLE in an open chart window (new bitmap, event
-// pass, labels), and one animation tick (event pass with the copy to the screen, step, GRILLE).
-// Each run moves the reference day, as the animation does.
+// The chart: the picture alone (at device pixel ratio 1 and 2), the whole GRILLE in an open chart
+// window (new bitmap, event pass, labels), and one animation tick (event pass with the copy to the
+// screen, step, GRILLE). Each run moves the reference day, as the animation does.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "app/tondulism.h"
 #include "app/toolkit/colors.h"
+#include "app/toolkit/paint.h"
 #include "bench/bench_window.h"
 #include "chart/grille.h"
 #include "model/clock.h"
@@ -20,11 +21,13 @@ const DateTime kNow = fromCivil(2013, 3, 5, 14, 0);
 const DateTime kBirthday1 = fromCivil(1980, 6, 15);
 const DateTime kBirthday2 = fromCivil(1975, 6, 2);
 
+// At device pixel ratio 1 and 2 (a scaled screen's bitmap holds four times the pixels).
 void BM_ChartPicture(benchmark::State& state) {
     const bool compare = state.range(0) != 0;
+    const qreal ratio = qreal(state.range(1));
     DateTime reference = kNow;
     for (auto _ : state) {
-        QImage image(chart::kWidth, chart::kHeight, QImage::Format_RGB32);
+        QImage image = canvasImage(chart::kWidth, chart::kHeight, ratio, QImage::Format_RGB32);
         chart::paintGrid(image, reference, chart::kOffset, false);
         chart::paintCurves(image, reference, kBirthday1, colors::Person1, chart::kOffset);
         if (compare)
@@ -33,7 +36,10 @@ void BM_ChartPicture(benchmark::State& state) {
         reference += 1;
     }
 }
-BENCHMARK(BM_ChartPicture)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartPicture)
+    ->ArgNames({"compare", "ratio"})
+    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The chart opened from the tray menu, shown (offscreen), its fade-in finished.
 struct ChartWindow : BenchWindow {

@@ -154,3 +154,5 @@ printf '%-36s %9s\n' "Ondulis start-up to idle tray (ms)" "$tray_ms"
 
 printf '\nFade and chart animation (real window and timers on the same display)\n'
 "$bin/timing_probe" 2>/dev/null | awk '{printf "%-36s %9s\n", $1, $2}'
+printf '\nThe same on a screen scaled 2 times\n'
+QT_SCALE_FACTOR=2 "$bin/timing_probe" 2>/dev/null | awk '{printf "%-36s %9s\n", $1, $2}'

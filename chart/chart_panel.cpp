@@ -18,7 +18,8 @@ void Tondulism::buildChartPanel() {
     // under it is not filled first on every animation tick.
     PB1->setAttribute(Qt::WA_OpaquePaintEvent);
     PB1->onPaint = [this](QPainter& p) {
-        if (!BUFFERALL || BUFFERALL->width() < PB1->width() || BUFFERALL->height() < PB1->height())
+        if (!BUFFERALL || BUFFERALL->deviceIndependentSize().width() < PB1->width() ||
+            BUFFERALL->deviceIndependentSize().height() < PB1->height())
             p.fillRect(PB1->rect(), colors::Black);
         if (BUFFERALL) p.drawImage(0, 0, *BUFFERALL);
     };
@@ -388,6 +389,7 @@ QCalendarWidget* Tondulism::calendar() {
     Calendar1->setSelectedDate(calendarDate);
     connect(Calendar1, &QCalendarWidget::clicked, this, &Tondulism::Calendar1Click);
     connect(Calendar1, &QCalendarWidget::activated, this, &Tondulism::lbutton4Click);
+    giveOwnStyle(Calendar1);
     Calendar1->show();
     return Calendar1;
 }

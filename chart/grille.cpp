@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/toolkit/colors.h"
+#include "app/toolkit/paint.h"
 #include "model/cycles.h"
 
 namespace ondulis::chart {
@@ -23,6 +24,7 @@ struct Pixels {
         stride = image.bytesPerLine();
         width = image.width();
         height = image.height();
+        ratio = image.devicePixelRatio();
     }
     void span(int y, int x0, int x1, QRgb colour) {
         if (y < 0 || y >= height) return;
@@ -36,6 +38,7 @@ struct Pixels {
     qsizetype stride = 0;
     int width = 0;
     int height = 0;
+    qreal ratio = 1.0;
 };
 
 // An interval of x, empty when lo > hi.
@@ -65,7 +68,7 @@ int ceilToInt(double v) {
     return i + (v > i);
 }
 
-Interval disc(QPoint c, double r, int y) {
+Interval disc(QPointF c, double r, int y) {
     const double dy = y - c.y();
     if (std::abs(dy) > r) return {};
     const double half = std::sqrt(r * r - dy * dy);
@@ -74,10 +77,9 @@ Interval disc(QPoint c, double r, int y) {
 
 // Pixels whose centres lie within the pen's half width of the segment: a stroke with round
 // caps. Pixel (x, y) has its centre at the point (x, y).
-void roundStroke(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
+void roundStroke(Pixels& px, QPointF a, QPointF b, double r, QRgb colour) {
     constexpr double kTie = 1e-9; // a centre exactly on the edge is inside
     constexpr double kAll = 1e18;
-    const double r = width / 2.0;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double length = std::sqrt(dx * dx + dy * dy);
     // Per row y (ry = y - a.y), the band around the line and the slab between the two
@@ -114,19 +116,33 @@ void roundStroke(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
     }
 }
 
+// In device pixels, with the centre of logical pixel (x, y) on device point
+// ((x + 0.5) d - 0.5, (y + 0.5) d - 0.5): the same point at d = 1.
+void roundStroke(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
+    const double d = px.ratio;
+    auto device = [d](QPoint p) {
+        return QPointF((p.x() + 0.5) * d - 0.5, (p.y() + 0.5) * d - 0.5);
+    };
+    roundStroke(px, device(a), device(b), width * d / 2.0, colour);
+}
+
 // Horizontal and vertical lines of the grid: both ends set; a line of width w covers the w
-// rows (or columns) from position - w / 2.
+// rows (or columns) from position - w / 2, each one device pixel or more.
 void straightLine(Pixels& px, QPoint a, QPoint b, int width, QRgb colour) {
     const int first = -(width / 2);
+    const qreal d = px.ratio;
     if (a.y() == b.y()) {
-        for (int i = 0; i < width; ++i)
-            px.span(a.y() + first + i, std::min(a.x(), b.x()), std::max(a.x(), b.x()), colour);
+        const int x0 = toDevice(std::min(a.x(), b.x()), d);
+        const int x1 = toDevice(std::max(a.x(), b.x()) + 1, d) - 1;
+        for (int y = toDevice(a.y() + first, d); y < toDevice(a.y() + first + width, d); ++y)
+            px.span(y, x0, x1, colour);
         return;
     }
-    const int y0 = std::max(std::min(a.y(), b.y()), 0);
-    const int y1 = std::min(std::max(a.y(), b.y()), px.height - 1);
+    const int y0 = std::max(toDevice(std::min(a.y(), b.y()), d), 0);
+    const int y1 = std::min(toDevice(std::max(a.y(), b.y()) + 1, d) - 1, px.height - 1);
+    const int x0 = toDevice(a.x() + first, d), x1 = toDevice(a.x() + first + width, d) - 1;
     for (int y = y0; y <= y1; ++y)
-        px.span(y, a.x() + first, a.x() + first + width - 1, colour);
+        px.span(y, x0, x1, colour);
 }
 
 // One text rendered once, on transparent, with where its picture starts relative to the
@@ -137,7 +153,7 @@ struct RenderedText {
     QSize box; // advance and line height: the background of an opaque text
 };
 
-RenderedText render(const QFont& font, const QColor& colour, const QString& text) {
+RenderedText render(const QFont& font, const QColor& colour, const QString& text, qreal ratio) {
     const QFontMetrics fm(font);
     const QRect ink = fm.boundingRect(text);
     const int advance = fm.horizontalAdvance(text);
@@ -145,7 +161,8 @@ RenderedText render(const QFont& font, const QColor& colour, const QString& text
     const int right = std::max(advance, ink.right() + 1);
     const int height = std::max(fm.height(), fm.ascent() + ink.bottom() + 1);
     RenderedText r;
-    r.picture = QImage(right - left, height, QImage::Format_ARGB32_Premultiplied);
+    // Rendered at the target's resolution, so that its glyphs are not scaled up afterwards.
+    r.picture = canvasImage(right - left, height, ratio, QImage::Format_ARGB32_Premultiplied);
     r.picture.fill(Qt::transparent);
     {
         QPainter p(&r.picture);
@@ -159,19 +176,21 @@ RenderedText render(const QFont& font, const QColor& colour, const QString& text
 }
 
 // The texts of one font and colour (the date labels need at most 366).
-QHash<QString, RenderedText>& renderedTexts(const QFont& font, const QColor& colour) {
+QHash<QString, RenderedText>& renderedTexts(const QFont& font, const QColor& colour, qreal ratio) {
     static QHash<QString, QHash<QString, RenderedText>> cache;
-    return cache[font.key() + QLatin1Char('|') + QString::number(colour.rgba())];
+    return cache[font.key() + QLatin1Char('|') + QString::number(colour.rgba()) + QLatin1Char('|') +
+                 QString::number(ratio)];
 }
 
-void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour, bool opaque) {
+void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour, bool opaque,
+               qreal ratio) {
     if (texts.empty()) return;
-    QFont font; // the canvas's default face
-    font.setPointSize(texts.front().pointSize);
-    QHash<QString, RenderedText>& cache = renderedTexts(font, colour);
+    // The canvas's face is ours, not the desktop's: the desktop's font changes no chart pixel.
+    const QFont font = pixelFont(QStringLiteral("Sans"), texts.front().size);
+    QHash<QString, RenderedText>& cache = renderedTexts(font, colour, ratio);
     for (const Text& t : texts) {
         auto it = cache.find(t.text);
-        if (it == cache.end()) it = cache.insert(t.text, render(font, colour, t.text));
+        if (it == cache.end()) it = cache.insert(t.text, render(font, colour, t.text, ratio));
         if (opaque) p.fillRect(QRect(t.topLeft, it->box), colors::Black);
         p.drawImage(t.topLeft.x() + it->left, t.topLeft.y(), it->picture);
     }
@@ -214,8 +233,9 @@ void paintGrid(QImage& image, DateTime reference, int offset, bool opaqueText) {
     image.fill(colors::Black);
     {
         QPainter p(&image);
-        drawTexts(p, valueLabels(offset), colors::White, opaqueText);
-        drawTexts(p, dateLabels(reference, offset), colors::White, opaqueText);
+        const qreal ratio = image.devicePixelRatio();
+        drawTexts(p, valueLabels(offset), colors::White, opaqueText, ratio);
+        drawTexts(p, dateLabels(reference, offset), colors::White, opaqueText, ratio);
     }
     Pixels px(image);
     for (int m = 0; m <= 10; ++m) {

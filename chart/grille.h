@@ -26,7 +26,7 @@ int powerY(int power, int offset);
 struct Text {
     QString text;
     QPoint topLeft;
-    int pointSize;
+    int size; // font size, a pixel height like every size in the panels
 };
 // "100" .. "0" at the left of the grid, 10 points.
 std::vector<Text> valueLabels(int offset);
@@ -35,6 +35,8 @@ std::vector<Text> dateLabels(DateTime reference, int offset);
 
 // Black ground, value and date labels, then the horizontal and vertical grid lines (the
 // reference day's in aqua, 2 pixels wide: columns 404 and 405). Lines set both end pixels.
+// Positions are logical pixels: an image with a device pixel ratio above 1 gets its lines,
+// curves and texts drawn at its own resolution.
 void paintGrid(QImage& image, DateTime reference, int offset, bool opaqueText);
 
 // The four curves of one person, 30 segments each, interleaved segment by segment in cycle
@@ -43,7 +45,8 @@ void paintCurves(QImage& image, DateTime reference, DateTime birthday, const QCo
                  int offset);
 
 // One curve segment: the pixels whose centres lie within width / 2 of the segment (a stroke
-// with round caps), pixel (x, y) centred on the point (x, y).
+// with round caps), logical pixel (x, y) centred on the point (x, y); at a device pixel ratio d
+// the same holds for device pixels, whose centres lie 1 / d apart.
 void paintSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour);
 
 } // namespace ondulis::chart

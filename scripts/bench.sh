@@ -14,5 +14,11 @@ for bench in "$build"/bin/bench_*; do
   # The offscreen platform says on every raise that it cannot; that is no figure.
   QT_QPA_PLATFORM=offscreen "$bench" 2> >(grep -v 'This plugin does not support' >&2)
 done
+# The window benchmarks again on a screen scaled 2 times: bitmaps of four times the pixels.
+for bench in "$build"/bin/bench_chart "$build"/bin/bench_statistics "$build"/bin/bench_today; do
+  printf '\n== %s at scale 2\n' "$(basename "$bench")"
+  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bench" --benchmark_filter='GRILLE|Tick|FirstOpening|PaintPanel|ShowTodaysPower' \
+    2> >(grep -v 'This plugin does not support' >&2)
+done
 printf '\n== footprint\n'
 "$root/bench/footprint.sh" "$build/bin"

@@ -7,6 +7,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils x11-xserver-utils imagemagick
   dbus lxqt-panel weston xwayland qt6-wayland
+  qt6ct qt6-gtk-platformtheme
   faketime libfaketime procps time
   libbenchmark-dev strace
   python3 python3-icalendar

@@ -3,11 +3,22 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "app/toolkit/colors.h"
 
 namespace ondulis {
+
+int toDevice(int logical, qreal ratio) {
+    return ratio == 1.0 ? logical : static_cast<int>(std::floor(logical * ratio + 0.5));
+}
+
+QImage canvasImage(int width, int height, qreal ratio, QImage::Format format) {
+    QImage image(toDevice(width, ratio), toDevice(height, ratio), format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 
 void gradientFill(QImage& image, int left, int top, int right, int bottom, const QColor& from,
                   const QColor& to, GradientDirection direction) {
@@ -17,27 +28,34 @@ void gradientFill(QImage& image, int left, int top, int right, int bottom, const
     const int r0 = from.red(), g0 = from.green(), b0 = from.blue();
     const int dr = to.red() - r0, dg = to.green() - g0, db = to.blue() - b0;
     auto colour = [&](int i) { return qRgb(r0 + i * dr / n, g0 + i * dg / n, b0 + i * db / n); };
+    // The line a device pixel belongs to: the logical pixel holding its centre (see toDevice).
+    const qreal ratio = image.devicePixelRatio();
+    auto line = [ratio](int device) {
+        return ratio == 1.0 ? device : static_cast<int>(std::ceil((device + 0.5) / ratio)) - 1;
+    };
     // Only the part inside the image is drawn; the colours still count from the rectangle's edge.
-    const int x0 = std::max(left, 0), x1 = std::min(right, image.width());
-    const int y0 = std::max(top, 0), y1 = std::min(bottom, image.height());
+    const int x0 = std::max(toDevice(left, ratio), 0);
+    const int x1 = std::min(toDevice(right, ratio), image.width());
+    const int y0 = std::max(toDevice(top, ratio), 0);
+    const int y1 = std::min(toDevice(bottom, ratio), image.height());
     if (x0 >= x1 || y0 >= y1) return;
     if (image.depth() != 32) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                image.setPixel(x, y, colour(horizontal ? x - left : y - top));
+                image.setPixel(x, y, colour(horizontal ? line(x) - left : line(y) - top));
         return;
     }
     if (horizontal) {
         // One row of colours, copied to every line.
         std::vector<QRgb> row(static_cast<std::size_t>(x1 - x0));
         for (int x = x0; x < x1; ++x)
-            row[static_cast<std::size_t>(x - x0)] = colour(x - left);
+            row[static_cast<std::size_t>(x - x0)] = colour(line(x) - left);
         for (int y = y0; y < y1; ++y)
             std::copy(row.begin(), row.end(), reinterpret_cast<QRgb*>(image.scanLine(y)) + x0);
     } else {
         for (int y = y0; y < y1; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(line + x0, line + x1, colour(y - top));
+            auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(pixels + x0, pixels + x1, colour(line(y) - top));
         }
     }
 }
@@ -74,17 +92,17 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("Sans"), QStringLiteral("DejaVu Sans"));
 }
 
-QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool italic) {
-    QFont f(family);
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+// One rule for every font size the panels give, heights and sizes alike: the size is a height
+// in logical pixels (the layout was drawn where a point was a pixel). Points would follow the
+// desktop's dpi setting and grow the texts out of their fixed labels; pixels scale with the
+// screen's device pixel ratio only.
+void setFontSize(QFont& font, int size) {
+    font.setPixelSize(size);
 }
 
-QFont pointFont(const QString& family, int pointSize, bool bold, bool italic) {
+QFont pixelFont(const QString& family, int size, bool bold, bool italic) {
     QFont f(family);
-    f.setPointSize(pointSize);
+    setFontSize(f, size);
     f.setBold(bold);
     f.setItalic(italic);
     return f;

@@ -1,5 +1,8 @@
 #pragma once
 // Canvas helpers: the integer gradient rule, the five-band background, the text style.
+// Rectangles and lines are given in logical pixels; an image made at a device pixel ratio d
+// (QImage::devicePixelRatio) gets every device pixel whose centre lies inside the logical shape,
+// so at d = 1 each logical pixel is one image pixel and nothing changes.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -15,6 +18,14 @@ enum class GradientDirection { Horizontal, Vertical };
 // step short of the end colour.
 void gradientFill(QImage& image, int left, int top, int right, int bottom, const QColor& from,
                   const QColor& to, GradientDirection direction);
+
+// The first device pixel whose centre lies after the logical edge (a centre on the edge goes to
+// the pixel before it, as Qt's own fills place it): [toDevice(a), toDevice(b)) are the device
+// pixels of the logical span [a, b), and toDevice(width) is the device width Qt gives a widget.
+int toDevice(int logical, qreal ratio);
+
+// An image of the given logical size made at a device pixel ratio.
+QImage canvasImage(int width, int height, qreal ratio, QImage::Format format);
 
 // Five full-height stripes at k*W/5, each a left-to-right gradient.
 void paintFiveBands(QImage& image, int width, int height);
@@ -32,7 +43,8 @@ struct TextStyle {
 
 // Fonts by the names the panels use; "Arial", "Arial Narrow" and "Sans" map to installed faces.
 void installFontSubstitutes();
-QFont pixelFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
-QFont pointFont(const QString& family, int pointSize, bool bold = false, bool italic = false);
+// Every font size of the panels goes through here (see setFontSize for the rule).
+QFont pixelFont(const QString& family, int size, bool bold = false, bool italic = false);
+void setFontSize(QFont& font, int size);
 
 } // namespace ondulis

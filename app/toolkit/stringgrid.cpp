@@ -184,7 +184,8 @@ void StringGrid::paintCells(QImage& image) {
     image.fill(colors::MoneyGreen);
     // The title row, then only the rows in view, the last one possibly cut by the bottom edge.
     QVarLengthArray<int, 16> rows{0};
-    for (int r = topRow_; r < rowCount() && cellRect(r).top() < image.height(); ++r)
+    const qreal height = image.deviceIndependentSize().height();
+    for (int r = topRow_; r < rowCount() && cellRect(r).top() < height; ++r)
         rows << r;
     lastPainted_ = static_cast<int>(rows.size());
 
@@ -241,8 +242,11 @@ void StringGrid::paintCells(QImage& image) {
 }
 
 void StringGrid::paintEvent(QPaintEvent*) {
+    // At the screen's resolution: gradients, texts and lines are not scaled up afterwards.
     const QSize size = viewport()->size();
-    if (buffer_.size() != size) buffer_ = QImage(size, QImage::Format_RGB32);
+    const qreal ratio = viewport()->devicePixelRatioF();
+    if (buffer_.deviceIndependentSize() != QSizeF(size) || buffer_.devicePixelRatio() != ratio)
+        buffer_ = canvasImage(size.width(), size.height(), ratio, QImage::Format_RGB32);
     paintCells(buffer_);
     QPainter painter(viewport());
     painter.drawImage(0, 0, buffer_);

@@ -1,7 +1,10 @@
 #include "app/toolkit/widgets.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <limits>
 
@@ -146,10 +149,14 @@ void Shape::place(int left, int top, int width, int height) {
 }
 
 void Shape::paintEvent(QPaintEvent*) {
+    // Four filled one-pixel bands rather than a stroked rectangle: at a fractional device pixel
+    // ratio a one-pixel pen centred on the widget's first row or column can fall just outside
+    // the device pixels the widget owns, and the top and left lines vanish.
     QPainter painter(this);
-    painter.setPen(QPen(colors::White, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    const int w = width(), h = height();
+    for (const QRect& band :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(band, colors::White);
 }
 
 Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : QWidget(parent) {
@@ -214,6 +221,75 @@ void Edit::showEvent(QShowEvent* event) {
 void Edit::hideEvent(QHideEvent* event) {
     QLineEdit::hideEvent(event);
     setEchoMode(NoEcho);
+}
+
+namespace {
+
+// The light palette Qt gives a desktop without a theme, which the panels were drawn against.
+QPalette ownPalette() {
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb active, disabled;
+    };
+    static constexpr Role kRoles[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    };
+    QPalette p;
+    for (const Role& r : kRoles) {
+        const QColor active = QColor::fromRgba(r.active);
+        p.setColor(QPalette::Active, r.role, active);
+        p.setColor(QPalette::Inactive, r.role, active);
+        p.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
+    }
+    return p;
+}
+
+QStyle* ownStyle() {
+    static QStyle* const style = [] {
+        QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"));
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+} // namespace
+
+void setOwnLook(QWidget* window) {
+    window->setPalette(ownPalette());
+    // Every property set, so that nothing of the desktop's font (weight, style, hinting) shows
+    // through; 12 pixels is the plain default the panels were drawn with.
+    QFont font(QStringLiteral("Sans Serif"));
+    setFontSize(font, 12);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    window->setFont(font);
+    giveOwnStyle(window);
+}
+
+void giveOwnStyle(QWidget* root) {
+    if (root->style() != ownStyle()) root->setStyle(ownStyle());
+    for (QWidget* w : root->findChildren<QWidget*>())
+        // Popups (the calendar's month menu) are windows of their own and follow the desktop.
+        if (!w->isWindow() && w->style() != ownStyle()) w->setStyle(ownStyle());
 }
 
 const QImage& buttonStrip() {

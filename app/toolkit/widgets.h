@@ -152,6 +152,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 };
 
+// The window's own look: a fixed light palette, font and style that no desktop theme, colour
+// scheme or system font reaches. Set on the window itself (never application-wide, so message
+// boxes and the tray menu keep the desktop's look); children inherit palette and font, the
+// style is given to each (QWidget::setStyle is not inherited): call it again on a subtree made
+// later.
+void setOwnLook(QWidget* window);
+void giveOwnStyle(QWidget* root);
+
 // The 1 x 34 grey strip stretched over every panel-button.
 const QImage& buttonStrip();
 

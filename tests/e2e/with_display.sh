@@ -12,7 +12,8 @@ work=$(mktemp -d)
 # A desktop session has a private runtime folder; give the programs one too.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+# A test of a scaled screen asks for a bigger one (ONDULIS_XVFB_SCREEN).
+Xvfb -displayfd 5 -screen 0 "${ONDULIS_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
   [ -s "$work/display" ] && break

@@ -76,6 +76,36 @@ private slots:
         w = nullptr;
     }
 
+    // Every font size the panels set is a pixel height, whatever the screen's dpi: the texts
+    // keep the size their fixed labels were laid out for.
+    void fontSizesArePixelHeights_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("note after start-up") << "Label23"
+                                             << "start-up" << 10;
+        QTest::newRow("thank-you after start-up") << "Label24"
+                                                  << "start-up" << 30;
+        QTest::newRow("about text once shown") << "Label21"
+                                               << "shown" << 15;
+        QTest::newRow("note once shown") << "Label23"
+                                         << "shown" << 15;
+        QTest::newRow("thank-you after a donation click") << "Label24"
+                                                          << "donation" << 30;
+    }
+    void fontSizesArePixelHeights() {
+        QFETCH(QString, label);
+        QFETCH(QString, when);
+        QFETCH(int, pixels);
+        if (when != QLatin1String("start-up")) openAbout();
+        if (when == QLatin1String("donation"))
+            QTest::mouseClick(w->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        const auto* l = w->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->font().pixelSize(), pixels);
+        QCOMPARE(QFontInfo(l->font()).pixelSize(), pixels);
+    }
+
     void opensAtItsSizeCentredWithItsText() {
         openAbout();
         QCOMPARE(w->size(), QSize(519, 512));
@@ -219,7 +249,7 @@ private slots:
         clock.start();
         QTest::mouseClick(w->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(w->Panel9->isVisible());
-        QCOMPARE(w->Label24->font().pointSize(), 30);
+        QCOMPARE(w->Label24->font().pixelSize(), 30);
         QTest::qWait(2000);
         QVERIFY(w->Panel9->isVisible());
         const qint64 second = clock.elapsed();

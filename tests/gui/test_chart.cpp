@@ -70,6 +70,15 @@ int countColour(const QImage& img, const QRect& r, const QColor& c) {
     return n;
 }
 
+// Pixels of text ink (anti-aliased white on black) in r.
+int countInk(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(img.pixel(x, y)) > 96;
+    return n;
+}
+
 } // namespace
 
 class ChartTest : public QObject {
@@ -259,7 +268,7 @@ void ChartTest::dateLabelsAlternateBetweenTwoRows() {
     QCOMPARE(texts[22].text, QStringLiteral("01/01"));
     QCOMPARE(texts[30].text, QStringLiteral("09/01"));
     QCOMPARE(texts[30].topLeft, QPoint(765, 309));
-    QCOMPARE(texts[0].pointSize, 8);
+    QCOMPARE(texts[0].size, 8);
     QCOMPARE(chart::valueLabels(-45).front().topLeft, QPoint(2, -3));
     QCOMPARE(chart::valueLabels(-45).back().topLeft, QPoint(18, 291));
 
@@ -267,10 +276,10 @@ void ChartTest::dateLabelsAlternateBetweenTwoRows() {
     // nothing below or above it.
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2012, 12, 25));
     const QImage img = c.picture();
-    QVERIFY(countColour(img, QRect(15, 309, 24, 14), colors::White) > 0);
-    QCOMPARE(countColour(img, QRect(15, 324, 24, 14), colors::White), 0);
-    QVERIFY(countColour(img, QRect(40, 324, 24, 14), colors::White) > 0);
-    QCOMPARE(countColour(img, QRect(52, 309, 12, 14), colors::White), 0);
+    QVERIFY(countInk(img, QRect(15, 309, 24, 14)) > 0);
+    QCOMPARE(countInk(img, QRect(15, 324, 24, 14)), 0);
+    QVERIFY(countInk(img, QRect(40, 324, 24, 14)) > 0);
+    QCOMPARE(countInk(img, QRect(52, 309, 12, 14)), 0);
 }
 
 void ChartTest::labels_data() {

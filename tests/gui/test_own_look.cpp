@@ -1,0 +1,117 @@
+// The window keeps its own colours and fonts under any desktop theme: a dark palette and a
+// larger, bolder system font change none of its pixels. Message boxes follow the desktop.
+#include <QMessageBox>
+#include <QtTest>
+
+#include "guitest.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const QString kSettings = QStringLiteral("Annabelle;1980;12;31;Bo\"1975;06;02;0;0;1");
+const DateTime kNow = 41338.5; // 05/03/2013 12:00
+
+QPalette darkPalette() {
+    QPalette p(QColor(0x35, 0x35, 0x35), QColor(0x20, 0x20, 0x20));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(0xff, 0x80, 0x00));
+    return p;
+}
+
+QFont largeFont() {
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPointSize(16);
+    f.setBold(true);
+    f.setItalic(true);
+    return f;
+}
+
+enum class Shown { Setup, Today, Chart, DateChooser, Statistics };
+
+// The whole window with one panel open, as the user sees it.
+QImage grabPanel(Shown panel) {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    switch (panel) {
+    case Shown::Setup:
+        w.Button12Click();
+        break;
+    case Shown::Today:
+        w.Button11Click();
+        break;
+    case Shown::Chart:
+        w.MenuItem1Click();
+        break;
+    case Shown::DateChooser:
+        w.MenuItem1Click();
+        fadeToEnd(w);
+        w.lbutton3Click();
+        break;
+    case Shown::Statistics:
+        w.MenuItem7Click();
+        QTest::qWaitFor([&] { return w.Panel11->isHidden(); }, 20000);
+        break;
+    }
+    fadeToEnd(w);
+    // Nothing to compare unless the panel opened.
+    QWidget* const panels[] = {w.Panel12, w.Panel5, w.Panel2, w.Panel4, w.Panel10};
+    if (panels[int(panel)]->isHidden() || !w.isVisible()) return QImage();
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+class OwnLookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        QApplication::setPalette(QPalette());
+        QApplication::setFont(QFont());
+    }
+
+    void desktopThemeChangesNoPixel_data() {
+        QTest::addColumn<Shown>("panel");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("birthday setup, dark") << Shown::Setup << true << false;
+        QTest::newRow("birthday setup, large font") << Shown::Setup << false << true;
+        QTest::newRow("today's power, dark and large") << Shown::Today << true << true;
+        QTest::newRow("chart, dark and large") << Shown::Chart << true << true;
+        QTest::newRow("date chooser, dark and large") << Shown::DateChooser << true << true;
+        QTest::newRow("statistics, dark and large") << Shown::Statistics << true << true;
+    }
+    void desktopThemeChangesNoPixel() {
+        QFETCH(Shown, panel);
+        QFETCH(bool, dark);
+        QFETCH(bool, large);
+        const QImage light = grabPanel(panel);
+        if (dark) QApplication::setPalette(darkPalette());
+        if (large) QApplication::setFont(largeFont());
+        const QImage themed = grabPanel(panel);
+        QVERIFY(!light.isNull());
+        QCOMPARE(firstDifference(themed, light), QString());
+    }
+
+    void messageBoxesFollowTheDesktop() {
+        QApplication::setPalette(darkPalette());
+        WindowFixture fx(kSettings, kNow);
+        fx.settle();
+        QMessageBox box(QMessageBox::Warning, fx.window->windowTitle(), QStringLiteral("x"),
+                        QMessageBox::Yes);
+        QCOMPARE(box.palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+        QCOMPARE(fx.window->PopupMenu1->palette().color(QPalette::Window),
+                 darkPalette().color(QPalette::Window));
+        QVERIFY(fx.window->palette().color(QPalette::Base) != darkPalette().color(QPalette::Base));
+    }
+};
+
+QTEST_MAIN(OwnLookTest)
+#include "test_own_look.moc"
