@@ -55,7 +55,7 @@ QImage grabPanel(Shown panel) {
         break;
     case Shown::Statistics:
         w.MenuItem7Click();
-        QTest::qWaitFor([&] { return w.Panel11->isHidden(); }, 20000);
+        if (!QTest::qWaitFor([&] { return w.Panel11->isHidden(); }, 20000)) return QImage();
         break;
     }
     fadeToEnd(w);
