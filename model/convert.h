@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,5 +16,9 @@ bool ISSTRANUMBER(std::string_view text);
 
 // Strips blanks and control characters (every byte up to the space) at both ends.
 std::string trimBlanks(std::string_view text);
+
+// Length of the well-formed UTF-8 sequence at text[i] (no overlong forms, no surrogates,
+// nothing past U+10FFFF), or 0 when it is ill-formed.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i);
 
 } // namespace ondulis
