@@ -150,6 +150,8 @@ void Tondulism::MenuItem4Click() {
     processEvents();
     show();
     repaint();
+    // Shown over another panel, the window's own repaint does not reach the paint box.
+    PB3->repaint();
     alpha->setEnabled(true);
 }
 

@@ -444,6 +444,9 @@ void Tondulism::MenuItem7Click() {
         while (windowHandle() && !windowHandle()->isExposed() && !mapped.hasExpired())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
         repaint();
+        // A window already on screen (another panel was shown) and resized here does not
+        // repaint its children from a repaint of its own: the paint box gets its own.
+        PB2->repaint();
         STATIS();
     } else {
         setAlphaBlendValue(0);
@@ -451,6 +454,7 @@ void Tondulism::MenuItem7Click() {
         if (!isVisible()) show();
         PB2->Tag = 1;
         repaint();
+        PB2->repaint();
         alpha->setEnabled(true);
     }
 }

@@ -101,6 +101,8 @@ void ChartTest::otherPanelOverARunningAnimation_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("ok"); // its OK button in the window
     QTest::newRow("Today's power") << "Today's power" << QSize(655, 284) << QPoint(439, 259);
+    QTest::newRow("Statistic") << "Statistic" << QSize(692, 464) << QPoint(619, 438);
+    QTest::newRow("About") << "About" << QSize(519, 512) << QPoint(437, 482);
 }
 
 void ChartTest::otherPanelOverARunningAnimation() {
