@@ -333,12 +333,14 @@ QString closestPicture(const XWindow& icon, const QStringList& icoFiles, double*
     return best;
 }
 
-QStringList trayPictures(const Program& program) {
+QStringList trayPicturesAmong(const QString& icobioFolder) {
     QStringList candidates;
     for (const char* stem : kPictureStems) {
         for (int l = 0; l <= 10; ++l)
-            candidates << program.picture(QString::fromLatin1(stem) + QString::number(l));
-        candidates << program.picture(QString::fromLatin1(stem) + QStringLiteral("all"));
+            candidates << icobioFolder + QLatin1Char('/') + QString::fromLatin1(stem) +
+                              QString::number(l) + QStringLiteral(".ico");
+        candidates << icobioFolder + QLatin1Char('/') + QString::fromLatin1(stem) +
+                          QStringLiteral("all.ico");
     }
     QStringList names;
     for (const XWindow& icon : trayIcons()) {
@@ -347,6 +349,10 @@ QStringList trayPictures(const Program& program) {
         names << (diff < 8 ? name : QStringLiteral("?"));
     }
     return names;
+}
+
+QStringList trayPictures(const Program& program) {
+    return trayPicturesAmong(program.folder() + QStringLiteral("/icobio"));
 }
 
 TrayHost::~TrayHost() {

@@ -103,7 +103,9 @@ void closeWindow(const QString& windowId);
 // The stems of the tray pictures in cycle order.
 inline const char* const kPictureStems[4] = {"emo", "int", "phy", "intui"};
 // The pictures the program's tray icons show now, left to right ("emo6", "intall"; "?" where
-// none of its 48 pictures is close).
+// none of the 48 pictures in that icobio folder is close).
+QStringList trayPicturesAmong(const QString& icobioFolder);
+// The same among the program's own pictures.
 QStringList trayPictures(const Program& program);
 
 } // namespace ondulis::e2e

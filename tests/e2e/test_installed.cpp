@@ -24,20 +24,8 @@ QString libfaketime() {
 // What the tray icons show, left to right, among the pictures drawn by the build; "?" when none
 // is close (the heart, for one).
 QStringList shownPictures() {
-    const QString drawn = QFileInfo(qEnvironmentVariable("ONDULIS_PROGRAM")).absolutePath() +
-                          QStringLiteral("/icobio/");
-    QStringList candidates;
-    for (const char* stem : kPictureStems)
-        for (int l = 0; l <= 10; ++l)
-            candidates << drawn + QString::fromLatin1(stem) + QString::number(l) +
-                              QStringLiteral(".ico");
-    QStringList names;
-    for (const XWindow& icon : trayIcons()) {
-        double diff = 0;
-        const QString name = closestPicture(icon, candidates, &diff);
-        names << (diff < 8 ? name : QStringLiteral("?"));
-    }
-    return names;
+    return trayPicturesAmong(QFileInfo(qEnvironmentVariable("ONDULIS_PROGRAM")).absolutePath() +
+                             QStringLiteral("/icobio"));
 }
 
 } // namespace
