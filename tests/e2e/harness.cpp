@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "model/cycles.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -349,6 +351,20 @@ QStringList trayPicturesAmong(const QString& icobioFolder) {
         names << (diff < 8 ? name : QStringLiteral("?"));
     }
     return names;
+}
+
+QStringList expectedTrayPictures(double birthday, double day, bool oneIcon) {
+    const Powers p = powersOn(birthday, day);
+    if (oneIcon) {
+        int picked = 0;
+        for (int i = 1; i < 4; ++i)
+            if (p.value[i] > p.value[picked]) picked = i;
+        return {QString::fromLatin1(kPictureStems[picked]) + QStringLiteral("all")};
+    }
+    QStringList expected;
+    for (int i = 3; i >= 0; --i)
+        expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
+    return expected;
 }
 
 QStringList trayPictures(const Program& program) {

@@ -87,17 +87,8 @@ void NamesTest::longNameStartUp() {
                     QStringLiteral("\"1975;06;02;1;") +
                     (oneIcon ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral(";1\n"));
     program.start(QStringLiteral("@2013-03-05 14:00:00"));
-    const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
-    QStringList expected; // left to right
-    if (oneIcon) {
-        int picked = 0;
-        for (int i = 1; i < 4; ++i)
-            if (p.value[i] > p.value[picked]) picked = i;
-        expected << QString::fromLatin1(kPictureStems[picked]) + QStringLiteral("all");
-    } else {
-        for (int i = 3; i >= 0; --i)
-            expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
-    }
+    const QStringList expected =
+        expectedTrayPictures(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5), oneIcon);
     QTRY_COMPARE_WITH_TIMEOUT(trayPictures(program), expected, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
     const long kib = residentKiB(program.process().processId());

@@ -53,11 +53,10 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
         program.settings(), QStringLiteral("Ann;1992;03;17;Other Name\"1900;12;31;0;0;1\n"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
 
-    const Powers p = powersOn(encodeDate(1992, 3, 17), encodeDate(2013, 3, 5));
-    QStringList expected; // the tray host puts each new icon left of the others
-    for (int i = 3; i >= 0; --i)
-        expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
-    QTRY_COMPARE_WITH_TIMEOUT(trayPictures(program), expected, 10000);
+    const DateTime birthday = encodeDate(1992, 3, 17), day = encodeDate(2013, 3, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(trayPictures(program), expectedTrayPictures(birthday, day, false),
+                              10000);
+    const Powers p = powersOn(birthday, day);
 
     QVERIFY(chooseTrayMenuItem(QStringLiteral("Today's power")));
     XWindow today;

@@ -35,17 +35,8 @@ void TrayTest::trayShowsStoredLevels() {
     Program program(line);
     program.start(QStringLiteral("@2013-03-05 14:00:00"));
 
-    const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
-    QStringList expected; // left to right: the tray host puts each new icon left of the others
-    if (oneIcon) {
-        int picked = 0;
-        for (int i = 1; i < 4; ++i)
-            if (p.value[i] > p.value[picked]) picked = i;
-        expected << QString::fromLatin1(kPictureStems[picked]) + QStringLiteral("all");
-    } else {
-        for (int i = 3; i >= 0; --i)
-            expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
-    }
+    const QStringList expected =
+        expectedTrayPictures(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5), oneIcon);
     QTRY_COMPARE_WITH_TIMEOUT(trayPictures(program), expected, 20000);
     // The banner has faded out and the window is hidden again.
     QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
