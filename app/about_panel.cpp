@@ -115,13 +115,15 @@ void Tondulism::MenuItem4Click() {
     for (QWidget* p : {Panel5, Panel4, Panel10, Panel2, Panel12, Panel8})
         p->hide();
     Label21->move(Label21->x(), 60);
+    // Size 15 would be 20 pixels, and at 20 the about text needs some 456 of its label's 398
+    // pixels and runs under the link, and the note overflows its red box: both stay 15 pixels.
     QFont text = Label21->font();
     text.setFamily(QStringLiteral("Arial"));
-    setFontSize(text, 15);
+    setPixelHeight(text, 15);
     Label21->setFont(text);
     QFont note = Label23->font();
     note.setFamily(QStringLiteral("Arial"));
-    setFontSize(note, 15);
+    setPixelHeight(note, 15);
     Label23->setFont(note);
     Label21->setText(aboutText());
     for (QWidget* w : {static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel2),
@@ -179,7 +181,7 @@ void Tondulism::Image1MouseUp() {
 
 void Tondulism::Image1Click() {
     QFont big = Label24->font();
-    setFontSize(big, 30);
+    setPointSize(big, 30);
     Label24->setFont(big);
     Panel9->show();
     processEvents();

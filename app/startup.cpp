@@ -63,8 +63,8 @@ void Tondulism::FormCreate() {
     removeLeftoverTemporaries(settingsFile.toStdString());
     pictureFolder = resolvePictureFolder(OPATH, QStringLiteral(ONDULIS_DATA_DIR "/icobio"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
-    Label23->setFont(pixelFont(Label23->font().family(), 10, true));
-    Label24->setFont(pixelFont(Label24->font().family(), 30, true));
+    Label23->setFont(pointFont(Label23->font().family(), 10, true));
+    Label24->setFont(pointFont(Label24->font().family(), 30, true));
     Panel13->setColor(colors::Silver);
     Panel15->hide();
     CheckBox3->move(CheckBox3->x(), 36);

@@ -186,7 +186,7 @@ void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour
                qreal ratio) {
     if (texts.empty()) return;
     // The canvas's face is ours, not the desktop's: the desktop's font changes no chart pixel.
-    const QFont font = pixelFont(QStringLiteral("Sans"), texts.front().size);
+    const QFont font = pixelFont(QStringLiteral("Sans"), texts.front().pixels);
     QHash<QString, RenderedText>& cache = renderedTexts(font, colour, ratio);
     for (const Text& t : texts) {
         auto it = cache.find(t.text);
@@ -203,7 +203,8 @@ int powerY(int power, int offset) {
 }
 
 std::vector<Text> valueLabels(int offset) {
-    // Each label starts 8 pixels above its line; "0" 14 above the bottom one.
+    // Each label starts 8 pixels above its line, which centres its 13-pixel digits on the line;
+    // "0" 14 above the bottom one. One digit is 8 pixels: "100", "90" and "0" end together.
     static const struct {
         const char* text;
         int x;
@@ -214,7 +215,8 @@ std::vector<Text> valueLabels(int offset) {
     std::vector<Text> texts;
     texts.reserve(std::size(kLabels));
     for (const auto& l : kLabels)
-        texts.push_back({QString::fromLatin1(l.text), QPoint(l.x, offset + l.y), 10});
+        texts.push_back(
+            {QString::fromLatin1(l.text), QPoint(l.x, offset + l.y), pointsToPixels(10)});
     return texts;
 }
 
@@ -224,7 +226,8 @@ std::vector<Text> dateLabels(DateTime reference, int offset) {
     for (int i = 0; i <= 2 * kSideDays; ++i) {
         const DateTime day = reference - kSideDays + i;
         const int y = offset + (i % 2 == 0 ? 354 : 369);
-        texts.push_back({QString::fromStdString(formatDayMonth(day)), QPoint(15 + 25 * i, y), 8});
+        texts.push_back({QString::fromStdString(formatDayMonth(day)), QPoint(15 + 25 * i, y),
+                         pointsToPixels(8)});
     }
     return texts;
 }

@@ -26,11 +26,12 @@ int powerY(int power, int offset);
 struct Text {
     QString text;
     QPoint topLeft;
-    int size; // font size, a pixel height like every size in the panels
+    int pixels; // font height
 };
-// "100" .. "0" at the left of the grid, 10 points.
+// "100" .. "0" at the left of the grid, at 10 points.
 std::vector<Text> valueLabels(int offset);
-// "dd/mm" of the 31 days under the grid, alternating between two rows, 8 points.
+// "dd/mm" of the 31 days under the grid, at 8 points: wider than a day's 25 pixels, so they
+// alternate between two rows.
 std::vector<Text> dateLabels(DateTime reference, int offset);
 
 // Black ground, value and date labels, then the horizontal and vertical grid lines (the

@@ -92,20 +92,31 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("Sans"), QStringLiteral("DejaVu Sans"));
 }
 
-// One rule for every font size the panels give, heights and sizes alike: the size is a height
-// in logical pixels (the layout was drawn where a point was a pixel). Points would follow the
-// desktop's dpi setting and grow the texts out of their fixed labels; pixels scale with the
-// screen's device pixel ratio only.
-void setFontSize(QFont& font, int size) {
-    font.setPixelSize(size);
+// A font size in points is drawn at a fixed 96 dpi, not at the desktop's dpi, so the texts keep
+// the room their fixed labels were laid out for on every screen: round(points * 4 / 3) pixels.
+// A height is pixels already. Pixels scale with the screen's device pixel ratio only.
+int pointsToPixels(int points) {
+    return (points * 4 + 1) / 3;
 }
 
-QFont pixelFont(const QString& family, int size, bool bold, bool italic) {
+void setPixelHeight(QFont& font, int pixels) {
+    font.setPixelSize(pixels);
+}
+
+void setPointSize(QFont& font, int points) {
+    setPixelHeight(font, pointsToPixels(points));
+}
+
+QFont pixelFont(const QString& family, int pixels, bool bold, bool italic) {
     QFont f(family);
-    setFontSize(f, size);
+    setPixelHeight(f, pixels);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QFont pointFont(const QString& family, int points, bool bold, bool italic) {
+    return pixelFont(family, pointsToPixels(points), bold, italic);
 }
 
 } // namespace ondulis

@@ -43,8 +43,12 @@ struct TextStyle {
 
 // Fonts by the names the panels use; "Arial", "Arial Narrow" and "Sans" map to installed faces.
 void installFontSubstitutes();
-// Every font size of the panels goes through here (see setFontSize for the rule).
-QFont pixelFont(const QString& family, int size, bool bold = false, bool italic = false);
-void setFontSize(QFont& font, int size);
+// Every font the panels set goes through these: a height in pixels as it is, a size in points
+// at a fixed 96 dpi (see pointsToPixels).
+int pointsToPixels(int points);
+QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
+QFont pointFont(const QString& family, int points, bool bold = false, bool italic = false);
+void setPixelHeight(QFont& font, int pixels);
+void setPointSize(QFont& font, int points);
 
 } // namespace ondulis

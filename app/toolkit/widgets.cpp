@@ -279,7 +279,7 @@ void setOwnLook(QWidget* window) {
     // Every property set, so that nothing of the desktop's font (weight, style, hinting) shows
     // through; 12 pixels is the plain default the panels were drawn with.
     QFont font(QStringLiteral("Sans Serif"));
-    setFontSize(font, 12);
+    setPixelHeight(font, 12);
     font.setResolveMask(QFont::AllPropertiesResolved);
     window->setFont(font);
     giveOwnStyle(window);

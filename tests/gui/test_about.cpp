@@ -76,24 +76,25 @@ private slots:
         w = nullptr;
     }
 
-    // Every font size the panels set is a pixel height, whatever the screen's dpi: the texts
-    // keep the size their fixed labels were laid out for.
-    void fontSizesArePixelHeights_data() {
+    // A size in points is its pixel height at 96 dpi, whatever the screen's dpi: the texts keep
+    // the size their fixed labels were laid out for. The about text and the note stay at 15
+    // pixels while shown: at 20 they would not fit their labels.
+    void fontSizesArePointsAt96Dpi_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("when");
         QTest::addColumn<int>("pixels");
         QTest::newRow("note after start-up") << "Label23"
-                                             << "start-up" << 10;
+                                             << "start-up" << 13;
         QTest::newRow("thank-you after start-up") << "Label24"
-                                                  << "start-up" << 30;
+                                                  << "start-up" << 40;
         QTest::newRow("about text once shown") << "Label21"
                                                << "shown" << 15;
         QTest::newRow("note once shown") << "Label23"
                                          << "shown" << 15;
         QTest::newRow("thank-you after a donation click") << "Label24"
-                                                          << "donation" << 30;
+                                                          << "donation" << 40;
     }
-    void fontSizesArePixelHeights() {
+    void fontSizesArePointsAt96Dpi() {
         QFETCH(QString, label);
         QFETCH(QString, when);
         QFETCH(int, pixels);
@@ -249,7 +250,7 @@ private slots:
         clock.start();
         QTest::mouseClick(w->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(w->Panel9->isVisible());
-        QCOMPARE(w->Label24->font().pixelSize(), 30);
+        QCOMPARE(w->Label24->font().pixelSize(), 40);
         QTest::qWait(2000);
         QVERIFY(w->Panel9->isVisible());
         const qint64 second = clock.elapsed();

@@ -94,6 +94,7 @@ private slots:
     void segmentIsARoundPenStroke_data();
     void segmentIsARoundPenStroke();
     void dateLabelsAlternateBetweenTwoRows();
+    void labelsStandWhereTheirPointSizesPutThem();
     void labels_data();
     void labels();
     void legend_data();
@@ -268,7 +269,8 @@ void ChartTest::dateLabelsAlternateBetweenTwoRows() {
     QCOMPARE(texts[22].text, QStringLiteral("01/01"));
     QCOMPARE(texts[30].text, QStringLiteral("09/01"));
     QCOMPARE(texts[30].topLeft, QPoint(765, 309));
-    QCOMPARE(texts[0].size, 8);
+    QCOMPARE(texts[0].pixels, 11);
+    QCOMPARE(chart::valueLabels(-45).front().pixels, 13);
     QCOMPARE(chart::valueLabels(-45).front().topLeft, QPoint(2, -3));
     QCOMPARE(chart::valueLabels(-45).back().topLeft, QPoint(18, 291));
 
@@ -280,6 +282,42 @@ void ChartTest::dateLabelsAlternateBetweenTwoRows() {
     QCOMPARE(countInk(img, QRect(15, 324, 24, 14)), 0);
     QVERIFY(countInk(img, QRect(40, 324, 24, 14)) > 0);
     QCOMPARE(countInk(img, QRect(52, 309, 12, 14)), 0);
+}
+
+// The labels' places were laid out for their point sizes: the value labels' digits centred on
+// their grid lines, the date labels wider than a day, so that each row holds every other one.
+void ChartTest::labelsStandWhereTheirPointSizesPutThem() {
+    QImage img(chart::kWidth, chart::kHeight, QImage::Format_RGB32);
+    chart::paintGrid(img, fromCivil(2012, 12, 25), chart::kOffset, false);
+    // Left of the grid (x 30 on) only the value labels have ink.
+    for (int power = 10; power <= 90; power += 10) {
+        const int line = chart::powerY(power, chart::kOffset);
+        int top = -1, bottom = -1;
+        for (int y = line - 14; y <= line + 14; ++y)
+            if (countInk(img, QRect(0, y, 29, 1)) > 0) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        QVERIFY2(top >= 0, qPrintable(QString::number(power)));
+        const double centre = (top + bottom) / 2.0;
+        QVERIFY2(qAbs(centre - line) <= 1.0, qPrintable(QStringLiteral("%1: ink %2..%3, line %4")
+                                                            .arg(power)
+                                                            .arg(top)
+                                                            .arg(bottom)
+                                                            .arg(line)));
+    }
+    // The first date label on the upper row, below the grid: its ink runs past the next day's
+    // column, but ends before the next label of its row.
+    const int upperTop = chart::kOffset + 354;
+    int left = -1, right = -1;
+    for (int x = 0; x < 65; ++x)
+        if (countInk(img, QRect(x, upperTop, 1, 14)) > 0) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    QVERIFY(left >= 0);
+    const int width = right - left + 1;
+    QVERIFY2(width > 25 && width < 50, qPrintable(QString::number(width)));
 }
 
 void ChartTest::labels_data() {
