@@ -189,13 +189,38 @@ void Tondulism::LOADINIT() {
     }
 }
 
+namespace {
+
+QString slashed(const DateFields& date) {
+    return QString::fromStdString(date.year + "/" + date.month + "/" + date.day);
+}
+
+const DateFields kDefaultBirthday{"1900", "12", "31"};
+
+} // namespace
+
 bool Tondulism::saveSettings() {
     // A birthday that is no date is never written: it would fail every later start (or, for
-    // a greyed-out person 2, every save). The person's last stored one is written instead.
-    const bool keep1 = !isCalendarDate(person1Fields());
-    const bool keep2 = !isCalendarDate(person2Fields());
-    const DateFields b1 = keep1 ? storedBirthday1 : person1Fields();
-    const DateFields b2 = keep2 ? storedBirthday2 : person2Fields();
+    // a greyed-out person 2, every save). The person's last stored one is written instead;
+    // without one, a birthday in use would silently become 1900/12/31, so nothing is saved.
+    const DateFields typed1 = person1Fields();
+    const DateFields typed2 = person2Fields();
+    const bool keep1 = !isCalendarDate(typed1);
+    const bool keep2 = !isCalendarDate(typed2);
+    const bool person2InUse = CheckBox1->isChecked();
+    const auto refuse = [this](int person, const DateFields& typed) {
+        reportError(QStringLiteral("The settings were not saved: the birthday of person %1 (%2) "
+                                   "is not a date. Correct it in the birthday setup.")
+                        .arg(person)
+                        .arg(slashed(typed)));
+        return false;
+    };
+    if (keep1 && !storedBirthday1) return refuse(1, typed1);
+    if (keep2 && person2InUse && !storedBirthday2) return refuse(2, typed2);
+    // Person 2 out of use, never a date this run: the default is saved, and said.
+    const bool defaultFor2 = keep2 && !storedBirthday2;
+    const DateFields b1 = keep1 ? *storedBirthday1 : typed1;
+    const DateFields b2 = keep2 ? storedBirthday2.value_or(kDefaultBirthday) : typed2;
     SettingsFields f;
     f.name1 = Edit1->text().toStdString();
     f.year1 = b1.year;
@@ -229,10 +254,14 @@ bool Tondulism::saveSettings() {
             QStringLiteral("The settings were not saved: %1").arg(QString::fromStdString(error)));
         return false;
     }
-    storedBirthday1 = {b1.year, composed.month1, composed.day1};
-    storedBirthday2 = {b2.year, composed.month2, composed.day2};
+    storedBirthday1 = DateFields{b1.year, composed.month1, composed.day1};
+    storedBirthday2 = DateFields{b2.year, composed.month2, composed.day2};
+    if (defaultFor2)
+        warn(QStringLiteral("The birthday of person 2 (%1) was not a date; %2 was saved in its "
+                            "place.")
+                 .arg(slashed(typed2), slashed(kDefaultBirthday)));
     // A birthday put back that is in use: the tray and the heading follow it again.
-    if (keep1 || (keep2 && CheckBox1->isChecked())) BIOICON();
+    if (keep1 || (keep2 && person2InUse)) BIOICON();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/toolkit/paint.h"
 #include "app/toolkit/stringgrid.h"
@@ -62,10 +63,10 @@ public:
     std::unique_ptr<QImage> BUFFERALL; // the panel being shown; Button1->Tag says it is held
     TextStyle TEXTOR;
     bool CUSTGRID = false; // grids draw each cell's text again after their draw-cell handler
-    // Each person's last birthday read from or written to the settings file that was a date
-    // (1900/12/31 when there is none): what a save writes in place of a birthday that is not.
-    DateFields storedBirthday1{"1900", "12", "31"};
-    DateFields storedBirthday2{"1900", "12", "31"};
+    // Each person's last birthday read from or written to the settings file that was a date:
+    // what a save writes in place of a birthday that is not. None until one was read or written.
+    std::optional<DateFields> storedBirthday1;
+    std::optional<DateFields> storedBirthday2;
 
     // A tray picture that cannot be loaded is reported once per run.
     bool pictureErrorReported = false;

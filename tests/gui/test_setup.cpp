@@ -72,6 +72,8 @@ private slots:
     void greyedOutPersonTwoIsSavedAsItsLastStoredDate();
     void configurationKeepsTheStoredDateOfAFailedComputation_data();
     void configurationKeepsTheStoredDateOfAFailedComputation();
+    void saveRefusesABirthdayInUseNeverStoredAsADate_data();
+    void saveRefusesABirthdayInUseNeverStoredAsADate();
     void setupClosedDuringAnAnimationFrame_data();
     void setupClosedDuringAnAnimationFrame();
 
@@ -538,28 +540,31 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate_data() {
     QTest::addColumn<bool>("config");       // saved by the configuration's OK, else the setup's
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QStringList>("shown"); // person 2's fields afterwards
+    QTest::addColumn<QString>("notice");    // the one warning of the first save, if any
 
     const QString bob = QStringLiteral("Ann;1980;12;31;Bob\"1975;06;02;0;0;1\n");
     const QStringList bobShown{"1975", "06", "02"};
     QTest::newRow("letters in the year, setup OK")
-        << kSettings << QStringList{"19x5", "06", "02"} << false << bob << bobShown;
+        << kSettings << QStringList{"19x5", "06", "02"} << false << bob << bobShown << QString();
     QTest::newRow("letters in the year, configuration OK")
-        << kSettings << QStringList{"19x5", "06", "02"} << true << bob << bobShown;
+        << kSettings << QStringList{"19x5", "06", "02"} << true << bob << bobShown << QString();
     QTest::newRow("month 13") << kSettings << QStringList{"1975", "13", "02"} << false << bob
-                              << bobShown;
+                              << bobShown << QString();
     QTest::newRow("day 32") << kSettings << QStringList{"1975", "06", "32"} << true << bob
-                            << bobShown;
+                            << bobShown << QString();
     QTest::newRow("30 February") << kSettings << QStringList{"1975", "2", "30"} << false << bob
-                                 << bobShown;
+                                 << bobShown << QString();
     QTest::newRow("an empty year")
-        << kSettings << QStringList{"", "06", "02"} << true << bob << bobShown;
+        << kSettings << QStringList{"", "06", "02"} << true << bob << bobShown << QString();
     QTest::newRow("a date is saved as typed") << kSettings << QStringList{"1976", "7", "3"} << false
                                               << "Ann;1980;12;31;Bob\"1976;07;03;0;0;1\n"
-                                              << QStringList{"1976", "07", "03"};
-    QTest::newRow("damaged in the file, never a date: the defaults")
+                                              << QStringList{"1976", "07", "03"} << QString();
+    QTest::newRow("damaged in the file, never a date: the default, and a word on it")
         << "Ann;1980;12;31;Bob\"19x5;06;02;0;0;1" << QStringList() << true
         << "Ann;1980;12;31;Bob\"1900;12;31;0;0;1\n"
-        << QStringList{"1900", "12", "31"};
+        << QStringList{"1900", "12", "31"}
+        << "The birthday of person 2 (19x5/06/02) was not a date; 1900/12/31 was saved in its "
+           "place.";
 }
 
 void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
@@ -568,6 +573,7 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
     QFETCH(bool, config);
     QFETCH(QString, saved);
     QFETCH(QStringList, shown);
+    QFETCH(QString, notice);
     WindowFixture fx(stored, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
@@ -587,7 +593,8 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
     } else {
         w.lbutton1Click();
     }
-    QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
+    QCOMPARE(answerer->texts, notice.isEmpty() ? QStringList() : QStringList{notice});
+    answerer->texts.clear();
     QCOMPARE(fx.readSettings(), saved);
     QCOMPARE(QStringList({w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}), shown);
     QVERIFY(!w.Timer2->enabled());
@@ -660,6 +667,56 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     QVERIFY(fx.window->Timer3->enabled());
     QVERIFY(!fx.window->Timer2->enabled());
     QCOMPARE(fx.window->pbutton1->Tag, 1);
+}
+
+void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate_data() {
+    QTest::addColumn<QString>("stored");    // the settings file at start-up, if any
+    QTest::addColumn<QStringList>("typed"); // person 1's date typed in the first start's setup
+    QTest::addColumn<QStringList>("messages");
+
+    const QString refusal = QStringLiteral("The settings were not saved: the birthday of person "
+                                           "%1 (%2) is not a date. Correct it in the birthday "
+                                           "setup.");
+    QTest::newRow("person 1's 30 February in the file")
+        << "Ann;1980;02;30;Bob\"1975;06;02;0;0;1" << QStringList()
+        << QStringList{refusal.arg(1).arg("1980/02/30")};
+    // Config's OK first ends the open setup as its Cancel would, whose computation warns.
+    QTest::newRow("person 1's year 0000 in the file, Config over the setup")
+        << "Ann;0000;06;15;Bob\"1975;06;02;0;0;1" << QStringList()
+        << QStringList{kDateFormat, refusal.arg(1).arg("0000/06/15")};
+    QTest::newRow("person 2's 30 February in the file, comparison on")
+        << "Ann;1980;12;31;Bob\"1975;02;30;1;0;1" << QStringList()
+        << QStringList{refusal.arg(2).arg("1975/02/30")};
+    QTest::newRow("first start: 30 February typed in the setup, then Config")
+        << QString() << QStringList{"1980", "02", "30"}
+        << QStringList{kDateFormat, refusal.arg(1).arg("1980/02/30")};
+}
+
+// Without a birthday of this run that was a date, Config's OK writes nothing rather than
+// 1900/12/31 under the user's name.
+void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, messages);
+    WindowFixture fx(stored, kNow);
+    fx.settle();
+    Tondulism& w = *fx.window;
+    if (!typed.isEmpty()) type(w, typed);
+    const QStringList fields{w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text(),
+                             w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()};
+    answerer->texts.clear(); // the computation's own warning at load
+    w.MenuItem8->trigger();
+    fadeToEnd(w);
+    w.lbutton19Click();
+    QCOMPARE(answerer->texts, messages);
+    QCOMPARE(fx.readSettings(), stored);
+    QCOMPARE(QStringList({w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text(),
+                          w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}),
+             fields);
+    // The configuration stays open.
+    QVERIFY(!w.Panel14->isHidden());
+    QVERIFY(!w.alpha->enabled());
+    QCOMPARE(w.alphaBlendValue(), 255);
 }
 
 void SetupTest::setupClosedDuringAnAnimationFrame_data() {
