@@ -354,7 +354,7 @@ private:
     // Runs a handler body; an exception becomes an error box and the program carries on.
     template <typename F> void guarded(F&& body);
     bool menuBlocked() const; // icon animation running or statistics being computed
-    // Every show routine calls it: the chart animation never runs behind another panel.
+    // Every other panel's show routine calls it: the chart animation never runs behind one.
     void endChartAnimation();
     void releaseBuffer();
     void newBuffer(int width, int height);

@@ -272,7 +272,7 @@ void Tondulism::PB1Paint() {
 
 void Tondulism::GRAF() {
     if (Timer2->enabled()) return;
-    endChartAnimation();
+    // A running animation goes on: the chart is shown again where it is.
     setAlphaBlendValue(0);
     pause(10);
 

@@ -116,6 +116,7 @@ private slots:
     void damagedBirthdayLeavesTheChartAsItWas();
     void damagedBirthdayKeepsTheChartClosed();
     void referenceSurvivesClosingDuringAnAnimation();
+    void trayGraphicKeepsARunningAnimation();
     void graphicDoesNothingWhileTheSetupIsOpen();
 };
 
@@ -697,6 +698,25 @@ void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
     QCOMPARE(w.Label22->text(), QString::fromStdString(formatDate(stoppedAt)));
     QVERIFY(!w.pbutton23->isHidden());
     QTRY_COMPARE(w.alphaBlendValue(), 255);
+}
+
+// "Graphic" from the tray shows the chart again; only a stop ends a running animation.
+void ChartTest::trayGraphicKeepsARunningAnimation() {
+    ChartWindow c(fromCivil(1980, 6, 15));
+    Tondulism& w = *c.w;
+    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    c.click(w.lbutton21);
+    QTRY_VERIFY(w.DATEREF >= kNow + 2);
+    w.MenuItem1Click();
+    QCOMPARE(w.Timer4->Tag, int(AnimForward));
+    QVERIFY(!w.pbutton23->isHidden());
+    const DateTime shownAgainAt = w.DATEREF;
+    QTRY_VERIFY(w.DATEREF >= shownAgainAt + 2);
+    QVERIFY(!w.Panel2->isHidden());
+    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.Label22->text(), QString::fromStdString(formatDate(w.DATEREF)));
+    c.click(w.lbutton23);
+    QTRY_VERIFY(!w.Timer4->enabled());
 }
 
 void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {

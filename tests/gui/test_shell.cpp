@@ -363,8 +363,7 @@ void ShellTest::menuItemEndsAChartAnimation_data() {
                                      << "Panel12" << false;
     QTest::newRow("Config") << "MenuItem8"
                             << "Panel14" << false;
-    QTest::newRow("Graphic, the chart itself") << "MenuItem1"
-                                               << "Panel2" << false;
+    // "Graphic" shows the chart again and keeps the animation (the chart's own tests).
 }
 
 void ShellTest::menuItemEndsAChartAnimation() {
