@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -34,6 +35,17 @@ void logLine(std::string_view line) {
         return;
     }
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+// The calls that led here, one line each, for the debug log of a failure.
+void logCallStack() {
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    char** lines = ::backtrace_symbols(frames, count);
+    if (!lines) return;
+    for (int i = 0; i < count; ++i)
+        logLine(lines[i]);
+    std::free(lines);
 }
 
 std::string env(const char* name) {
@@ -213,8 +225,9 @@ TXDESKTOPTYPE GetXDesktopType() {
     std::string output;
     std::string error;
     if (!listProcesses(output, error)) {
-        // One line: a missing "ps" is a fact of this system, not a fault worth a call stack.
-        logLine("Exception occurred after TProcess.Execute in function GetXDesktopType: " + error);
+        logLine("Exception occurred after TProcess.Execute in function GetXDesktopType");
+        logLine(error);
+        logCallStack();
         return result;
     }
     std::size_t start = 0;

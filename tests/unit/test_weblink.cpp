@@ -174,12 +174,14 @@ private slots:
             script(bin() + QStringLiteral("/ps"), "echo ksmserver\n", 0644);
         if (setup == QLatin1String("directory")) QDir().mkpath(bin() + QStringLiteral("/ps"));
         QCOMPARE(int(GetXDesktopType()), int(DesktopNone));
-        // One line, no call stack.
-        QCOMPARE(log.size(), 1);
-        QVERIFY2(log[0].startsWith(QStringLiteral("Exception occurred after TProcess.Execute in "
-                                                  "function GetXDesktopType: ")),
-                 qPrintable(log[0]));
-        QVERIFY2(log[0].contains(QLatin1String("\"ps -ux\"")), qPrintable(log[0]));
+        // The routine's line, the error's line, then the call stack, a frame a line.
+        QVERIFY2(log.size() >= 3, qPrintable(log.join('\n')));
+        QCOMPARE(log[0], QStringLiteral("Exception occurred after TProcess.Execute in function "
+                                        "GetXDesktopType"));
+        QVERIFY2(log[1].startsWith(QLatin1String("Failed to execute \"")), qPrintable(log[1]));
+        QVERIFY2(log[1].contains(QLatin1String(" -ux\"")), qPrintable(log[1]));
+        for (qsizetype i = 2; i < log.size(); ++i)
+            QVERIFY2(log[i].contains(QLatin1String("[0x")), qPrintable(log[i]));
     }
 
     void withoutPath_data() {
