@@ -266,7 +266,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-    emit doubleClicked();
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {

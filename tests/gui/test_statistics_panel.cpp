@@ -294,14 +294,18 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere_data() {
     QTest::addColumn<int>("topRow");
     QTest::addColumn<int>("y"); // of the double click in the grid
     QTest::addColumn<int>("row");
-    QTest::newRow("row 1, just under the title row") << 1 << 30 << 1;
-    QTest::newRow("scrolled down: the third row in view") << 40 << 70 << 42;
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("row 1, just under the title row") << 1 << 30 << 1 << Qt::LeftButton;
+    QTest::newRow("scrolled down: the third row in view") << 40 << 70 << 42 << Qt::LeftButton;
+    QTest::newRow("the right button opens nothing") << 1 << 30 << 1 << Qt::RightButton;
+    QTest::newRow("the middle button opens nothing") << 1 << 30 << 1 << Qt::MiddleButton;
 }
 
 void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     QFETCH(int, topRow);
     QFETCH(int, y);
     QFETCH(int, row);
+    QFETCH(Qt::MouseButton, button);
     StatisticsWindow s;
     s.setPerson1(2013, 5, 5);
     s.w->MenuItem7Click();
@@ -309,8 +313,15 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     QCOMPARE(grid->cell(2), QStringLiteral("09/06/2013"));
     QCOMPARE(grid->cell(1), QStringLiteral("12/05/2013"));
     grid->setTopRow(topRow);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(45, y));
+    const DateTime before = s.w->DATEREF;
+    QTest::mouseDClick(grid->viewport(), button, {}, QPoint(45, y));
     QCOMPARE(grid->row(), row);
+    if (button != Qt::LeftButton) {
+        QCOMPARE(s.w->DATEREF, before);
+        QVERIFY(!s.w->alpha->enabled() || s.w->alpha->Tag != FadeOut);
+        QVERIFY(!s.w->Panel10->isHidden());
+        return;
+    }
     // Emotional tops come every 28 days from 12/05/2013.
     QCOMPARE(s.w->DATEREF, encodeDate(2013, 5, 12) + 28 * (row - 1));
     // The chart opens in place of this panel.
