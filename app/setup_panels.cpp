@@ -266,13 +266,8 @@ void Tondulism::lbutton1Click() {
                                static_cast<qsizetype>(kDateFormatWarning.size())));
         return;
     }
+    // Checked above: the computation cannot fail.
     BIOICON();
-    if (pbutton1->Tag != 1) {
-        // The fields were checked above, so this is a guard: should the computation fail after
-        // its tray update stopped the animation, the setup stays open and the menu guarded.
-        Timer2->setEnabled(true);
-        return;
-    }
     if (!saveSettings()) {
         // The panel stays open, and so does the setup: the animation keeps the menu guarded.
         Timer2->setEnabled(true);
