@@ -11,10 +11,13 @@
 
 int main(int argc, char** argv) {
     // The platform plugin is read when the application object is made.
-    ondulis::choosePlatform();
+    const bool platformChosen = ondulis::choosePlatform();
     QApplication app(argc, argv);
+    // The browser and the desktop's helpers started from here choose their own platform.
+    if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("ondulis"));
-    ondulis::Tondulism::setApplicationTitle(QStringLiteral("Ondulis by TAVRO"));
+    ondulis::Tondulism::setApplicationTitle(QStringLiteral("Ondulis by TAVRO") +
+                                            ondulis::Tondulism::wordSize());
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString settings = QString::fromStdString(

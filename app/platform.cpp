@@ -23,9 +23,11 @@ QByteArray preferredPlatform(const EnvironmentReader& env) {
     return {};
 }
 
-void choosePlatform() {
+bool choosePlatform() {
     const QByteArray platform = preferredPlatform([](const char* name) { return qgetenv(name); });
-    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+    if (platform.isEmpty()) return false;
+    qputenv("QT_QPA_PLATFORM", platform);
+    return true;
 }
 
 bool hasWindowOpacity(QStringView platformName) {

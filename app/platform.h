@@ -16,8 +16,9 @@ using EnvironmentReader = std::function<QByteArray(const char* name)>;
 // the user named is always kept.
 QByteArray preferredPlatform(const EnvironmentReader& env);
 
-// Applies preferredPlatform() to this process's environment.
-void choosePlatform();
+// Applies preferredPlatform() to this process's environment; true when it set a platform there,
+// which is for this process alone and is taken out again once the application object exists.
+bool choosePlatform();
 
 // False where the platform refuses window opacity (native Wayland among others): windows then
 // show at once.
