@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         // The copy already running shows today's power; only if it does not answer, say so here.
         if (ondulis::askRunningCopyToShow(settings)) return 0;
         std::fprintf(stderr, "Ondulis is already running (settings %s)\n", qPrintable(settings));
-        QMessageBox::information(nullptr, QStringLiteral("Ondulis"),
+        QMessageBox::information(nullptr, ondulis::Tondulism::applicationTitle(),
                                  QStringLiteral("Ondulis is already running."));
         return 1;
     }

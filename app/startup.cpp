@@ -21,11 +21,11 @@ QString nameFromFile(const std::string& bytes) {
     return QString::fromStdString(storedNameAsUtf8(bytes));
 }
 
-QString wordSize() {
+} // namespace
+
+QString Tondulism::wordSize() {
     return sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
 }
-
-} // namespace
 
 QString resolvePictureFolder(const QString& programFolder, const QString& configuredFolder) {
     const QString candidates[] = {

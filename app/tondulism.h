@@ -223,6 +223,8 @@ public:
     // The application's title; message boxes carry it.
     static void setApplicationTitle(const QString& title);
     static QString applicationTitle();
+    // " 64 bits" or " 32 bits", the build's word size, which the titles state.
+    static QString wordSize();
     QString textOf(const QLineEdit* edit) const;
     DateFields person1Fields() const;
     DateFields person2Fields() const;

@@ -40,7 +40,7 @@ bool desktopPlatform() {
 
 NoTrayWindow::NoTrayWindow(Tondulism& form) : QWidget(nullptr), form_(form) {
     setObjectName(QStringLiteral("noTrayWindow"));
-    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setWindowTitle(form.windowTitle());
     setWindowRole(QStringLiteral("no-tray"));
     setWindowIcon(form.windowIcon());
     auto* layout = new QVBoxLayout(this);

@@ -71,7 +71,15 @@ void TrayTest::secondStart() {
         QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(shownWindow(QSize(655, 284)), 10000);
     } else {
-        // Its message box waits for an answer: press Enter on it.
+        // Its message box carries the application's title and waits for an answer: press Enter
+        // on it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !run(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--name"),
+                  QStringLiteral("^Ondulis by TAVRO %1 bits$").arg(8 * sizeof(void*))})
+                 .trimmed()
+                 .isEmpty(),
+            30000);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 if (second.state() == QProcess::NotRunning) return true;

@@ -47,6 +47,7 @@ void NoTrayTest::windowShowsTheIcons() {
     NoTrayWindow* window = w.trayPresence->window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), w.windowTitle());
     QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
     const auto* note = window->findChild<QLabel*>(QStringLiteral("noTrayNote"));
     QVERIFY(note->text().contains(QStringLiteral("AppIndicator")));
