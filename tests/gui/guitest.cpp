@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTimerEvent>
+#include <QtTest>
+#include <stdexcept>
 
 #include "model/clock.h"
 
@@ -86,13 +88,43 @@ void WindowFixture::startWindow() {
 void WindowFixture::settle() {
     startWindow();
     fadeToEnd(*window);
-    window->Timer1Timer();
+    fire(*window, "Timer1");
     fadeToEnd(*window);
 }
 
+void failMissingControl(const QString& name, const char* type) {
+    const QString what = QStringLiteral("no control \"%1\" of type %2").arg(name, type);
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    throw std::runtime_error(what.toStdString());
+}
+
+void press(const QObject& root, const QString& name) {
+    QObject* target = control<QObject>(root, name);
+    if (auto* label = qobject_cast<Label*>(target))
+        emit label->clicked();
+    else if (auto* image = qobject_cast<Image*>(target))
+        emit image->clicked();
+    else if (auto* box = qobject_cast<PaintBox*>(target))
+        emit box->clicked();
+    else if (auto* button = qobject_cast<QAbstractButton*>(target))
+        button->click();
+    else
+        failMissingControl(name, "button");
+}
+
+void trigger(const QObject& root, const QString& name) {
+    QAction* action = control<QAction>(root, name);
+    QVERIFY2(action->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+    action->trigger();
+}
+
+void fire(const QObject& root, const QString& name) {
+    emit control<Timer>(root, name)->timeout();
+}
+
 void fadeToEnd(Tondulism& w) {
-    for (int i = 0; i < 60 && w.alpha->enabled(); ++i)
-        w.alphaTimer();
+    for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled(); ++i)
+        fire(w, "alpha");
 }
 
 void WindowFixture::writeSettings(const QString& line) {

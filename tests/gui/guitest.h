@@ -42,6 +42,21 @@ struct WindowFixture {
     QString readSettings() const;
 };
 
+// Every control is found by its objectName: the name it has on the window's form.
+[[noreturn]] void failMissingControl(const QString& name, const char* type);
+// The control of that name and type under root; a missing one fails the test with its name.
+template <typename T = QWidget> T* control(const QObject& root, const QString& name) {
+    if (T* found = root.findChild<T*>(name)) return found;
+    failMissingControl(name, T::staticMetaObject.className());
+}
+// Presses the button of that name (a caption label, a picture, a paint box or a push button)
+// through its click signal, as the mouse does.
+void press(const QObject& root, const QString& name);
+// Triggers the menu action of that name, which must exist and be enabled.
+void trigger(const QObject& root, const QString& name);
+// Runs one tick of the timer of that name through its timeout signal.
+void fire(const QObject& root, const QString& name);
+
 // Runs the fade's ticks directly until the fade stops (at most 60 ticks).
 void fadeToEnd(Tondulism& w);
 

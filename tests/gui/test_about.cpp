@@ -43,7 +43,7 @@ class AboutTest : public QObject {
         boxes = std::make_unique<MessageBoxAnswerer>();
         fx->startWindow();
         w = fx->window.get();
-        w->Timer1->setEnabled(false);
+        control<Timer>(*w, "Timer1")->setEnabled(false);
         QMetaObject::invokeMethod(w, "Timer1Timer");
         QTRY_VERIFY(w->isHidden());
     }
@@ -100,7 +100,8 @@ private slots:
         QFETCH(int, pixels);
         if (when != QLatin1String("start-up")) openAbout();
         if (when == QLatin1String("donation"))
-            QTest::mouseClick(w->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            QTest::mouseClick(control<Image>(*w, "Image1"), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(10, 10));
         const auto* l = w->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->font().pixelSize(), pixels);
@@ -112,25 +113,28 @@ private slots:
         QCOMPARE(w->size(), QSize(519, 512));
         const QRect screen = w->screen()->geometry();
         QCOMPARE(w->pos(), QPoint((screen.width() - 519) / 2, (screen.height() - 512) / 2));
-        QCOMPARE(w->Panel8->geometry(), QRect(0, 0, 519, 512));
-        QVERIFY(!w->Panel8->isHidden());
-        for (QWidget* other : {static_cast<QWidget*>(w->Panel5), static_cast<QWidget*>(w->Panel2),
-                               static_cast<QWidget*>(w->Panel10), static_cast<QWidget*>(w->Panel12),
-                               static_cast<QWidget*>(w->Panel14), static_cast<QWidget*>(w->Panel4)})
+        QCOMPARE(control<Panel>(*w, "Panel8")->geometry(), QRect(0, 0, 519, 512));
+        QVERIFY(!control<Panel>(*w, "Panel8")->isHidden());
+        for (QWidget* other : {static_cast<QWidget*>(control<Panel>(*w, "Panel5")),
+                               static_cast<QWidget*>(control<Panel>(*w, "Panel2")),
+                               static_cast<QWidget*>(control<Panel>(*w, "Panel10")),
+                               static_cast<QWidget*>(control<Panel>(*w, "Panel12")),
+                               static_cast<QWidget*>(control<Panel>(*w, "Panel14")),
+                               static_cast<QWidget*>(control<Panel>(*w, "Panel4"))})
             QVERIFY2(other->isHidden(), qPrintable(other->objectName()));
-        QCOMPARE(w->Shape6->geometry(), QRect(1, 1, 517, 510));
-        QCOMPARE(w->Button1->Tag, 1);
-        QCOMPARE(w->PB3->Tag, 1);
-        QCOMPARE(w->PB2->Tag, 0);
+        QCOMPARE(control<Shape>(*w, "Shape6")->geometry(), QRect(1, 1, 517, 510));
+        QCOMPARE(control<Button>(*w, "Button1")->Tag, 1);
+        QCOMPARE(control<PaintBox>(*w, "PB3")->Tag, 1);
+        QCOMPARE(control<PaintBox>(*w, "PB2")->Tag, 0);
 
-        QCOMPARE(w->Label21->y(), 60);
-        QCOMPARE(w->Label21->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->Label21->font().pixelSize(), 15);
-        QCOMPARE(w->Label23->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->Label23->font().pixelSize(), 15);
-        QVERIFY(w->Label23->font().bold());
+        QCOMPARE(control<Label>(*w, "Label21")->y(), 60);
+        QCOMPARE(control<Label>(*w, "Label21")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(control<Label>(*w, "Label21")->font().pixelSize(), 15);
+        QCOMPARE(control<Label>(*w, "Label23")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(control<Label>(*w, "Label23")->font().pixelSize(), 15);
+        QVERIFY(control<Label>(*w, "Label23")->font().bold());
 
-        const QString text = w->Label21->text();
+        const QString text = control<Label>(*w, "Label21")->text();
         QVERIFY(!text.endsWith('\n'));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 19);
@@ -151,25 +155,30 @@ private slots:
         for (int i : {3, 4, 5, 6, 7, 8, 16, 17, 18})
             QVERIFY2(!lines[i].isEmpty(), qPrintable(QString::number(i + 1)));
         // Every line fits the label's width, and the last one ends above the link.
-        const QFontMetrics metrics(w->Label21->font());
+        const QFontMetrics metrics(control<Label>(*w, "Label21")->font());
         for (const QString& line : lines)
-            QVERIFY2(metrics.horizontalAdvance(line) <= w->Label21->width(), qPrintable(line));
-        QVERIFY(w->Label21->y() + metrics.lineSpacing() * 19 <= w->OvcURL1->y());
-        QVERIFY(QFontMetrics(w->Label23->font()).horizontalAdvance(w->Label23->text()) <=
-                w->Label23->width());
+            QVERIFY2(metrics.horizontalAdvance(line) <= control<Label>(*w, "Label21")->width(),
+                     qPrintable(line));
+        QVERIFY(control<Label>(*w, "Label21")->y() + metrics.lineSpacing() * 19 <=
+                control<Label>(*w, "OvcURL1")->y());
+        QVERIFY(QFontMetrics(control<Label>(*w, "Label23")->font())
+                    .horizontalAdvance(control<Label>(*w, "Label23")->text()) <=
+                control<Label>(*w, "Label23")->width());
         // The donation label stands on its own red ground, not on the bands behind it.
-        QCOMPARE(w->grab().toImage().pixelColor(w->Label23->x() + 1, w->Label23->y() + 1),
+        QCOMPARE(w->grab().toImage().pixelColor(control<Label>(*w, "Label23")->x() + 1,
+                                                control<Label>(*w, "Label23")->y() + 1),
                  QColor(0xFF, 0x00, 0x00));
 
         const QString bits =
             sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
-        QCOMPARE(w->Label20->text(), QStringLiteral("Ondulis by TAVRO v.2.12.11.22") + bits);
-        QCOMPARE(w->OvcURL1->geometry(), QRect(0, 426, 519, 19));
-        QCOMPARE(w->Image1->geometry(), QRect(234, 452, 147, 47));
-        QCOMPARE(w->Image1->picture().size(), QSize(147, 47));
+        QCOMPARE(control<Label>(*w, "Label20")->text(),
+                 QStringLiteral("Ondulis by TAVRO v.2.12.11.22") + bits);
+        QCOMPARE(control<Label>(*w, "OvcURL1")->geometry(), QRect(0, 426, 519, 19));
+        QCOMPARE(control<Image>(*w, "Image1")->geometry(), QRect(234, 452, 147, 47));
+        QCOMPARE(control<Image>(*w, "Image1")->picture().size(), QSize(147, 47));
 
         // The five bands behind the texts: stripes start at 0, 103, 207, 311 and 415.
-        const QImage painted = w->PB3->grab().toImage();
+        const QImage painted = control<PaintBox>(*w, "PB3")->grab().toImage();
         QCOMPARE(pixelHex(painted, 0, 250), QStringLiteral("#000000"));
         QCOMPARE(pixelHex(painted, 103, 250), QStringLiteral("#ff0000"));
         QCOMPARE(pixelHex(painted, 207, 250), QStringLiteral("#808000"));
@@ -178,7 +187,7 @@ private slots:
     }
 
     void pressEffects_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("pressed");
         QTest::addColumn<QPoint>("released");
         QTest::newRow("the link moves one pixel right and down and back")
@@ -188,12 +197,11 @@ private slots:
     }
 
     void pressEffects() {
-        QFETCH(QString, control);
+        QFETCH(QString, name);
         QFETCH(QPoint, pressed);
         QFETCH(QPoint, released);
         openAbout();
-        auto* c = w->findChild<QWidget*>(control);
-        QVERIFY(c);
+        QWidget* c = control(*w, name);
         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(c->pos(), pressed);
         // A second press does not push it further.
@@ -208,7 +216,7 @@ private slots:
     }
 
     void linksOpenTheirAddresses_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("donation");
         QTest::newRow("the link opens the project page it shows")
             << QStringLiteral("OvcURL1") << false;
@@ -219,13 +227,12 @@ private slots:
     }
 
     void linksOpenTheirAddresses() {
-        QFETCH(QString, control);
+        QFETCH(QString, name);
         QFETCH(bool, donation);
         openAbout();
         const QString browser = fakeBrowser();
         THEDEFAULTBROWSER = browser.toStdString();
-        auto* c = w->findChild<QWidget*>(control);
-        QVERIFY(c);
+        QWidget* c = control(*w, name);
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));
         QFile record(browser + QStringLiteral(".args"));
@@ -235,11 +242,11 @@ private slots:
         QCOMPARE(args.size(), 1);
         if (donation) {
             QVERIFY(args[0].startsWith(QStringLiteral("https://")));
-            QVERIFY(args[0] != w->OvcURL1->text());
+            QVERIFY(args[0] != control<Label>(*w, "OvcURL1")->text());
         } else {
-            QCOMPARE(args[0], w->OvcURL1->text());
+            QCOMPARE(args[0], control<Label>(*w, "OvcURL1")->text());
         }
-        QCOMPARE(w->Panel9->isHidden(), !donation);
+        QCOMPARE(control<Panel>(*w, "Panel9")->isHidden(), !donation);
         QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join('\n')));
     }
 
@@ -248,18 +255,20 @@ private slots:
         // No browser known: the click still shows the note, and says nothing.
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(w->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QVERIFY(w->Panel9->isVisible());
-        QCOMPARE(w->Label24->font().pixelSize(), 40);
+        QTest::mouseClick(control<Image>(*w, "Image1"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, 10));
+        QVERIFY(control<Panel>(*w, "Panel9")->isVisible());
+        QCOMPARE(control<Label>(*w, "Label24")->font().pixelSize(), 40);
         QTest::qWait(2000);
-        QVERIFY(w->Panel9->isVisible());
+        QVERIFY(control<Panel>(*w, "Panel9")->isVisible());
         const qint64 second = clock.elapsed();
-        QTest::mouseClick(w->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTRY_VERIFY_WITH_TIMEOUT(w->Panel9->isHidden(), 15000);
+        QTest::mouseClick(control<Image>(*w, "Image1"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(control<Panel>(*w, "Panel9")->isHidden(), 15000);
         const qint64 shown = clock.elapsed() - second;
         QVERIFY2(shown >= 4900,
                  qPrintable(QStringLiteral("hidden %1 ms after the second click").arg(shown)));
-        QVERIFY(!w->Timer5->enabled());
+        QVERIFY(!control<Timer>(*w, "Timer5")->enabled());
         QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join('\n')));
     }
 
@@ -267,15 +276,17 @@ private slots:
         openAbout();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(w->Label23, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QTest::mouseClick(w->lbutton12, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(control<Label>(*w, "Label23"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, 10));
+        QTest::mouseClick(control<Label>(*w, "lbutton12"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, 10));
         QTRY_VERIFY(w->isHidden());
-        QCOMPARE(w->PB3->Tag, 0);
-        QCOMPARE(w->Button1->Tag, 0);
-        QVERIFY(!w->Panel9->isHidden());
+        QCOMPARE(control<PaintBox>(*w, "PB3")->Tag, 0);
+        QCOMPARE(control<Button>(*w, "Button1")->Tag, 0);
+        QVERIFY(!control<Panel>(*w, "Panel9")->isHidden());
         openAbout();
-        QVERIFY(w->Panel9->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(w->Panel9->isHidden(), 15000);
+        QVERIFY(control<Panel>(*w, "Panel9")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(control<Panel>(*w, "Panel9")->isHidden(), 15000);
         QVERIFY(clock.elapsed() >= 4900);
         QVERIFY(w->isVisible());
     }
@@ -287,10 +298,10 @@ private slots:
         QMetaObject::invokeMethod(w, "MenuItem4Click");
         QTRY_COMPARE(w->alphaBlendValue(), 255);
         QVERIFY(w->isVisible());
-        QVERIFY(!w->Panel8->isHidden());
-        QCOMPARE(w->Button1->Tag, 1);
+        QVERIFY(!control<Panel>(*w, "Panel8")->isHidden());
+        QCOMPARE(control<Button>(*w, "Button1")->Tag, 1);
         QVERIFY(w->BUFFERALL);
-        QCOMPARE(w->PB3->Tag, 1);
+        QCOMPARE(control<PaintBox>(*w, "PB3")->Tag, 1);
     }
 };
 

@@ -33,16 +33,16 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 // The settings load as start-up runs it; true when the stored birthday was used (the day check
 // runs), false when it fell back to the birthday setup (the icons animate).
 bool loadSettings(Tondulism& w) {
-    w.Timer1Timer();
-    return w.Timer3->enabled() && !w.Timer2->enabled();
+    fire(w, "Timer1");
+    return control<Timer>(w, "Timer3")->enabled() && !control<Timer>(w, "Timer2")->enabled();
 }
 
 // Setup OK as the user presses it, with the setup open as after the menu item (once the fade
 // under way has ended).
 void confirmSetup(Tondulism& w) {
-    QTRY_VERIFY(!w.alpha->enabled());
-    if (!w.Timer2->enabled()) w.Button12Click();
-    w.lbutton1Click();
+    QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
+    if (!control<Timer>(w, "Timer2")->enabled()) press(w, "Button12");
+    press(w, "lbutton1");
 }
 
 // A folder in which no file can be made, even by root (a read-only or virtual file system).
@@ -100,22 +100,23 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
-    fx.window->Edit1->setText(name1);
-    fx.window->Edit2->setText(name2);
-    QCOMPARE(fx.window->Edit1->text().size(), name1.size()); // the field takes all of it
+    control<Edit>(*fx.window, "Edit1")->setText(name1);
+    control<Edit>(*fx.window, "Edit2")->setText(name2);
+    QCOMPARE(control<Edit>(*fx.window, "Edit1")->text().size(),
+             name1.size()); // the field takes all of it
     confirmSetup(*fx.window);
     QCOMPARE(answers.texts, QStringList());
-    QCOMPARE(fx.window->pbutton1->Tag, 1);
+    QCOMPARE(control<Panel>(*fx.window, "pbutton1")->Tag, 1);
 
     fx.startWindow(); // the next run of the program
     QVERIFY(loadSettings(*fx.window));
     QCOMPARE(answers.texts, QStringList());
-    QVERIFY2(fx.window->Edit1->text() == name1,
+    QVERIFY2(control<Edit>(*fx.window, "Edit1")->text() == name1,
              qPrintable(QStringLiteral("person 1's name came back as %1 characters, not %2")
-                            .arg(fx.window->Edit1->text().size())
+                            .arg(control<Edit>(*fx.window, "Edit1")->text().size())
                             .arg(name1.size())));
-    QVERIFY(fx.window->Edit2->text() == name2);
-    QCOMPARE(fx.window->maskEdit3->text(), QStringLiteral("1980"));
+    QVERIFY(control<Edit>(*fx.window, "Edit2")->text() == name2);
+    QCOMPARE(control<Edit>(*fx.window, "maskEdit3")->text(), QStringLiteral("1980"));
     QCOMPARE(int(fx.window->EMO), powersOn(encodeDate(1980, 6, 15), kToday).value[0]);
 }
 
@@ -168,8 +169,8 @@ void BadInputsTest::damagedSettingsFiles() {
     MessageBoxAnswerer answers;
     QCOMPARE(loadSettings(w), birthdayUsed);
     QCOMPARE(answers.texts, QStringList()); // a damaged line is no error, only the setup opens
-    QCOMPARE(w.Edit1->text(), name1);
-    QCOMPARE(w.Edit2->text(), name2);
+    QCOMPARE(control<Edit>(w, "Edit1")->text(), name1);
+    QCOMPARE(control<Edit>(w, "Edit2")->text(), name2);
     if (birthdayUsed) {
         QCOMPARE(int(w.PHY), powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
         return;
@@ -186,15 +187,16 @@ void BadInputsTest::nameTooLongForTheFileIsRefused() {
     QVERIFY(loadSettings(w));
     const QString path = fx.folder.path() + QStringLiteral("/ondulis.ini");
     // Three bytes a character once percent-encoded: far beyond what a load reads back.
-    w.Edit1->setText(QString(3 << 20, QChar('%')));
+    control<Edit>(w, "Edit1")->setText(QString(3 << 20, QChar('%')));
     confirmSetup(w);
     QCOMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].startsWith(QStringLiteral("The settings were not saved")),
              qPrintable(answers.texts[0]));
     QCOMPARE(fileBytes(path), kAnnLine);
-    QCOMPARE(w.Edit1->text().size(), 3 << 20); // the typed name is still there to shorten
-    QVERIFY(w.Timer2->enabled());              // and the setup is still open
-    w.Timer2->setEnabled(false);
+    QCOMPARE(control<Edit>(w, "Edit1")->text().size(),
+             3 << 20);                               // the typed name is still there to shorten
+    QVERIFY(control<Timer>(w, "Timer2")->enabled()); // and the setup is still open
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void BadInputsTest::settingsThatCannotBeWritten_data() {
@@ -225,26 +227,26 @@ void BadInputsTest::settingsThatCannotBeWritten() {
     QCOMPARE(w.settingsFile, settings);
     MessageBoxAnswerer answers;
     loadSettings(w);
-    QTRY_VERIFY(w.Timer2->enabled()); // the fallback has opened the setup
+    QTRY_VERIFY(control<Timer>(w, "Timer2")->enabled()); // the fallback has opened the setup
     answers.texts.clear(); // the folder case warns on load already (covered with start-up)
-    w.Edit1->setText(QStringLiteral("Ann"));
-    w.maskEdit3->setText(QStringLiteral("1980"));
-    w.maskEdit2->setText(QStringLiteral("6"));
-    w.maskEdit1->setText(QStringLiteral("15"));
+    control<Edit>(w, "Edit1")->setText(QStringLiteral("Ann"));
+    control<Edit>(w, "maskEdit3")->setText(QStringLiteral("1980"));
+    control<Edit>(w, "maskEdit2")->setText(QStringLiteral("6"));
+    control<Edit>(w, "maskEdit1")->setText(QStringLiteral("15"));
     confirmSetup(w);
     QCOMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].startsWith(QStringLiteral("The settings were not saved: ")) &&
                  answers.texts[0].contains(settings),
              qPrintable(answers.texts[0]));
     // Everything typed stays, the setup stays open for another try, the folder is untouched.
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Ann"));
-    QVERIFY(w.Timer2->enabled());
-    QVERIFY(!w.Panel12->isHidden());
+    QCOMPARE(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"));
+    QVERIFY(control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
     if (where == QLatin1String("folder"))
         QVERIFY(QFileInfo(settings + QStringLiteral("/inside")).isDir());
     else
         QVERIFY(!QFileInfo::exists(settings));
-    w.Timer2->setEnabled(false);
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void BadInputsTest::trayPicturesThatCannotBeRead_data() {
@@ -281,7 +283,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     const bool noFolder = damage == QLatin1String("no folder") || damage == QLatin1String("file");
     if (noFolder) w.pictureFolder = icobio + '/';
     MessageBoxAnswerer answers;
-    w.Timer1Timer();
+    fire(w, "Timer1");
     // Reported once as what it is, with the file and the reason; not as a date error.
     const Powers p = powersOn(encodeDate(1980, 6, 15), kToday);
     const QString failed =
@@ -291,20 +293,21 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QVERIFY2(answers.texts[0].startsWith(prefix), qPrintable(answers.texts[0]));
     QVERIFY2(!answers.texts[0].mid(prefix.size()).startsWith('.'), qPrintable(answers.texts[0]));
     // The computation went through: hints set, icons with a missing picture show the heart.
-    QCOMPARE(w.pbutton1->Tag, 1);
-    QCOMPARE(w.TrayIcon3->toolTip(),
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon3")->toolTip(),
              QStringLiteral("Ola Ann. Today you have %1 % of your physical power")
                  .arg(p.value[Physical]));
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
-    QCOMPARE(w.TrayIcon3->icon().pixmap(22).toImage(), heart);
-    QCOMPARE(w.TrayIcon1->icon().pixmap(22).toImage() == heart, noFolder);
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon3")->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->icon().pixmap(22).toImage() == heart,
+             noFolder);
     // The stored settings and the window are intact.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
     QCOMPARE(int(w.PHY), p.value[Physical]);
     // Once the start-up window has faded out, today's power still opens.
     QTRY_VERIFY(!w.isVisible());
-    w.Button11Click();
-    QVERIFY(!w.Panel5->isHidden());
+    press(w, "Button11");
+    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QTRY_COMPARE(w.alphaBlendValue(), 255);
 }
 
@@ -314,24 +317,24 @@ void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.Timer2->Tag = 0;
-    w.Timer2->setEnabled(true);
+    control<Timer>(w, "Timer2")->Tag = 0;
+    control<Timer>(w, "Timer2")->setEnabled(true);
     QTRY_COMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].contains(QStringLiteral("int3.ico")), qPrintable(answers.texts[0]));
     // The animation goes on past the missing frame (it guards the menu while the setup is open).
-    QTRY_VERIFY(w.Timer2->Tag >= 5);
-    QVERIFY(w.Timer2->enabled());
+    QTRY_VERIFY(control<Timer>(w, "Timer2")->Tag >= 5);
+    QVERIFY(control<Timer>(w, "Timer2")->enabled());
     // Frame 3 again: the heart for the missing picture, the others' pictures, no second report.
-    w.Timer2->setEnabled(false);
-    w.Timer2->Tag = 3;
-    w.Timer2Timer();
+    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, "Timer2")->Tag = 3;
+    fire(w, "Timer2");
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
-    QCOMPARE(w.TrayIcon2->icon().pixmap(22).toImage(), heart);
-    QCOMPARE(w.TrayIcon1->icon().pixmap(22).toImage(),
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon2")->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->icon().pixmap(22).toImage(),
              QIcon(w.pictureFolder + QStringLiteral("emo3.ico")).pixmap(22).toImage());
     QCOMPARE(answers.texts.size(), 1);
-    QCOMPARE(w.Timer2->Tag, 4);
-    w.Timer2->setEnabled(false);
+    QCOMPARE(control<Timer>(w, "Timer2")->Tag, 4);
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 // Without PATH the system's default search path stands in, as for execvp: the process list
@@ -357,7 +360,7 @@ void BadInputsTest::noSearchPath() {
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
-    fx.window->OvcURL1Click();
+    press(*fx.window, "OvcURL1");
     QCOMPARE(OPENURLINBROWSER("https://example.org/"), kNoBrowser);
     QCOMPARE(answers.texts, QStringList());
 }
@@ -376,8 +379,8 @@ void BadInputsTest::setupSavesThroughALinkedFile() {
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
-    fx.window->Button12Click();
-    fx.window->Edit1->setText("Zoe");
+    press(*fx.window, "Button12");
+    control<Edit>(*fx.window, "Edit1")->setText("Zoe");
     confirmSetup(*fx.window);
     QCOMPARE(answers.texts, QStringList());
     QVERIFY(QFileInfo(link).isSymLink());
@@ -423,10 +426,10 @@ void BadInputsTest::longNamesAreShownCut() {
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
     Tondulism& w = *fx.window;
-    QCOMPARE(w.Edit1->text(), name1);
-    QCOMPARE(w.Edit2->text(), name2);
-    if (place.startsWith("Label6") || place.startsWith("Labelemo")) w.MenuItem1Click();
-    if (place == "Label25" || place.startsWith("RadioButton")) w.MenuItem7Click();
+    QCOMPARE(control<Edit>(w, "Edit1")->text(), name1);
+    QCOMPARE(control<Edit>(w, "Edit2")->text(), name2);
+    if (place.startsWith("Label6") || place.startsWith("Labelemo")) trigger(w, "MenuItem1");
+    if (place == "Label25" || place.startsWith("RadioButton")) trigger(w, "MenuItem7");
     QString text;
     if (place.startsWith("TrayIcon"))
         text = w.findChild<QSystemTrayIcon*>(place)->toolTip();

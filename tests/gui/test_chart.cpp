@@ -30,15 +30,18 @@ struct ChartWindow {
         fx.startWindow();
         w = fx.window.get();
         // No settings load and no banner: the test sets the fields itself.
-        w->Timer1->setEnabled(false);
-        w->alpha->setEnabled(false);
-        w->Edit1->setText(QStringLiteral("Ann"));
-        w->Edit2->setText(QStringLiteral("Bob"));
-        setDate(w->maskEdit3, w->maskEdit2, w->maskEdit1, birthday1);
-        w->CheckBox1->setChecked(compare);
-        if (compare) setDate(w->maskEdit4, w->maskEdit5, w->maskEdit6, birthday2);
+        control<Timer>(*w, "Timer1")->setEnabled(false);
+        control<Timer>(*w, "alpha")->setEnabled(false);
+        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
+        control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
+        setDate(control<Edit>(*w, "maskEdit3"), control<Edit>(*w, "maskEdit2"),
+                control<Edit>(*w, "maskEdit1"), birthday1);
+        control<QCheckBox>(*w, "CheckBox1")->setChecked(compare);
+        if (compare)
+            setDate(control<Edit>(*w, "maskEdit4"), control<Edit>(*w, "maskEdit5"),
+                    control<Edit>(*w, "maskEdit6"), birthday2);
         w->DATEREF = reference;
-        w->MenuItem1Click();
+        trigger(*w, "MenuItem1");
     }
     QImage picture() const { return w->BUFFERALL ? *w->BUFFERALL : QImage(); }
     void click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton); }
@@ -355,16 +358,19 @@ void ChartTest::labels() {
     QFETCH(QString, person2Names);
     QFETCH(QString, referenceDay);
     ChartWindow c(fromCivil(1980, 6, 15), reference, compare, fromCivil(1975, 6, 2));
-    c.w->Edit1->setText(QStringLiteral("  Ann Lee \t"));
-    c.w->Edit2->setText(QStringLiteral(" Bob  "));
+    control<Edit>(*c.w, "Edit1")->setText(QStringLiteral("  Ann Lee \t"));
+    control<Edit>(*c.w, "Edit2")->setText(QStringLiteral(" Bob  "));
     c.w->GRILLE();
-    QCOMPARE(c.w->Label6->text(), title);
-    QCOMPARE(c.w->Label22->text(), referenceDay);
-    QCOMPARE(c.w->Label22->pos(), QPoint(370, 36));
-    QVERIFY(c.w->Label22->width() >= c.w->Label22->sizeHint().width());
-    for (Label* l : {c.w->Labelemo20, c.w->Labelemo22, c.w->Labelemo24, c.w->Labelemo25})
+    QCOMPARE(control<Label>(*c.w, "Label6")->text(), title);
+    QCOMPARE(control<Label>(*c.w, "Label22")->text(), referenceDay);
+    QCOMPARE(control<Label>(*c.w, "Label22")->pos(), QPoint(370, 36));
+    QVERIFY(control<Label>(*c.w, "Label22")->width() >=
+            control<Label>(*c.w, "Label22")->sizeHint().width());
+    for (Label* l : {control<Label>(*c.w, "Labelemo20"), control<Label>(*c.w, "Labelemo22"),
+                     control<Label>(*c.w, "Labelemo24"), control<Label>(*c.w, "Labelemo25")})
         QCOMPARE(l->text(), person1Names);
-    for (Label* l : {c.w->Labelemo21, c.w->Labelemo23, c.w->Labelemo26, c.w->Labelemo27})
+    for (Label* l : {control<Label>(*c.w, "Labelemo21"), control<Label>(*c.w, "Labelemo23"),
+                     control<Label>(*c.w, "Labelemo26"), control<Label>(*c.w, "Labelemo27")})
         QCOMPARE(l->text(), person2Names);
 }
 
@@ -386,10 +392,14 @@ void ChartTest::legend() {
     QFETCH(int, height);
     ChartWindow c(fromCivil(1980, 6, 15), kNow, compare, fromCivil(1975, 6, 2));
     Tondulism& w = *c.w;
-    const QList<Label*> boxes{w.Labelemo1, w.Labelemo2, w.Labelemo3, w.Labelemo4,
-                              w.Labelemo5, w.Labelemo6, w.Labelemo7, w.Labelemo8};
-    const QList<Label*> names{w.Labelemo20, w.Labelemo22, w.Labelemo24, w.Labelemo25,
-                              w.Labelemo21, w.Labelemo23, w.Labelemo26, w.Labelemo27};
+    const QList<Label*> boxes{control<Label>(w, "Labelemo1"), control<Label>(w, "Labelemo2"),
+                              control<Label>(w, "Labelemo3"), control<Label>(w, "Labelemo4"),
+                              control<Label>(w, "Labelemo5"), control<Label>(w, "Labelemo6"),
+                              control<Label>(w, "Labelemo7"), control<Label>(w, "Labelemo8")};
+    const QList<Label*> names{control<Label>(w, "Labelemo20"), control<Label>(w, "Labelemo22"),
+                              control<Label>(w, "Labelemo24"), control<Label>(w, "Labelemo25"),
+                              control<Label>(w, "Labelemo21"), control<Label>(w, "Labelemo23"),
+                              control<Label>(w, "Labelemo26"), control<Label>(w, "Labelemo27")};
     for (int i = 0; i < 8; ++i) {
         const bool shown = i < lefts.size();
         QCOMPARE(boxes[i]->isHidden(), !shown);
@@ -411,16 +421,19 @@ void ChartTest::legend() {
     }
     // The rest of the layout: window, panel, chart and the button row.
     QCOMPARE(w.size(), QSize(812, 430));
-    QCOMPARE(w.Panel2->geometry(), QRect(0, 0, 812, 430));
-    QCOMPARE(w.PB1->geometry(), QRect(4, 52, 804, 340));
-    QCOMPARE(w.Shape1->geometry(), QRect(1, 1, 810, 428));
-    QCOMPARE(w.Label6->geometry(), QRect(0, 2, 812, 22));
-    for (QWidget* b : {w.pbutton2, w.pbutton3, w.pbutton5, w.pbutton6, w.pbutton7, w.pbutton11,
-                       w.pbutton15, w.pbutton21, w.pbutton22, w.pbutton23})
+    QCOMPARE(control<Panel>(w, "Panel2")->geometry(), QRect(0, 0, 812, 430));
+    QCOMPARE(control<PaintBox>(w, "PB1")->geometry(), QRect(4, 52, 804, 340));
+    QCOMPARE(control<Shape>(w, "Shape1")->geometry(), QRect(1, 1, 810, 428));
+    QCOMPARE(control<Label>(w, "Label6")->geometry(), QRect(0, 2, 812, 22));
+    for (QWidget* b : {control<Panel>(w, "pbutton2"), control<Panel>(w, "pbutton3"),
+                       control<Panel>(w, "pbutton5"), control<Panel>(w, "pbutton6"),
+                       control<Panel>(w, "pbutton7"), control<Panel>(w, "pbutton11"),
+                       control<Panel>(w, "pbutton15"), control<Panel>(w, "pbutton21"),
+                       control<Panel>(w, "pbutton22"), control<Panel>(w, "pbutton23")})
         QCOMPARE(b->y(), 395);
-    QVERIFY(!w.Panel2->isHidden());
-    QVERIFY(w.alpha->enabled());
-    QCOMPARE(w.alpha->Tag, int(FadeIn));
+    QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
+    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
 }
 
 void ChartTest::drawingPassRunsOtherHandlers() {
@@ -431,7 +444,7 @@ void ChartTest::drawingPassRunsOtherHandlers() {
     QMetaObject::invokeMethod(&w, "lbutton7Click", Qt::QueuedConnection);
     w.GRILLE();
     QCOMPARE(w.DATEREF, kNow + 30);
-    QCOMPARE(w.Button1->Tag, 1);
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
     ChartWindow fresh(fromCivil(1980, 6, 15), kNow + 30);
     QCOMPARE(firstDifference(c.picture(), fresh.picture()), QString());
 
@@ -440,8 +453,8 @@ void ChartTest::drawingPassRunsOtherHandlers() {
     QMetaObject::invokeMethod(&w, "endOfFade", Qt::QueuedConnection);
     w.GRILLE();
     QVERIFY(!w.BUFFERALL);
-    QCOMPARE(w.Button1->Tag, 0);
-    QVERIFY(w.Panel2->isHidden());
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
+    QVERIFY(control<Panel>(w, "Panel2")->isHidden());
 }
 
 // ---- navigation ----
@@ -449,41 +462,42 @@ void ChartTest::drawingPassRunsOtherHandlers() {
 void ChartTest::thirtyDaysForwardAndBackGiveTheSamePicture() {
     ChartWindow c(fromCivil(1980, 6, 15));
     const QImage before = c.picture();
-    c.click(c.w->lbutton7);
+    c.click(control<Label>(*c.w, "lbutton7"));
     QCOMPARE(c.w->DATEREF, kNow + 30);
-    QCOMPARE(c.w->Label22->text(), QStringLiteral("04/04/2013"));
+    QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("04/04/2013"));
     QVERIFY(!firstDifference(c.picture(), before).isEmpty());
-    c.click(c.w->lbutton6);
+    c.click(control<Label>(*c.w, "lbutton6"));
     QCOMPARE(c.w->DATEREF, kNow);
     QCOMPARE(firstDifference(c.picture(), before), QString());
-    QCOMPARE(c.w->Label22->text(), QStringLiteral("05/03/2013"));
+    QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("05/03/2013"));
 }
 
 void ChartTest::todayGoesBackToNow() {
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 1, 1));
-    c.w->lbutton21Click();
+    press(*c.w, "lbutton21");
     c.fx.clock = fromCivil(2013, 3, 6, 9, 15, 0);
-    c.click(c.w->lbutton5);
+    c.click(control<Label>(*c.w, "lbutton5"));
     QCOMPARE(c.w->DATEREF, fromCivil(2013, 3, 6, 9, 15, 0));
-    QCOMPARE(c.w->Label22->text(), QStringLiteral("06/03/2013"));
-    QCOMPARE(c.w->Timer4->Tag, int(AnimStopped));
+    QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("06/03/2013"));
+    QCOMPARE(control<Timer>(*c.w, "Timer4")->Tag, int(AnimStopped));
 }
 
 void ChartTest::tenTicksForward() {
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    QVERIFY(w.pbutton23->isHidden());
-    c.click(w.lbutton21);
-    QVERIFY(!w.pbutton23->isHidden());
-    QVERIFY(w.Timer4->enabled());
-    QCOMPARE(w.Timer4->interval(), 30);
+    QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
+    c.click(control<Label>(w, "lbutton21"));
+    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
+    QVERIFY(control<Timer>(w, "Timer4")->enabled());
+    QCOMPARE(control<Timer>(w, "Timer4")->interval(), 30);
     // Ticks run by hand: each one switches its timer off first, so no other tick slips in.
     for (int i = 0; i < 10; ++i) {
-        w.Timer4Timer();
-        QVERIFY(w.Timer4->enabled());
+        fire(w, "Timer4");
+        QVERIFY(control<Timer>(w, "Timer4")->enabled());
     }
     QCOMPARE(w.DATEREF, kNow + 10);
-    QCOMPARE(w.Label6->text(), QStringLiteral("Biorhythm from 28/02/2013 to 30/03/2013 of Ann"));
+    QCOMPARE(control<Label>(w, "Label6")->text(),
+             QStringLiteral("Biorhythm from 28/02/2013 to 30/03/2013 of Ann"));
     // Copied first: the timer is on again and would move on while another window opens.
     const QImage afterTicks = c.picture();
     ChartWindow fresh(fromCivil(1980, 6, 15), kNow + 10);
@@ -493,70 +507,70 @@ void ChartTest::tenTicksForward() {
 void ChartTest::directionTurnsAtOnce() {
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    c.click(w.lbutton21);
-    w.Timer4Timer();
+    c.click(control<Label>(w, "lbutton21"));
+    fire(w, "Timer4");
     QCOMPARE(w.DATEREF, kNow + 1);
-    c.click(w.lbutton22);
-    w.Timer4Timer();
+    c.click(control<Label>(w, "lbutton22"));
+    fire(w, "Timer4");
     QCOMPARE(w.DATEREF, kNow);
-    w.Timer4Timer();
+    fire(w, "Timer4");
     QCOMPARE(w.DATEREF, kNow - 1);
-    c.click(w.lbutton21);
-    w.Timer4Timer();
+    c.click(control<Label>(w, "lbutton21"));
+    fire(w, "Timer4");
     QCOMPARE(w.DATEREF, kNow);
     // The real timer runs it on.
     QTRY_VERIFY(w.DATEREF >= kNow + 3);
-    c.click(w.lbutton23);
+    c.click(control<Label>(w, "lbutton23"));
 }
 
 void ChartTest::clickOnTheChartStopsButKeepsStopShown() {
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    c.click(w.lbutton21);
-    w.Timer4Timer();
-    c.click(w.PB1);
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    c.click(control<Label>(w, "lbutton21"));
+    fire(w, "Timer4");
+    c.click(control<PaintBox>(w, "PB1"));
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
     const DateTime stoppedAt = w.DATEREF;
-    w.Timer4Timer();
+    fire(w, "Timer4");
     QCOMPARE(w.DATEREF, stoppedAt);
-    QVERIFY(!w.Timer4->enabled());
-    QVERIFY(!w.pbutton23->isHidden());
+    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
+    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
     // Clicking "stop" afterwards only hides it.
-    c.click(w.lbutton23);
-    QVERIFY(w.pbutton23->isHidden());
+    c.click(control<Label>(w, "lbutton23"));
+    QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
     QCOMPARE(w.DATEREF, stoppedAt);
 }
 
 void ChartTest::stopEndsTheAnimationAtTheNextTick() {
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    c.click(w.lbutton22);
-    w.Timer4Timer();
+    c.click(control<Label>(w, "lbutton22"));
+    fire(w, "Timer4");
     QCOMPARE(w.DATEREF, kNow - 1);
-    c.click(w.lbutton23);
-    QVERIFY(w.pbutton23->isHidden());
-    QVERIFY(w.Timer4->enabled()); // left on for one last tick
-    QTRY_VERIFY(!w.Timer4->enabled());
+    c.click(control<Label>(w, "lbutton23"));
+    QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
+    QVERIFY(control<Timer>(w, "Timer4")->enabled()); // left on for one last tick
+    QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
     QCOMPARE(w.DATEREF, kNow - 1);
     // "+ 30" stops a run too, without hiding "stop".
-    c.click(w.lbutton21);
-    c.click(w.lbutton7);
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
-    QVERIFY(!w.pbutton23->isHidden());
+    c.click(control<Label>(w, "lbutton21"));
+    c.click(control<Label>(w, "lbutton7"));
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
 }
 
 void ChartTest::chooserShowsTheCalendarDayNotTheReference() {
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9));
     Tondulism& w = *c.w;
-    c.click(w.lbutton21);
-    c.click(w.lbutton3);
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
-    QCOMPARE(w.maskEdit7->text(), QStringLiteral("2013"));
-    QCOMPARE(w.maskEdit8->text(), QStringLiteral("03"));
-    QCOMPARE(w.maskEdit9->text(), QStringLiteral("05"));
-    QVERIFY(!w.Panel4->isHidden());
-    QCOMPARE(w.Panel4->geometry(), QRect(277, 64, 258, 302));
-    QCOMPARE(w.Calendar1->x(), 16);
+    c.click(control<Label>(w, "lbutton21"));
+    c.click(control<Label>(w, "lbutton3"));
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(control<Edit>(w, "maskEdit7")->text(), QStringLiteral("2013"));
+    QCOMPARE(control<Edit>(w, "maskEdit8")->text(), QStringLiteral("03"));
+    QCOMPARE(control<Edit>(w, "maskEdit9")->text(), QStringLiteral("05"));
+    QVERIFY(!control<Panel>(w, "Panel4")->isHidden());
+    QCOMPARE(control<Panel>(w, "Panel4")->geometry(), QRect(277, 64, 258, 302));
+    QCOMPARE(control<QCalendarWidget>(w, "Calendar1")->x(), 16);
     QCOMPARE(w.DATEREF, fromCivil(2001, 7, 9));
 }
 
@@ -570,25 +584,26 @@ void ChartTest::chooserTakesTheDate() {
     QFETCH(bool, byDoubleClick);
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    c.click(w.lbutton3);
-    c.click(w.lbutton21); // the animation state is left as it is
+    c.click(control<Label>(w, "lbutton3"));
+    c.click(control<Label>(w, "lbutton21")); // the animation state is left as it is
     const QDate picked(2012, 12, 31);
-    w.Calendar1->setSelectedDate(picked);
-    emit w.Calendar1->clicked(picked);
-    QCOMPARE(w.maskEdit7->text() + w.maskEdit8->text() + w.maskEdit9->text(),
+    control<QCalendarWidget>(w, "Calendar1")->setSelectedDate(picked);
+    emit control<QCalendarWidget>(w, "Calendar1")->clicked(picked);
+    QCOMPARE(control<Edit>(w, "maskEdit7")->text() + control<Edit>(w, "maskEdit8")->text() +
+                 control<Edit>(w, "maskEdit9")->text(),
              QStringLiteral("20121231"));
     if (byDoubleClick)
-        emit w.Calendar1->activated(picked);
+        emit control<QCalendarWidget>(w, "Calendar1")->activated(picked);
     else
-        c.click(w.lbutton4);
-    QVERIFY(w.Panel4->isHidden());
+        c.click(control<Label>(w, "lbutton4"));
+    QVERIFY(control<Panel>(w, "Panel4")->isHidden());
     QCOMPARE(w.DATEREF, fromCivil(2012, 12, 31));
-    QCOMPARE(w.Label22->text(), QStringLiteral("31/12/2012"));
-    QCOMPARE(w.Timer4->Tag, int(AnimForward));
-    c.click(w.lbutton23);
+    QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("31/12/2012"));
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimForward));
+    c.click(control<Label>(w, "lbutton23"));
     // The calendar keeps the last pick for the next opening.
-    c.click(w.lbutton3);
-    QCOMPARE(w.maskEdit9->text(), QStringLiteral("31"));
+    c.click(control<Label>(w, "lbutton3"));
+    QCOMPARE(control<Edit>(w, "maskEdit9")->text(), QStringLiteral("31"));
 }
 
 void ChartTest::badChooserEntryChangesNothing_data() {
@@ -615,21 +630,21 @@ void ChartTest::badChooserEntryChangesNothing() {
     QFETCH(QString, dayOfMonth);
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    c.click(w.lbutton3);
-    c.click(w.lbutton21);
+    c.click(control<Label>(w, "lbutton3"));
+    c.click(control<Label>(w, "lbutton21"));
     const QImage before = c.picture();
-    w.maskEdit7->setText(year);
-    w.maskEdit8->setText(month);
-    w.maskEdit9->setText(dayOfMonth);
+    control<Edit>(w, "maskEdit7")->setText(year);
+    control<Edit>(w, "maskEdit8")->setText(month);
+    control<Edit>(w, "maskEdit9")->setText(dayOfMonth);
     MessageBoxAnswerer answerer;
-    c.click(w.lbutton4);
+    c.click(control<Label>(w, "lbutton4"));
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(!answerer.texts[0].isEmpty());
-    QVERIFY(w.Panel4->isHidden());
+    QVERIFY(control<Panel>(w, "Panel4")->isHidden());
     QCOMPARE(w.DATEREF, kNow);
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
     QCOMPARE(firstDifference(c.picture(), before), QString());
-    QCOMPARE(w.Label22->text(), QStringLiteral("05/03/2013"));
+    QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("05/03/2013"));
 }
 
 void ChartTest::damagedBirthdayLeavesTheChartAsItWas_data() {
@@ -645,58 +660,58 @@ void ChartTest::damagedBirthdayLeavesTheChartAsItWas() {
     QFETCH(QString, action);
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9), true, fromCivil(1975, 6, 2));
     Tondulism& w = *c.w;
-    c.click(w.lbutton21);
-    w.Timer4->setEnabled(false); // the test runs the tick
+    c.click(control<Label>(w, "lbutton21"));
+    control<Timer>(w, "Timer4")->setEnabled(false); // the test runs the tick
     const QImage before = c.picture();
     const DateTime reference = w.DATEREF;
-    w.maskEdit7->setText(QStringLiteral("2005"));
-    w.maskEdit8->setText(QStringLiteral("05"));
-    w.maskEdit9->setText(QStringLiteral("05"));
+    control<Edit>(w, "maskEdit7")->setText(QStringLiteral("2005"));
+    control<Edit>(w, "maskEdit8")->setText(QStringLiteral("05"));
+    control<Edit>(w, "maskEdit9")->setText(QStringLiteral("05"));
     // As if restored from a damaged settings file.
-    w.maskEdit6->setText(QStringLiteral("3l"));
+    control<Edit>(w, "maskEdit6")->setText(QStringLiteral("3l"));
     MessageBoxAnswerer answerer;
     QVERIFY(QMetaObject::invokeMethod(&w, action.toLatin1().constData()));
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("\"3l\" is an invalid integer")});
     QCOMPARE(w.DATEREF, reference);
     QCOMPARE(firstDifference(c.picture(), before), QString());
-    QCOMPARE(w.Label22->text(), QStringLiteral("09/07/2001"));
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
-    QVERIFY(!w.Timer4->enabled());
+    QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("09/07/2001"));
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
 }
 
 void ChartTest::damagedBirthdayKeepsTheChartClosed() {
     WindowFixture fx(QString(), kNow);
     fx.startWindow();
     Tondulism& w = *fx.window;
-    w.Timer1->setEnabled(false);
-    w.maskEdit1->setText(QStringLiteral("30"));
-    w.maskEdit2->setText(QStringLiteral("2")); // 30 February
+    control<Timer>(w, "Timer1")->setEnabled(false);
+    control<Edit>(w, "maskEdit1")->setText(QStringLiteral("30"));
+    control<Edit>(w, "maskEdit2")->setText(QStringLiteral("2")); // 30 February
     QTRY_COMPARE(w.alphaBlendValue(), 255);
     MessageBoxAnswerer answerer;
-    w.MenuItem1Click();
+    trigger(w, "MenuItem1");
     QCOMPARE(answerer.texts.size(), 1);
     // No fade-in starts: the window stays invisible.
     QCOMPARE(w.alphaBlendValue(), 0);
-    QVERIFY(!w.alpha->enabled());
-    QCOMPARE(w.Button1->Tag, 0);
+    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
 }
 
 void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    c.click(w.lbutton21);
+    c.click(control<Label>(w, "lbutton21"));
     QTRY_VERIFY(w.DATEREF >= kNow + 2);
-    c.click(w.lbutton2);
+    c.click(control<Label>(w, "lbutton2"));
     QTRY_VERIFY(!w.isVisible());
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
-    QCOMPARE(w.Button1->Tag, 0);
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
     QVERIFY(!w.BUFFERALL);
-    QTRY_VERIFY(!w.Timer4->enabled());
+    QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
     const DateTime stoppedAt = w.DATEREF;
-    w.MenuItem1Click();
+    trigger(w, "MenuItem1");
     QCOMPARE(w.DATEREF, stoppedAt);
-    QCOMPARE(w.Label22->text(), QString::fromStdString(formatDate(stoppedAt)));
-    QVERIFY(!w.pbutton23->isHidden());
+    QCOMPARE(control<Label>(w, "Label22")->text(), QString::fromStdString(formatDate(stoppedAt)));
+    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
     QTRY_COMPARE(w.alphaBlendValue(), 255);
 }
 
@@ -705,36 +720,36 @@ void ChartTest::trayGraphicKeepsARunningAnimation() {
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
     QTRY_COMPARE(w.alphaBlendValue(), 255);
-    c.click(w.lbutton21);
+    c.click(control<Label>(w, "lbutton21"));
     QTRY_VERIFY(w.DATEREF >= kNow + 2);
-    w.MenuItem1Click();
-    QCOMPARE(w.Timer4->Tag, int(AnimForward));
-    QVERIFY(!w.pbutton23->isHidden());
+    trigger(w, "MenuItem1");
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimForward));
+    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
     const DateTime shownAgainAt = w.DATEREF;
     QTRY_VERIFY(w.DATEREF >= shownAgainAt + 2);
-    QVERIFY(!w.Panel2->isHidden());
+    QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
     QTRY_COMPARE(w.alphaBlendValue(), 255);
-    QCOMPARE(w.Label22->text(), QString::fromStdString(formatDate(w.DATEREF)));
-    c.click(w.lbutton23);
-    QTRY_VERIFY(!w.Timer4->enabled());
+    QCOMPARE(control<Label>(w, "Label22")->text(), QString::fromStdString(formatDate(w.DATEREF)));
+    c.click(control<Label>(w, "lbutton23"));
+    QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
 }
 
 void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {
     ChartWindow c(fromCivil(1980, 6, 15));
     Tondulism& w = *c.w;
-    c.click(w.lbutton2);
+    c.click(control<Label>(w, "lbutton2"));
     QTRY_VERIFY(!w.isVisible());
-    w.Timer2->setEnabled(true); // the setup's icon animation
-    w.MenuItem1Click();
-    w.lbutton16Click();
-    QVERIFY(w.Panel2->isHidden());
-    QVERIFY(!w.alpha->enabled());
-    QCOMPARE(w.lbutton14->Tag, int(NextNone));
-    w.Timer2->setEnabled(false);
+    control<Timer>(w, "Timer2")->setEnabled(true); // the setup's icon animation
+    trigger(w, "MenuItem1");
+    press(w, "lbutton16");
+    QVERIFY(control<Panel>(w, "Panel2")->isHidden());
+    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
+    control<Timer>(w, "Timer2")->setEnabled(false);
     // Otherwise "Graphic" fades out towards the chart.
-    w.lbutton16Click();
-    QCOMPARE(w.lbutton14->Tag, int(NextChart));
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    press(w, "lbutton16");
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextChart));
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
 }
 
 QTEST_MAIN(ChartTest)

@@ -71,12 +71,14 @@ private slots:
         fx = new WindowFixture(QString(), kNow);
         fx->startWindow();
         w = fx->window.get();
-        w->Timer1->setEnabled(false);
-        w->alpha->setEnabled(false);
-        w->Edit1->setText(QStringLiteral("Ann"));
-        w->Edit2->setText(QStringLiteral("Bob"));
-        setDate(w->maskEdit3, w->maskEdit2, w->maskEdit1, fromCivil(1980, 6, 15));
-        setDate(w->maskEdit4, w->maskEdit5, w->maskEdit6, fromCivil(1975, 6, 2));
+        control<Timer>(*w, "Timer1")->setEnabled(false);
+        control<Timer>(*w, "alpha")->setEnabled(false);
+        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
+        control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
+        setDate(control<Edit>(*w, "maskEdit3"), control<Edit>(*w, "maskEdit2"),
+                control<Edit>(*w, "maskEdit1"), fromCivil(1980, 6, 15));
+        setDate(control<Edit>(*w, "maskEdit4"), control<Edit>(*w, "maskEdit5"),
+                control<Edit>(*w, "maskEdit6"), fromCivil(1975, 6, 2));
         ratio = w->devicePixelRatioF();
         QVERIFY2(ratio > 1.0, "run with QT_SCALE_FACTOR above 1");
     }
@@ -92,9 +94,9 @@ private slots:
     }
     void chartIsDrawnAtTheScreensResolution() {
         QFETCH(bool, compare);
-        w->CheckBox1->setChecked(compare);
+        control<QCheckBox>(*w, "CheckBox1")->setChecked(compare);
         w->DATEREF = kNow;
-        w->MenuItem1Click();
+        trigger(*w, "MenuItem1");
         fadeToEnd(*w);
         QImage expected = canvasImage(chart::kWidth, chart::kHeight, ratio, QImage::Format_RGB32);
         chart::paintGrid(expected, kNow, chart::kOffset, false);
@@ -102,17 +104,19 @@ private slots:
         if (compare)
             chart::paintCurves(expected, kNow, fromCivil(1975, 6, 2), colors::Person2,
                                chart::kOffset);
-        const QImage shown = rgb(w->PB1->grab());
+        const QImage shown = rgb(control<PaintBox>(*w, "PB1")->grab());
         QCOMPARE(shown.size(), expected.size());
         QCOMPARE(firstDifference(shown, expected), QString());
         if (ratio == 2.0) QVERIFY(mixedBlocks(shown) > 1000);
-        QCOMPARE(missingFrame(rgb(w->Panel2->grab()), w->Shape1, ratio), QString());
+        QCOMPARE(missingFrame(rgb(control<Panel>(*w, "Panel2")->grab()),
+                              control<Shape>(*w, "Shape1"), ratio),
+                 QString());
     }
 
     void todaysPowerIsDrawnAtTheScreensResolution() {
         const int powers[4] = {100, 50, 7, 0};
         w->EMO = 100, w->INT = 50, w->PHY = 7, w->INTUI = 0;
-        w->Button11Click();
+        press(*w, "Button11");
         fadeToEnd(*w);
         // The same picture drawn at the ratio: bands, white-framed wells, bars with a black top.
         QImage expected = canvasImage(655, 284, ratio, QImage::Format_RGB32);
@@ -128,34 +132,39 @@ private slots:
             fill(x0, 240 - bar, x0 + 150, 240, colors::Person1[c], colors::Black);
             fill(x0, 240 - bar, x0 + 150, 241 - bar, colors::Black, colors::Black);
         }
-        const QImage shown = rgb(w->PaintBoxabout->grab());
+        const QImage shown = rgb(control<PaintBox>(*w, "PaintBoxabout")->grab());
         QCOMPARE(shown.size(), expected.size());
         // At a fractional ratio the last device column may hang half outside the box: the box
         // paints the device pixels its logical rectangle covers whole.
         const QRect whole(0, 0, int(655 * ratio), int(284 * ratio));
         QCOMPARE(firstDifference(shown.copy(whole), expected.copy(whole)), QString());
-        QCOMPARE(missingFrame(rgb(w->Panel5->grab()), w->Shape2, ratio), QString());
+        QCOMPARE(missingFrame(rgb(control<Panel>(*w, "Panel5")->grab()),
+                              control<Shape>(*w, "Shape2"), ratio),
+                 QString());
         // The texts over it are drawn at the same resolution.
         if (ratio == 2.0) {
-            const QImage label = rgb(w->Labelemo->grab());
+            const QImage label = rgb(control<Label>(*w, "Labelemo")->grab());
             QVERIFY(mixedBlocks(label) > 20);
         }
     }
 
     void statisticsAreDrawnAtTheScreensResolution() {
-        w->MenuItem7Click();
+        trigger(*w, "MenuItem7");
         fadeToEnd(*w);
-        QTRY_VERIFY_WITH_TIMEOUT(w->Panel11->isHidden(), 20000);
-        QVERIFY(!w->Panel10->isHidden());
-        QVERIFY(w->StringGrid1->rowCount() > 1);
-        QCOMPARE(missingFrame(rgb(w->Panel10->grab()), w->Shape3, ratio), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(control<Panel>(*w, "Panel11")->isHidden(), 20000);
+        QVERIFY(!control<Panel>(*w, "Panel10")->isHidden());
+        QVERIFY(control<StringGrid>(*w, "StringGrid1")->rowCount() > 1);
+        QCOMPARE(missingFrame(rgb(control<Panel>(*w, "Panel10")->grab()),
+                              control<Shape>(*w, "Shape3"), ratio),
+                 QString());
         // The five bands behind the grids, and the grids' cells, hold device pixels.
         QImage bands = canvasImage(w->width(), w->height(), ratio, QImage::Format_RGB32);
         paintFiveBands(bands, w->width(), w->height());
-        const QImage shown = rgb(w->PB2->grab());
+        const QImage shown = rgb(control<PaintBox>(*w, "PB2")->grab());
         const QRect top(0, 0, int(w->width() * ratio), toDevice(3, ratio));
         QCOMPARE(firstDifference(shown.copy(top), bands.copy(top)), QString());
-        if (ratio == 2.0) QVERIFY(mixedBlocks(rgb(w->StringGrid1->grab())) > 50);
+        if (ratio == 2.0)
+            QVERIFY(mixedBlocks(rgb(control<StringGrid>(*w, "StringGrid1")->grab())) > 50);
     }
 };
 

@@ -51,7 +51,9 @@ void NoTrayTest::windowShowsTheIcons() {
     QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
     const auto* note = window->findChild<QLabel*>(QStringLiteral("noTrayNote"));
     QVERIFY(note->text().contains(QStringLiteral("AppIndicator")));
-    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    QSystemTrayIcon* icons[4] = {
+        control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
+        control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
     int shown = 0;
     for (int i = 0; i < 4; ++i) {
         const auto* hint = window->findChild<QLabel*>(QStringLiteral("noTrayHint%1").arg(i + 1));
@@ -69,7 +71,7 @@ void NoTrayTest::windowShowsTheIcons() {
     // The day changes: the window follows the icons.
     const QString before = icons[0]->toolTip();
     fx.clock = kDay + 1;
-    w.Timer3Timer();
+    fire(w, "Timer3");
     QVERIFY(icons[0]->toolTip() != before);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("noTrayHint1"))->text(),
              icons[0]->toolTip());
@@ -96,7 +98,7 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     // With a tray, a later start shows today's power in the window itself.
     w.trayPresence->showOnRequest();
     QVERIFY(!window->isVisible());
-    QVERIFY(w.Panel5->isVisibleTo(&w));
+    QVERIFY(control<Panel>(w, "Panel5")->isVisibleTo(&w));
     QCOMPARE(w.size(), QSize(655, 284));
 }
 
@@ -108,13 +110,13 @@ void NoTrayTest::aLateTrayWaitsForTheWindowToClose() {
     int restarts = 0;
     w.restartProgram = [&restarts] { ++restarts; };
     // Today's power is open: the start in place waits for its fade-out.
-    w.Button11Click();
+    press(w, "Button11");
     fadeToEnd(w);
     QVERIFY(w.isVisible());
     w.trayPresence->restartWhenHidden();
     w.trayPresence->restartWhenHidden();
     QCOMPARE(restarts, 0);
-    w.lbutton8Click();
+    press(w, "lbutton8");
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QTRY_COMPARE(restarts, 1);

@@ -40,27 +40,30 @@ QImage grabPanel(Shown panel) {
     Tondulism& w = *fx.window;
     switch (panel) {
     case Shown::Setup:
-        w.Button12Click();
+        press(w, "Button12");
         break;
     case Shown::Today:
-        w.Button11Click();
+        press(w, "Button11");
         break;
     case Shown::Chart:
-        w.MenuItem1Click();
+        trigger(w, "MenuItem1");
         break;
     case Shown::DateChooser:
-        w.MenuItem1Click();
+        trigger(w, "MenuItem1");
         fadeToEnd(w);
-        w.lbutton3Click();
+        press(w, "lbutton3");
         break;
     case Shown::Statistics:
-        w.MenuItem7Click();
-        if (!QTest::qWaitFor([&] { return w.Panel11->isHidden(); }, 20000)) return QImage();
+        trigger(w, "MenuItem7");
+        if (!QTest::qWaitFor([&] { return control<Panel>(w, "Panel11")->isHidden(); }, 20000))
+            return QImage();
         break;
     }
     fadeToEnd(w);
     // Nothing to compare unless the panel opened.
-    QWidget* const panels[] = {w.Panel12, w.Panel5, w.Panel2, w.Panel4, w.Panel10};
+    QWidget* const panels[] = {control<Panel>(w, "Panel12"), control<Panel>(w, "Panel5"),
+                               control<Panel>(w, "Panel2"), control<Panel>(w, "Panel4"),
+                               control<Panel>(w, "Panel10")};
     if (panels[int(panel)]->isHidden() || !w.isVisible()) return QImage();
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -107,7 +110,7 @@ private slots:
         QMessageBox box(QMessageBox::Warning, fx.window->windowTitle(), QStringLiteral("x"),
                         QMessageBox::Yes);
         QCOMPARE(box.palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
-        QCOMPARE(fx.window->PopupMenu1->palette().color(QPalette::Window),
+        QCOMPARE(control<QMenu>(*fx.window, "PopupMenu1")->palette().color(QPalette::Window),
                  darkPalette().color(QPalette::Window));
         QVERIFY(fx.window->palette().color(QPalette::Base) != darkPalette().color(QPalette::Base));
     }

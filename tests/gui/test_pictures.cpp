@@ -90,11 +90,13 @@ void PicturesTest::trayFromTheBuiltInPictures() {
     w.pictureFolder = resolvePictureFolder(w.OPATH, fx.folder.path() + QStringLiteral("/none"));
     QCOMPARE(w.pictureFolder, QStringLiteral(":/icobio/"));
     MessageBoxAnswerer answers;
-    w.Timer1Timer();
+    fire(w, "Timer1");
     QCOMPARE(answers.texts, QStringList());
     const Powers p = powersOn(encodeDate(1980, 6, 15), kToday);
     const QString drawn = QCoreApplication::applicationDirPath() + QStringLiteral("/icobio/");
-    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    QSystemTrayIcon* icons[4] = {
+        control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
+        control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
     for (int i = 0; i < 4; ++i) {
         const QString file = drawn + QString::fromLatin1(pictures::kStems[i]) +
                              QString::number(level(p.value[i])) + QStringLiteral(".ico");
@@ -111,25 +113,29 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.Timer1Timer(); // no settings: the birthday setup opens and the icons animate
-    QTRY_VERIFY(!w.alpha->enabled());
-    QVERIFY(w.Timer2->enabled());
+    fire(w, "Timer1"); // no settings: the birthday setup opens and the icons animate
+    QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
+    QVERIFY(control<Timer>(w, "Timer2")->enabled());
     QTRY_COMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].startsWith(QStringLiteral("Cannot load the picture ") + icobio),
              qPrintable(answers.texts[0]));
-    w.Edit1->setText(QStringLiteral("Ann"));
-    w.maskEdit3->setText(QStringLiteral("1980"));
-    w.maskEdit2->setText(QStringLiteral("06"));
-    w.maskEdit1->setText(QStringLiteral("15"));
-    w.lbutton1Click();
+    control<Edit>(w, "Edit1")->setText(QStringLiteral("Ann"));
+    control<Edit>(w, "maskEdit3")->setText(QStringLiteral("1980"));
+    control<Edit>(w, "maskEdit2")->setText(QStringLiteral("06"));
+    control<Edit>(w, "maskEdit1")->setText(QStringLiteral("15"));
+    press(w, "lbutton1");
     QCOMPARE(answers.texts.size(), 1); // reported once, never as a date error
-    QCOMPARE(w.pbutton1->Tag, 1);
-    QVERIFY(!w.Timer2->enabled());
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY2(fx.readSettings().startsWith(QStringLiteral("Ann;1980;06;15;")),
              qPrintable(fx.readSettings()));
-    for (QSystemTrayIcon* icon : {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4})
+    for (QSystemTrayIcon* icon :
+         {control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
+          control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")})
         QCOMPARE(icon->icon().pixmap(22).toImage(), heart());
-    QVERIFY(w.TrayIcon1->toolTip().startsWith(QStringLiteral("Hello Ann. Today you have ")));
+    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")
+                ->toolTip()
+                .startsWith(QStringLiteral("Hello Ann. Today you have ")));
 }
 
 QTEST_MAIN(PicturesTest)

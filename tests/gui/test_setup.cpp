@@ -20,23 +20,28 @@ const QString kDateFormat = QStringLiteral("Date format is not valid...");
 
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 void fadeOut(Tondulism& w) {
-    for (int i = 0; i < 60 && w.alpha->enabled() && w.alpha->Tag == FadeOut; ++i)
-        w.alphaTimer();
+    for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled() &&
+                    control<Timer>(w, "alpha")->Tag == FadeOut;
+         ++i)
+        fire(w, "alpha");
 }
 
 // The setup opened from the menu with the window hidden, faded in completely.
 void openSetup(Tondulism& w) {
-    w.MenuItem5->trigger();
+    control<QAction>(w, "MenuItem5")->trigger();
     fadeToEnd(w);
 }
 
 bool setupIsOpen(Tondulism& w) {
-    return w.isVisible() && !w.Panel12->isHidden() && w.Timer2->enabled() && !w.Timer3->enabled() &&
-           !w.alpha->enabled() && w.alphaBlendValue() == 255;
+    return w.isVisible() && !control<Panel>(w, "Panel12")->isHidden() &&
+           control<Timer>(w, "Timer2")->enabled() && !control<Timer>(w, "Timer3")->enabled() &&
+           !control<Timer>(w, "alpha")->enabled() && w.alphaBlendValue() == 255;
 }
 
 void type(Tondulism& w, const QStringList& fields) {
-    Edit* edits[6] = {w.maskEdit3, w.maskEdit2, w.maskEdit1, w.maskEdit4, w.maskEdit5, w.maskEdit6};
+    Edit* edits[6] = {control<Edit>(w, "maskEdit3"), control<Edit>(w, "maskEdit2"),
+                      control<Edit>(w, "maskEdit1"), control<Edit>(w, "maskEdit4"),
+                      control<Edit>(w, "maskEdit5"), control<Edit>(w, "maskEdit6")};
     for (int i = 0; i < 6; ++i)
         edits[i]->setText(fields.value(i));
 }
@@ -86,30 +91,38 @@ void SetupTest::firstStartOpensTheSetupAfterTheBanner() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     fadeToEnd(w);
-    w.Timer1Timer();
+    fire(w, "Timer1");
     // The banner fades out first.
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
-    QVERIFY(w.Panel12->isHidden());
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QVERIFY(control<Panel>(w, "Panel12")->isHidden());
     fadeOut(w);
-    QVERIFY(w.Label1->isHidden());
+    QVERIFY(control<Label>(w, "Label1")->isHidden());
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
     QCOMPARE(w.size(), QSize(238, 314));
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Your Name"));
-    QCOMPARE(QStringList({w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text()}),
-             QStringList({"1900", "12", "31"}));
-    QVERIFY(!w.CheckBox1->isChecked());
-    QCOMPARE(w.Edit2->text(), QStringLiteral("Other Name"));
-    QCOMPARE(QStringList({w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}),
-             QStringList({"1900", "12", "31"}));
-    for (QWidget* c : std::initializer_list<QWidget*>{w.Panel6, w.Panel7, w.Edit2, w.maskEdit4,
-                                                      w.maskEdit5, w.maskEdit6})
+    QCOMPARE(control<Edit>(w, "Edit1")->text(), QStringLiteral("Your Name"));
+    QCOMPARE(
+        QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
+                     control<Edit>(w, "maskEdit1")->text()}),
+        QStringList({"1900", "12", "31"}));
+    QVERIFY(!control<QCheckBox>(w, "CheckBox1")->isChecked());
+    QCOMPARE(control<Edit>(w, "Edit2")->text(), QStringLiteral("Other Name"));
+    QCOMPARE(
+        QStringList({control<Edit>(w, "maskEdit4")->text(), control<Edit>(w, "maskEdit5")->text(),
+                     control<Edit>(w, "maskEdit6")->text()}),
+        QStringList({"1900", "12", "31"}));
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             control<Panel>(w, "Panel6"), control<Panel>(w, "Panel7"), control<Edit>(w, "Edit2"),
+             control<Edit>(w, "maskEdit4"), control<Edit>(w, "maskEdit5"),
+             control<Edit>(w, "maskEdit6")})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    for (QSystemTrayIcon* icon : {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4})
+    for (QSystemTrayIcon* icon :
+         {control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
+          control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")})
         QVERIFY(icon->isVisible());
     QVERIFY(fx.readSettings().isNull());
     QVERIFY(answerer->texts.isEmpty());
-    w.Timer2->setEnabled(false);
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void SetupTest::layout_data() {
@@ -149,17 +162,17 @@ void SetupTest::layout() {
     fx.settle();
     Tondulism& w = *fx.window;
     if (config)
-        w.MenuItem8->trigger();
+        control<QAction>(w, "MenuItem8")->trigger();
     else
-        w.MenuItem5->trigger();
+        control<QAction>(w, "MenuItem5")->trigger();
     auto* widget = w.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), bounds);
     QVERIFY(!widget->isHidden());
     QVERIFY(widget->isVisible());
     QCOMPARE(w.size(), config ? QSize(238, 126) : QSize(238, 314));
-    if (config) QVERIFY(w.Panel15->isHidden());
-    w.Timer2->setEnabled(false);
+    if (config) QVERIFY(control<Panel>(w, "Panel15")->isHidden());
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void SetupTest::comeBackToTheOpeningPanel_data() {
@@ -184,39 +197,40 @@ void SetupTest::comeBackToTheOpeningPanel() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.Panel10->Tag = 1; // statistics computed: the panel fades in like the others
-    if (code == 3) w.Button11Click();
-    if (code == 2) w.MenuItem1Click();
-    if (code == 1) w.MenuItem7Click();
+    control<Panel>(w, "Panel10")->Tag =
+        1; // statistics computed: the panel fades in like the others
+    if (code == 3) press(w, "Button11");
+    if (code == 2) trigger(w, "MenuItem1");
+    if (code == 1) trigger(w, "MenuItem7");
     fadeToEnd(w);
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
-    w.Timer4->Tag = AnimForward;
+    control<Timer>(w, "Timer4")->Tag = AnimForward;
 
     QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(opener + "Click")));
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
-    QCOMPARE(w.lbutton13->Tag, 1);
-    QCOMPARE(w.lbutton14->Tag, code);
-    if (code == 2) QCOMPARE(w.Timer4->Tag, int(AnimStopped));
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 1);
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, code);
+    if (code == 2) QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
     fadeOut(w);
-    QVERIFY(!w.Panel12->isHidden());
+    QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
     QVERIFY(w.findChild<QWidget*>(panel)->isHidden());
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
     QCOMPARE(w.DATENOW, kNow);
-    QCOMPARE(w.lbutton14->Tag, code);
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, code);
 
     if (ok)
-        w.lbutton1Click();
+        press(w, "lbutton1");
     else
-        w.lbutton18Click();
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
-    QVERIFY(!w.Timer2->enabled());
-    QVERIFY(w.Timer3->enabled());
+        press(w, "lbutton18");
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
     fadeOut(w);
     QVERIFY(w.isVisible());
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
-    QVERIFY(w.Panel12->isHidden());
-    QCOMPARE(w.alpha->Tag, int(FadeIn));
+    QVERIFY(control<Panel>(w, "Panel12")->isHidden());
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
     fadeToEnd(w);
     QCOMPARE(w.alphaBlendValue(), 255);
     QVERIFY(answerer->texts.isEmpty());
@@ -234,31 +248,31 @@ void SetupTest::fromTheMenu() {
     fx.settle();
     Tondulism& w = *fx.window;
     if (windowShown) {
-        w.Button11Click();
+        press(w, "Button11");
         fadeToEnd(w);
-        w.lbutton14->Tag = NextToday;
+        control<Label>(w, "lbutton14")->Tag = NextToday;
     }
-    w.MenuItem5->trigger();
-    QCOMPARE(w.lbutton14->Tag, int(NextNone));
+    control<QAction>(w, "MenuItem5")->trigger();
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
     if (windowShown) {
-        QCOMPARE(w.lbutton13->Tag, 1);
-        QCOMPARE(w.alpha->Tag, int(FadeOut));
-        QVERIFY(w.Panel12->isHidden());
+        QCOMPARE(control<Label>(w, "lbutton13")->Tag, 1);
+        QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+        QVERIFY(control<Panel>(w, "Panel12")->isHidden());
         fadeOut(w);
     }
-    QVERIFY(!w.Panel12->isHidden());
-    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
+    QVERIFY(control<Panel>(w, "Panel5")->isHidden());
     QCOMPARE(w.alphaBlendValue(), 0);
-    QCOMPARE(w.alpha->Tag, int(FadeIn));
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
     // (800 - 238) / 2 and (800 - 314) / 2 on the offscreen screen.
     QCOMPARE(w.pos(), QPoint(281, 243));
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
-    w.lbutton1Click();
+    press(w, "lbutton1");
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QCOMPARE(w.alphaBlendValue(), 0);
-    QVERIFY(w.Timer3->enabled());
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
 }
 
 void SetupTest::okChecksTheFields_data() {
@@ -325,26 +339,26 @@ void SetupTest::okChecksTheFields() {
     fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
-    w.CheckBox1->setChecked(compare);
+    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     type(w, fields);
-    w.lbutton1Click();
+    press(w, "lbutton1");
     if (!message.isEmpty()) {
         QCOMPARE(answerer->texts.size(), 1);
         QVERIFY2(answerer->texts[0].startsWith(message), qPrintable(answerer->texts[0]));
         QVERIFY(setupIsOpen(w));
         QCOMPARE(fx.readSettings(), kSettings);
-        QCOMPARE(w.maskEdit3->text(), fields[0]);
-        w.Timer2->setEnabled(false);
+        QCOMPARE(control<Edit>(w, "maskEdit3")->text(), fields[0]);
+        control<Timer>(w, "Timer2")->setEnabled(false);
         return;
     }
     QVERIFY(answerer->texts.isEmpty());
-    QVERIFY(w.RadioButton1->isChecked());
-    QVERIFY(!w.Timer2->enabled());
-    QVERIFY(w.Timer3->enabled());
-    QCOMPARE(w.pbutton1->Tag, 1);
+    QVERIFY(control<QRadioButton>(w, "RadioButton1")->isChecked());
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
     QVERIFY(fx.readSettings().startsWith(saved));
     QVERIFY(fx.readSettings().endsWith('\n'));
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
 }
@@ -355,14 +369,15 @@ void SetupTest::okByMouseSavesTwoDigitFields() {
     Tondulism& w = *fx.window;
     openSetup(w);
     type(w, {"1980", "2", "3", "1975", "6", "2"});
-    QTest::mouseClick(w.lbutton1, Qt::LeftButton, {}, QPoint(30, 12));
-    QCOMPARE(w.maskEdit2->text(), QStringLiteral("02"));
-    QCOMPARE(w.maskEdit1->text(), QStringLiteral("03"));
-    QCOMPARE(w.maskEdit5->text(), QStringLiteral("06"));
-    QCOMPARE(w.maskEdit6->text(), QStringLiteral("02"));
+    QTest::mouseClick(control<Label>(w, "lbutton1"), Qt::LeftButton, {}, QPoint(30, 12));
+    QCOMPARE(control<Edit>(w, "maskEdit2")->text(), QStringLiteral("02"));
+    QCOMPARE(control<Edit>(w, "maskEdit1")->text(), QStringLiteral("03"));
+    QCOMPARE(control<Edit>(w, "maskEdit5")->text(), QStringLiteral("06"));
+    QCOMPARE(control<Edit>(w, "maskEdit6")->text(), QStringLiteral("02"));
     QCOMPARE(fx.readSettings(), QStringLiteral("Ann;1980;02;03;Bob\"1975;06;02;0;0;1\n"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
-    QVERIFY(!w.Label2->isHidden());
+    QCOMPARE(control<Label>(w, "Label2")->text(),
+             QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
+    QVERIFY(!control<Label>(w, "Label2")->isHidden());
 }
 
 void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
@@ -372,13 +387,13 @@ void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
     openSetup(w);
     // Born on the day of the computation: every cycle stands at 50.
     type(w, {"2013", "3", "5", "1975", "6", "2"});
-    QTest::mouseClick(w.lbutton18, Qt::LeftButton, {}, QPoint(30, 12));
-    QVERIFY(!w.Timer2->enabled());
-    QVERIFY(w.Timer3->enabled());
+    QTest::mouseClick(control<Label>(w, "lbutton18"), Qt::LeftButton, {}, QPoint(30, 12));
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
     QCOMPARE(QList<int>({w.EMO, w.INT, w.PHY, w.INTUI}), QList<int>({50, 50, 50, 50}));
-    QCOMPARE(w.TrayIcon1->toolTip(),
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(),
              QStringLiteral("Hello Ann. Today you have 50 % of your emotional power"));
-    QCOMPARE(w.maskEdit2->text(), QStringLiteral("3"));
+    QCOMPARE(control<Edit>(w, "maskEdit2")->text(), QStringLiteral("3"));
     QCOMPARE(fx.readSettings(), kSettings);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
@@ -390,17 +405,18 @@ void SetupTest::comparisonSwitchEnablesPersonTwo() {
     fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
-    const QList<QWidget*> person2{w.Panel6,    w.Panel7,    w.Edit2,
-                                  w.maskEdit4, w.maskEdit5, w.maskEdit6};
+    const QList<QWidget*> person2{control<Panel>(w, "Panel6"),   control<Panel>(w, "Panel7"),
+                                  control<Edit>(w, "Edit2"),     control<Edit>(w, "maskEdit4"),
+                                  control<Edit>(w, "maskEdit5"), control<Edit>(w, "maskEdit6")};
     for (bool on : {true, false, true}) {
-        QTest::mouseClick(w.CheckBox1, Qt::LeftButton, {}, QPoint(8, 12));
-        QCOMPARE(w.CheckBox1->isChecked(), on);
+        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton, {}, QPoint(8, 12));
+        QCOMPARE(control<QCheckBox>(w, "CheckBox1")->isChecked(), on);
         for (QWidget* c : person2)
             QCOMPARE(c->isEnabled(), on);
     }
-    QCOMPARE(w.Edit2->text(), QStringLiteral("Bob"));
-    QCOMPARE(w.maskEdit4->text(), QStringLiteral("1975"));
-    w.Timer2->setEnabled(false);
+    QCOMPARE(control<Edit>(w, "Edit2")->text(), QStringLiteral("Bob"));
+    QCOMPARE(control<Edit>(w, "maskEdit4")->text(), QStringLiteral("1975"));
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void SetupTest::personOneFieldsClearTheStatistics_data() {
@@ -419,11 +435,11 @@ void SetupTest::personOneFieldsClearTheStatistics() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.Panel10->Tag = 1;
+    control<Panel>(w, "Panel10")->Tag = 1;
     auto* edit = w.findChild<Edit*>(field);
     QVERIFY(edit);
     edit->setText(edit->text() + "1");
-    QCOMPARE(w.Panel10->Tag, tagAfter);
+    QCOMPARE(control<Panel>(w, "Panel10")->Tag, tagAfter);
 }
 
 void SetupTest::configuration_data() {
@@ -438,30 +454,31 @@ void SetupTest::configuration() {
     fx.settle();
     Tondulism& w = *fx.window;
     const QString before = fx.readSettings();
-    w.Timer3->setEnabled(false);
-    w.lbutton14->Tag = NextToday;
-    w.lbutton13->Tag = 1;
-    w.MenuItem8->trigger();
+    control<Timer>(w, "Timer3")->setEnabled(false);
+    control<Label>(w, "lbutton14")->Tag = NextToday;
+    control<Label>(w, "lbutton13")->Tag = 1;
+    control<QAction>(w, "MenuItem8")->trigger();
     fadeToEnd(w);
     QCOMPARE(w.alphaBlendValue(), 255);
-    w.Edit1->setText("Zoe");
-    w.maskEdit3->setText("990");
-    w.maskEdit2->setText("5");
-    w.Edit2->setText("Max");
-    QTest::mouseClick(w.CheckBox3, Qt::LeftButton, {}, QPoint(8, 12));
-    QVERIFY(w.CheckBox3->isChecked());
-    QVERIFY(!w.TrayIcon2->isVisible());
-    QTest::mouseClick(ok ? w.lbutton19 : w.lbutton20, Qt::LeftButton, {}, QPoint(30, 12));
+    control<Edit>(w, "Edit1")->setText("Zoe");
+    control<Edit>(w, "maskEdit3")->setText("990");
+    control<Edit>(w, "maskEdit2")->setText("5");
+    control<Edit>(w, "Edit2")->setText("Max");
+    QTest::mouseClick(control<QCheckBox>(w, "CheckBox3"), Qt::LeftButton, {}, QPoint(8, 12));
+    QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
+    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible());
+    QTest::mouseClick(ok ? control<Label>(w, "lbutton19") : control<Label>(w, "lbutton20"),
+                      Qt::LeftButton, {}, QPoint(30, 12));
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Zoe;0990;05;31;Max\"1975;06;02;0;1;2\n") : before);
-    QVERIFY(w.Timer3->enabled());
-    QCOMPARE(w.lbutton14->Tag, int(NextNone));
-    QCOMPARE(w.lbutton13->Tag, 0);
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
+    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 0);
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
-    QVERIFY(w.Panel14->isHidden());
-    QVERIFY(w.CheckBox3->isChecked());
+    QVERIFY(control<Panel>(w, "Panel14")->isHidden());
+    QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
     QVERIFY(answerer->texts.isEmpty());
 }
 
@@ -478,26 +495,26 @@ void SetupTest::configurationOverAnOpenSetupEndsIt() {
     Tondulism& w = *fx.window;
     openSetup(w);
     type(w, {"2013", "3", "5", "1975", "6", "2"});
-    w.MenuItem8->trigger();
-    QVERIFY(w.Panel12->isHidden());
-    QVERIFY(!w.Panel14->isHidden());
+    control<QAction>(w, "MenuItem8")->trigger();
+    QVERIFY(control<Panel>(w, "Panel12")->isHidden());
+    QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
     fadeToEnd(w);
-    QVERIFY(w.Timer2->enabled()); // the setup is replaced, not closed
+    QVERIFY(control<Timer>(w, "Timer2")->enabled()); // the setup is replaced, not closed
     if (ok)
-        w.lbutton19Click();
+        press(w, "lbutton19");
     else
-        w.lbutton20Click();
+        press(w, "lbutton20");
     // Ended as its Cancel would: animation off, tray recomputed, day check on.
-    QVERIFY(!w.Timer2->enabled());
-    QVERIFY(w.Timer3->enabled());
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
     QCOMPARE(QList<int>({w.EMO, w.INT, w.PHY, w.INTUI}), QList<int>({50, 50, 50, 50}));
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Ann;2013;03;05;Bob\"1975;06;02;0;0;1\n") : kSettings);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     // The menu answers again.
-    w.MenuItem3->trigger();
-    QVERIFY(!w.Panel5->isHidden());
+    control<QAction>(w, "MenuItem3")->trigger();
+    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QVERIFY(w.isVisible());
     QVERIFY(answerer->texts.isEmpty());
 }
@@ -516,19 +533,19 @@ void SetupTest::failedSaveKeepsThePanelOpen() {
     // A folder that is a file: nothing can be written there, not even by root.
     w.settingsFile = fx.folder.path() + QStringLiteral("/ondulis.ini/ondulis.ini");
     if (config) {
-        w.MenuItem8->trigger();
+        control<QAction>(w, "MenuItem8")->trigger();
         fadeToEnd(w);
-        w.lbutton19Click();
-        QVERIFY(!w.Panel14->isHidden());
+        press(w, "lbutton19");
+        QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
     } else {
         openSetup(w);
-        w.lbutton1Click();
+        press(w, "lbutton1");
         QVERIFY(setupIsOpen(w));
-        w.Timer2->setEnabled(false);
+        control<Timer>(w, "Timer2")->setEnabled(false);
     }
     QCOMPARE(answerer->texts.size(), 1);
     QVERIFY(answerer->texts[0].startsWith(QStringLiteral("The settings were not saved")));
-    QVERIFY(!w.alpha->enabled());
+    QVERIFY(!control<Timer>(w, "alpha")->enabled());
     QCOMPARE(w.alphaBlendValue(), 255);
     QVERIFY(w.isVisible());
     QCOMPARE(fx.readSettings(), kSettings);
@@ -579,31 +596,34 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
     Tondulism& w = *fx.window;
     if (!typed.isEmpty()) {
         openSetup(w);
-        QTest::mouseClick(w.CheckBox1, Qt::LeftButton, {}, QPoint(8, 12));
-        w.maskEdit4->setText(typed[0]);
-        w.maskEdit5->setText(typed[1]);
-        w.maskEdit6->setText(typed[2]);
-        QTest::mouseClick(w.CheckBox1, Qt::LeftButton, {}, QPoint(8, 12));
-        QVERIFY(!w.maskEdit4->isEnabled());
+        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton, {}, QPoint(8, 12));
+        control<Edit>(w, "maskEdit4")->setText(typed[0]);
+        control<Edit>(w, "maskEdit5")->setText(typed[1]);
+        control<Edit>(w, "maskEdit6")->setText(typed[2]);
+        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(!control<Edit>(w, "maskEdit4")->isEnabled());
     }
     if (config) {
-        w.MenuItem8->trigger();
+        control<QAction>(w, "MenuItem8")->trigger();
         fadeToEnd(w);
-        w.lbutton19Click();
+        press(w, "lbutton19");
     } else {
-        w.lbutton1Click();
+        press(w, "lbutton1");
     }
     QCOMPARE(answerer->texts, notice.isEmpty() ? QStringList() : QStringList{notice});
     answerer->texts.clear();
     QCOMPARE(fx.readSettings(), saved);
-    QCOMPARE(QStringList({w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}), shown);
-    QVERIFY(!w.Timer2->enabled());
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QCOMPARE(
+        QStringList({control<Edit>(w, "maskEdit4")->text(), control<Edit>(w, "maskEdit5")->text(),
+                     control<Edit>(w, "maskEdit6")->text()}),
+        shown);
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
     // The next save goes through as well.
     fadeToEnd(w);
-    w.MenuItem8->trigger();
+    control<QAction>(w, "MenuItem8")->trigger();
     fadeToEnd(w);
-    w.lbutton19Click();
+    press(w, "lbutton19");
     QCOMPARE(fx.readSettings(), saved);
     QVERIFY(answerer->texts.isEmpty());
 }
@@ -634,39 +654,44 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
-    w.CheckBox1->setChecked(compare);
+    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     type(w, fields);
     if (cancelFirst) {
-        w.lbutton18Click();
+        press(w, "lbutton18");
         fadeToEnd(w);
     }
-    w.MenuItem8->trigger();
+    control<QAction>(w, "MenuItem8")->trigger();
     fadeToEnd(w);
     // The rest of the configuration is saved: a new name and the one-icon switch.
-    w.Edit1->setText(QStringLiteral("Zoe"));
-    QTest::mouseClick(w.CheckBox3, Qt::LeftButton, {}, QPoint(8, 12));
-    w.lbutton19Click();
+    control<Edit>(w, "Edit1")->setText(QStringLiteral("Zoe"));
+    QTest::mouseClick(control<QCheckBox>(w, "CheckBox3"), Qt::LeftButton, {}, QPoint(8, 12));
+    press(w, "lbutton19");
     QVERIFY(!answerer->texts.isEmpty());
     for (const QString& text : answerer->texts)
         QCOMPARE(text, kDateFormat);
     QCOMPARE(fx.readSettings(), saved);
     // The fields show what was written, and the tray follows them again.
     const QStringList written = saved.section('"', 1).left(10).split(';');
-    QCOMPARE(QStringList({w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}), written);
-    QCOMPARE(QStringList({w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text()}),
-             QStringList({"1980", "12", "31"}));
-    QCOMPARE(w.pbutton1->Tag, 1);
-    QVERIFY(!w.Timer2->enabled());
+    QCOMPARE(
+        QStringList({control<Edit>(w, "maskEdit4")->text(), control<Edit>(w, "maskEdit5")->text(),
+                     control<Edit>(w, "maskEdit6")->text()}),
+        written);
+    QCOMPARE(
+        QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
+                     control<Edit>(w, "maskEdit1")->text()}),
+        QStringList({"1980", "12", "31"}));
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     fadeToEnd(w);
 
     // The next start uses the stored birthday without a warning.
     answerer->texts.clear();
     fx.startWindow();
-    fx.window->Timer1Timer();
+    fire(*fx.window, "Timer1");
     QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
-    QVERIFY(fx.window->Timer3->enabled());
-    QVERIFY(!fx.window->Timer2->enabled());
-    QCOMPARE(fx.window->pbutton1->Tag, 1);
+    QVERIFY(control<Timer>(*fx.window, "Timer3")->enabled());
+    QVERIFY(!control<Timer>(*fx.window, "Timer2")->enabled());
+    QCOMPARE(control<Panel>(*fx.window, "pbutton1")->Tag, 1);
 }
 
 void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate_data() {
@@ -702,20 +727,24 @@ void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate() {
     fx.settle();
     Tondulism& w = *fx.window;
     if (!typed.isEmpty()) type(w, typed);
-    const QStringList fields{w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text(),
-                             w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()};
+    const QStringList fields{
+        control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
+        control<Edit>(w, "maskEdit1")->text(), control<Edit>(w, "maskEdit4")->text(),
+        control<Edit>(w, "maskEdit5")->text(), control<Edit>(w, "maskEdit6")->text()};
     answerer->texts.clear(); // the computation's own warning at load
-    w.MenuItem8->trigger();
+    control<QAction>(w, "MenuItem8")->trigger();
     fadeToEnd(w);
-    w.lbutton19Click();
+    press(w, "lbutton19");
     QCOMPARE(answerer->texts, messages);
     QCOMPARE(fx.readSettings(), stored);
-    QCOMPARE(QStringList({w.maskEdit3->text(), w.maskEdit2->text(), w.maskEdit1->text(),
-                          w.maskEdit4->text(), w.maskEdit5->text(), w.maskEdit6->text()}),
-             fields);
+    QCOMPARE(
+        QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
+                     control<Edit>(w, "maskEdit1")->text(), control<Edit>(w, "maskEdit4")->text(),
+                     control<Edit>(w, "maskEdit5")->text(), control<Edit>(w, "maskEdit6")->text()}),
+        fields);
     // The configuration stays open.
-    QVERIFY(!w.Panel14->isHidden());
-    QVERIFY(!w.alpha->enabled());
+    QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
+    QVERIFY(!control<Timer>(w, "alpha")->enabled());
     QCOMPARE(w.alphaBlendValue(), 255);
 }
 
@@ -731,18 +760,18 @@ void SetupTest::setupClosedDuringAnAnimationFrame() {
     fx.settle();
     Tondulism& w = *fx.window;
     openSetup(w);
-    const int frame = w.Timer2->Tag;
+    const int frame = control<Timer>(w, "Timer2")->Tag;
     // The click comes while the frame lets pending events run.
     QMetaObject::invokeMethod(&w, qPrintable(closer), Qt::QueuedConnection);
-    w.Timer2Timer();
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
-    QVERIFY(w.Timer3->enabled());
+    fire(w, "Timer2");
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
     // The frame is skipped and the animation stays off.
-    QVERIFY(!w.Timer2->enabled());
-    QCOMPARE(w.Timer2->Tag, frame);
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QCOMPARE(control<Timer>(w, "Timer2")->Tag, frame);
     fadeToEnd(w);
-    w.MenuItem3->trigger();
-    QVERIFY(!w.Panel5->isHidden());
+    control<QAction>(w, "MenuItem3")->trigger();
+    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QVERIFY(answerer->texts.isEmpty());
 }
 

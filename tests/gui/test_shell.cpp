@@ -16,8 +16,9 @@ const DateTime kNow = 41338.5; // 05/03/2013 12:00
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 QList<int> fadeOut(Tondulism& w) {
     QList<int> values;
-    while (w.alpha->enabled() && w.alpha->Tag == FadeOut && values.size() < 60) {
-        w.alphaTimer();
+    while (control<Timer>(w, "alpha")->enabled() && control<Timer>(w, "alpha")->Tag == FadeOut &&
+           values.size() < 60) {
+        fire(w, "alpha");
         values << w.alphaBlendValue();
     }
     return values;
@@ -25,12 +26,14 @@ QList<int> fadeOut(Tondulism& w) {
 
 // Today's power, faded in completely.
 void showToday(Tondulism& w) {
-    w.Button11Click();
+    press(w, "Button11");
     fadeToEnd(w);
 }
 
 QList<QWidget*> mainPanels(Tondulism& w) {
-    return {w.Panel5, w.Panel2, w.Panel10, w.Panel12, w.Panel14, w.Panel8};
+    return {control<Panel>(w, "Panel5"),  control<Panel>(w, "Panel2"),
+            control<Panel>(w, "Panel10"), control<Panel>(w, "Panel12"),
+            control<Panel>(w, "Panel14"), control<Panel>(w, "Panel8")};
 }
 
 } // namespace
@@ -70,9 +73,9 @@ void ShellTest::startUpEndsHiddenWithNothingHeld() {
     Tondulism& w = *fx.window;
     QVERIFY(!w.isVisible());
     QCOMPARE(w.alphaBlendValue(), 0);
-    QVERIFY(w.Label1->isHidden());
-    QVERIFY(w.Shape7->isHidden());
-    QCOMPARE(w.Button1->Tag, 0);
+    QVERIFY(control<Label>(w, "Label1")->isHidden());
+    QVERIFY(control<Shape>(w, "Shape7")->isHidden());
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
     QVERIFY(!w.BUFFERALL);
     QVERIFY(answerer->texts.isEmpty());
 }
@@ -81,11 +84,11 @@ void ShellTest::fadeInTakesSeventeenTicks() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.Button11Click();
+    press(w, "Button11");
     QCOMPARE(w.alphaBlendValue(), 0);
     QList<int> values;
-    while (w.alpha->enabled() && values.size() < 60) {
-        w.alphaTimer();
+    while (control<Timer>(w, "alpha")->enabled() && values.size() < 60) {
+        fire(w, "alpha");
         values << w.alphaBlendValue();
     }
     QList<int> expected;
@@ -93,7 +96,7 @@ void ShellTest::fadeInTakesSeventeenTicks() {
         expected << v;
     expected << 255;
     QCOMPARE(values, expected);
-    QVERIFY(!w.alpha->enabled());
+    QVERIFY(!control<Timer>(w, "alpha")->enabled());
 }
 
 void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
@@ -101,34 +104,34 @@ void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
     fx.settle();
     Tondulism& w = *fx.window;
     showToday(w);
-    w.lbutton8Click();
+    press(w, "lbutton8");
     const QList<int> values = fadeOut(w);
     QList<int> expected;
     for (int v = 240; v >= 15; v -= 15)
         expected << v;
     expected << 0;
     QCOMPARE(values, expected);
-    QVERIFY(!w.alpha->enabled());
+    QVERIFY(!control<Timer>(w, "alpha")->enabled());
     QVERIFY(!w.isVisible());
-    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(control<Panel>(w, "Panel5")->isHidden());
 }
 
 void ShellTest::okHalfWayThroughAFadeIn() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.Button11Click();
+    press(w, "Button11");
     for (int i = 0; i < 8; ++i)
-        w.alphaTimer();
+        fire(w, "alpha");
     QCOMPARE(w.alphaBlendValue(), 120);
-    w.lbutton8Click();
+    press(w, "lbutton8");
     QList<int> expected;
     for (int v = 105; v >= 15; v -= 15)
         expected << v;
     expected << 0;
     QCOMPARE(fadeOut(w), expected);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.Button1->Tag, 0);
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
 }
 
 void ShellTest::dispatch_data() {
@@ -161,48 +164,48 @@ void ShellTest::dispatch() {
     Tondulism& w = *fx.window;
     showToday(w);
     // Leftovers the dispatch clears whatever comes next.
-    w.Timer4->Tag = AnimForward;
-    w.Panel4->show();
-    w.Label1->show();
-    w.Shape7->show();
-    w.PB2->Tag = 1;
-    w.PB3->Tag = 1;
+    control<Timer>(w, "Timer4")->Tag = AnimForward;
+    control<Panel>(w, "Panel4")->show();
+    control<Label>(w, "Label1")->show();
+    control<Shape>(w, "Shape7")->show();
+    control<PaintBox>(w, "PB2")->Tag = 1;
+    control<PaintBox>(w, "PB3")->Tag = 1;
     // Statistics already computed: its panel then fades in like the others.
-    w.Panel10->Tag = 1;
+    control<Panel>(w, "Panel10")->Tag = 1;
     QVERIFY(w.BUFFERALL);
 
-    w.lbutton14->Tag = code;
-    w.lbutton13->Tag = setupRequest;
-    w.alpha->Tag = FadeOut;
-    w.alpha->setEnabled(true);
+    control<Label>(w, "lbutton14")->Tag = code;
+    control<Label>(w, "lbutton13")->Tag = setupRequest;
+    control<Timer>(w, "alpha")->Tag = FadeOut;
+    control<Timer>(w, "alpha")->setEnabled(true);
     fadeOut(w);
 
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
-    QVERIFY(w.Panel4->isHidden());
-    QVERIFY(w.Label1->isHidden());
-    QVERIFY(w.Shape7->isHidden());
-    QCOMPARE(w.lbutton13->Tag, 0);
-    QCOMPARE(w.lbutton14->Tag, codeAfter);
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QVERIFY(control<Panel>(w, "Panel4")->isHidden());
+    QVERIFY(control<Label>(w, "Label1")->isHidden());
+    QVERIFY(control<Shape>(w, "Shape7")->isHidden());
+    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 0);
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, codeAfter);
     QCOMPARE(w.isVisible(), visibleAfter);
     if (!visibleAfter) {
-        QCOMPARE(w.PB2->Tag, 0);
-        QCOMPARE(w.PB3->Tag, 0);
-        QCOMPARE(w.Button1->Tag, 0);
+        QCOMPARE(control<PaintBox>(w, "PB2")->Tag, 0);
+        QCOMPARE(control<PaintBox>(w, "PB3")->Tag, 0);
+        QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
         QVERIFY(!w.BUFFERALL);
-        QVERIFY(!w.alpha->enabled());
+        QVERIFY(!control<Timer>(w, "alpha")->enabled());
         return;
     }
     // The next panel fades in from 0, alone.
-    QCOMPARE(w.alpha->Tag, int(FadeIn));
-    QVERIFY(w.alpha->enabled());
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QVERIFY(control<Timer>(w, "alpha")->enabled());
     QCOMPARE(w.alphaBlendValue(), 0);
     for (QWidget* p : mainPanels(w))
         QCOMPARE(p->objectName() + (p->isHidden() ? " hidden" : " shown"),
                  p->objectName() + (p->objectName() == panelAfter ? " shown" : " hidden"));
     fadeToEnd(w);
     QCOMPARE(w.alphaBlendValue(), 255);
-    if (panelAfter == QStringLiteral("Panel12")) QVERIFY(w.Timer2->enabled());
-    w.Timer2->setEnabled(false);
+    if (panelAfter == QStringLiteral("Panel12")) QVERIFY(control<Timer>(w, "Timer2")->enabled());
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void ShellTest::closeButtons_data() {
@@ -217,19 +220,19 @@ void ShellTest::closeButtons() {
     fx.settle();
     Tondulism& w = *fx.window;
     showToday(w);
-    w.lbutton14->Tag = NextToday; // left by a panel that came back here
+    control<Label>(w, "lbutton14")->Tag = NextToday; // left by a panel that came back here
     QVERIFY(w.BUFFERALL);
     QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(button + "Click")));
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
-    QCOMPARE(w.lbutton14->Tag, int(NextNone));
-    QVERIFY(w.alpha->enabled());
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
+    QVERIFY(control<Timer>(w, "alpha")->enabled());
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QCOMPARE(w.alphaBlendValue(), 0);
-    QCOMPARE(w.Button1->Tag, 0);
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
     QVERIFY(!w.BUFFERALL);
     for (QWidget* p : mainPanels(w))
-        if (p != w.Panel12) QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
+        if (p != control<Panel>(w, "Panel12")) QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
 }
 
 void ShellTest::guardedMenuItems_data() {
@@ -249,22 +252,22 @@ void ShellTest::guardedMenuItems() {
     Tondulism& w = *fx.window;
     const QSize before = w.size();
     if (animation)
-        w.Timer2->setEnabled(true);
+        control<Timer>(w, "Timer2")->setEnabled(true);
     else
-        w.Panel11->show();
+        control<Panel>(w, "Panel11")->show();
     auto* action = w.findChild<QAction*>(item);
     QVERIFY(action);
     action->trigger();
     QVERIFY(!w.isVisible());
-    QVERIFY(!w.alpha->enabled());
+    QVERIFY(!control<Timer>(w, "alpha")->enabled());
     QCOMPARE(w.alphaBlendValue(), 0);
     QCOMPARE(w.size(), before);
-    QCOMPARE(w.lbutton13->Tag, 0);
-    QCOMPARE(w.Button1->Tag, 0);
+    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 0);
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
     for (QWidget* p : mainPanels(w))
         QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
-    QCOMPARE(w.Timer2->enabled(), animation);
-    w.Timer2->setEnabled(false);
+    QCOMPARE(control<Timer>(w, "Timer2")->enabled(), animation);
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void ShellTest::configIsNeverGuarded_data() {
@@ -279,16 +282,16 @@ void ShellTest::configIsNeverGuarded() {
     fx.settle();
     Tondulism& w = *fx.window;
     if (animation)
-        w.Timer2->setEnabled(true);
+        control<Timer>(w, "Timer2")->setEnabled(true);
     else
-        w.Panel11->show();
-    w.MenuItem8->trigger();
+        control<Panel>(w, "Panel11")->show();
+    control<QAction>(w, "MenuItem8")->trigger();
     QVERIFY(w.isVisible());
-    QVERIFY(!w.Panel14->isHidden());
+    QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
     QCOMPARE(w.size(), QSize(238, 126));
-    QVERIFY(w.alpha->enabled());
-    QCOMPARE(w.alpha->Tag, int(FadeIn));
-    w.Timer2->setEnabled(false);
+    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void ShellTest::menuItemOverAShownPanel() {
@@ -297,19 +300,19 @@ void ShellTest::menuItemOverAShownPanel() {
     Tondulism& w = *fx.window;
     showToday(w);
     QVERIFY(w.BUFFERALL);
-    w.MenuItem8->trigger();
+    control<QAction>(w, "MenuItem8")->trigger();
     // The old panel vanishes at once; the new one fades in from 0 at its own size, centred.
     QCOMPARE(w.alphaBlendValue(), 0);
-    QVERIFY(w.Panel5->isHidden());
+    QVERIFY(control<Panel>(w, "Panel5")->isHidden());
     QCOMPARE(w.size(), QSize(238, 126));
     QCOMPARE(w.pos(), QPoint((800 - 238) / 2, (800 - 126) / 2));
-    QCOMPARE(w.Shape5->geometry(), QRect(1, 1, 236, 124));
+    QCOMPARE(control<Shape>(w, "Shape5")->geometry(), QRect(1, 1, 236, 124));
     // The bitmap of today's power is released at the end of the next fade-out.
-    QCOMPARE(w.Button1->Tag, 1);
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
     fadeToEnd(w);
-    w.lbutton20Click();
+    press(w, "lbutton20");
     fadeToEnd(w);
-    QCOMPARE(w.Button1->Tag, 0);
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
     QVERIFY(!w.BUFFERALL);
 }
 
@@ -319,28 +322,28 @@ void ShellTest::menuItemDuringARunningFadeOut() {
     Tondulism& w = *fx.window;
     showToday(w);
     // A real fade-out with its timer running: a tick is pending when the menu item comes.
-    w.lbutton8Click();
+    press(w, "lbutton8");
     QTRY_VERIFY(w.alphaBlendValue() < 255 && w.alphaBlendValue() > 0);
-    w.MenuItem3->trigger();
+    control<QAction>(w, "MenuItem3")->trigger();
     // The fade-out turns into today's power fading in whole, with its bitmap held.
     QTRY_COMPARE(w.alphaBlendValue(), 255);
-    QVERIFY(!w.Panel5->isHidden());
+    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QVERIFY(w.isVisible());
-    QCOMPARE(w.Button1->Tag, 1);
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
 }
 
 void ShellTest::quitDuringAFadeEndsAtOnce() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.Button11Click();
+    press(w, "Button11");
     int valueAtQuit = -1;
     QTimer::singleShot(0, &w, [&] {
-        w.alphaTimer();
-        w.alphaTimer();
+        fire(w, "alpha");
+        fire(w, "alpha");
         valueAtQuit = w.alphaBlendValue();
-        QVERIFY(w.alpha->enabled());
-        w.MenuItem2->trigger();
+        QVERIFY(control<Timer>(w, "alpha")->enabled());
+        control<QAction>(w, "MenuItem2")->trigger();
     });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(valueAtQuit, 30);
@@ -373,33 +376,33 @@ void ShellTest::menuItemEndsAChartAnimation() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.MenuItem1Click();
+    trigger(w, "MenuItem1");
     fadeToEnd(w);
-    w.lbutton21Click(); // ">"
-    w.Timer4Timer();
-    QVERIFY(w.Timer4->enabled());
+    press(w, "lbutton21"); // ">"
+    fire(w, "Timer4");
+    QVERIFY(control<Timer>(w, "Timer4")->enabled());
 
     w.findChild<QAction*>(item)->trigger();
     fadeToEnd(w);
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
-    QCOMPARE(w.Timer4->Tag, int(AnimStopped));
-    QVERIFY(!w.Timer4->enabled());
+    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
     const DateTime reference = w.DATEREF;
     const QImage shown = w.BUFFERALL ? *w.BUFFERALL : QImage();
     if (ownBitmap) QCOMPARE(shown.size(), w.size());
     // The ticks that would have come, and a drawing of the chart asked for meanwhile.
     for (int i = 0; i < 3; ++i)
-        w.Timer4Timer();
+        fire(w, "Timer4");
     w.GRILLE();
     QCOMPARE(w.DATEREF, reference);
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
     QCOMPARE(firstDifference(w.BUFFERALL ? *w.BUFFERALL : QImage(), shown), QString());
-    QVERIFY(!w.Timer4->enabled());
-    w.Timer2->setEnabled(false);
+    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void ShellTest::onlyTheLeftButtonClicks_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("button");
     QStringList controls;
     for (int n = 1; n <= 23; ++n)
@@ -416,14 +419,13 @@ void ShellTest::onlyTheLeftButtonClicks_data() {
 }
 
 void ShellTest::onlyTheLeftButtonClicks() {
-    QFETCH(QString, control);
+    QFETCH(QString, name);
     QFETCH(int, button);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
     THEDEFAULTBROWSER.clear(); // the links open nothing here
-    auto* c = w.findChild<QWidget*>(control);
-    QVERIFY(c);
+    QWidget* c = control(w, name);
     QSignalSpy clicks(c, SIGNAL(clicked()));
     const bool pressEffects = c->metaObject()->indexOfSignal("mouseDown()") >= 0;
     std::unique_ptr<QSignalSpy> downs, ups;
@@ -438,7 +440,7 @@ void ShellTest::onlyTheLeftButtonClicks() {
         QCOMPARE(downs->size(), 1);
         QCOMPARE(ups->size(), 1);
     }
-    w.Timer2->setEnabled(false);
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 QTEST_MAIN(ShellTest)

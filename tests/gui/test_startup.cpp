@@ -57,26 +57,28 @@ void StartupTest::bannerThenSettingsTwoSecondsLater() {
     Tondulism& w = *fx.window;
     QCOMPARE(w.size(), QSize(232, 40));
     QCOMPARE(windowColour(&w), colors::Red);
-    QCOMPARE(w.Label1->text(), QStringLiteral("Loading Ondulis..."));
-    QCOMPARE(w.Label1->textColor(), colors::Cream);
-    QVERIFY(w.alpha->enabled());
-    QCOMPARE(w.Timer1->interval(), 2000);
-    QVERIFY(w.Timer1->enabled());
+    QCOMPARE(control<Label>(w, "Label1")->text(), QStringLiteral("Loading Ondulis..."));
+    QCOMPARE(control<Label>(w, "Label1")->textColor(), colors::Cream);
+    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QCOMPARE(control<Timer>(w, "Timer1")->interval(), 2000);
+    QVERIFY(control<Timer>(w, "Timer1")->enabled());
     // Nothing is computed at creation.
-    QCOMPARE(w.TrayIcon1->toolTip(), QString());
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), QString());
     QCOMPARE(int(w.EMO), 0);
     // The banner fades in.
     QTRY_COMPARE(w.alphaBlendValue(), 255);
     // Two seconds after creation: green, "Ondulis runs...", settings loaded.
-    QTRY_COMPARE_WITH_TIMEOUT(w.Label1->text(), QStringLiteral("Ondulis runs..."), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(control<Label>(w, "Label1")->text(),
+                              QStringLiteral("Ondulis runs..."), 5000);
     QCOMPARE(windowColour(&w), colors::WindowGreen);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Ann"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
-    QVERIFY(w.Timer3->enabled());
-    QVERIFY(!w.TrayIcon1->toolTip().isEmpty());
+    QCOMPARE(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"));
+    QCOMPARE(control<Label>(w, "Label2")->text(),
+             QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().isEmpty());
     // The banner fades out and the window hides.
     QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
-    QVERIFY(w.Label1->isHidden());
+    QVERIFY(control<Label>(w, "Label1")->isHidden());
 }
 
 void StartupTest::trayHintsAndPictures_data() {
@@ -94,14 +96,14 @@ void StartupTest::trayHintsAndPictures() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.Edit1->setText(name);
-    w.maskEdit3->setText("1980");
-    w.maskEdit2->setText("06");
-    w.maskEdit1->setText("15");
-    w.CheckBox1->setChecked(compare);
+    control<Edit>(w, "Edit1")->setText(name);
+    control<Edit>(w, "maskEdit3")->setText("1980");
+    control<Edit>(w, "maskEdit2")->setText("06");
+    control<Edit>(w, "maskEdit1")->setText("15");
+    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
     w.BIOICON();
-    QCOMPARE(w.pbutton1->Tag, 1);
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
     const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
     QCOMPARE((QList<int>{w.EMO, w.INT, w.PHY, w.INTUI}),
              (QList<int>{p.value[0], p.value[1], p.value[2], p.value[3]}));
@@ -110,7 +112,9 @@ void StartupTest::trayHintsAndPictures() {
                                   "Ola Ann. Today you have %1 % of your physical power",
                                   "Ok Ann. Today you have %1 % of your intuitive power"};
     const char* stems[4] = {"emo", "int", "phy", "intui"};
-    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    QSystemTrayIcon* icons[4] = {
+        control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
+        control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(icons[i]->toolTip(), greetings[i].arg(p.value[i]));
         QVERIFY2(iconShows(icons[i]->icon(), w.pictureFolder + stems[i] +
@@ -118,8 +122,9 @@ void StartupTest::trayHintsAndPictures() {
                  stems[i]);
     }
     // The heading keeps the name as typed.
-    QVERIFY(
-        w.Label2->text().startsWith("Biorhythm of " + name + (compare ? " and " : " for today")));
+    QVERIFY(control<Label>(w, "Label2")
+                ->text()
+                .startsWith("Biorhythm of " + name + (compare ? " and " : " for today")));
     QCOMPARE(answers.texts, QStringList());
 }
 
@@ -137,16 +142,17 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     Tondulism& w = *fx.window;
-    w.Edit1->setText("Ann");
+    control<Edit>(w, "Edit1")->setText("Ann");
     {
-        const QSignalBlocker block(w.CheckBox3);
-        w.CheckBox3->setChecked(true);
+        const QSignalBlocker block(control<QCheckBox>(w, "CheckBox3"));
+        control<QCheckBox>(w, "CheckBox3")->setChecked(true);
     }
     w.EMO = std::int8_t(powers[0]), w.INT = std::int8_t(powers[1]), w.PHY = std::int8_t(powers[2]),
     w.INTUI = std::int8_t(powers[3]);
     w.trayUpdate();
-    QVERIFY(iconShows(w.TrayIcon1->icon(), w.pictureFolder + picture + ".ico"));
-    QCOMPARE(w.TrayIcon1->toolTip(),
+    QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon1")->icon(),
+                      w.pictureFolder + picture + ".ico"));
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(),
              QStringLiteral(
                  "Hello Ann.\r\nToday your powers are :\r\n%1 % emotional\r\n%2 % intellectual\r\n"
                  "%3 % physical\r\n%4 % intuitive")
@@ -160,14 +166,19 @@ void StartupTest::switchingOneIconRecomputes() {
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     Tondulism& w = *fx.window;
-    QTRY_COMPARE_WITH_TIMEOUT(w.Edit1->text(), QStringLiteral("Ann"), 5000);
-    w.CheckBox3->setChecked(true);
-    QVERIFY(w.TrayIcon1->isVisible() && !w.TrayIcon2->isVisible() && !w.TrayIcon4->isVisible());
-    QVERIFY(w.TrayIcon1->toolTip().contains("Today your powers are :"));
-    w.CheckBox3->setChecked(false);
-    QVERIFY(w.TrayIcon2->isVisible() && w.TrayIcon4->isVisible());
-    QVERIFY(w.TrayIcon1->toolTip().contains("of your emotional power"));
-    QVERIFY(iconShows(w.TrayIcon1->icon(),
+    QTRY_COMPARE_WITH_TIMEOUT(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"), 5000);
+    control<QCheckBox>(w, "CheckBox3")->setChecked(true);
+    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible() &&
+            !control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible() &&
+            !control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
+    QVERIFY(
+        control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
+    control<QCheckBox>(w, "CheckBox3")->setChecked(false);
+    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible() &&
+            control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
+    QVERIFY(
+        control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().contains("of your emotional power"));
+    QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon1")->icon(),
                       w.pictureFolder + "emo" + QString::number(level(w.EMO)) + ".ico"));
 }
 
@@ -175,23 +186,25 @@ void StartupTest::animationFrames() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     Tondulism& w = *fx.window;
-    w.Timer1->setEnabled(false);
+    control<Timer>(w, "Timer1")->setEnabled(false);
     QList<int> shown;
     for (int frame = 0; frame < 23; ++frame) {
-        shown << w.Timer2->Tag;
-        w.Timer2Timer();
-        QVERIFY(w.Timer2->enabled());
-        if (frame == 10) QVERIFY(iconShows(w.TrayIcon3->icon(), w.pictureFolder + "phy10.ico"));
+        shown << control<Timer>(w, "Timer2")->Tag;
+        fire(w, "Timer2");
+        QVERIFY(control<Timer>(w, "Timer2")->enabled());
+        if (frame == 10)
+            QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon3")->icon(),
+                              w.pictureFolder + "phy10.ico"));
     }
-    w.Timer2->setEnabled(false);
+    control<Timer>(w, "Timer2")->setEnabled(false);
     QCOMPARE(shown,
              (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 1}));
     // A successful computation stops it.
-    w.Timer2->setEnabled(true);
-    w.maskEdit3->setText("1980");
+    control<Timer>(w, "Timer2")->setEnabled(true);
+    control<Edit>(w, "maskEdit3")->setText("1980");
     w.DATENOW = fromCivil(2013, 3, 5);
     w.BIOICON();
-    QVERIFY(!w.Timer2->enabled());
+    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
 }
 
 void StartupTest::failedComputationWarnsAndKeepsTheTray() {
@@ -199,16 +212,17 @@ void StartupTest::failedComputationWarnsAndKeepsTheTray() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.maskEdit3->setText("1980");
-    w.maskEdit2->setText("02");
-    w.maskEdit1->setText("30");
-    w.Timer2->setEnabled(true);
+    control<Edit>(w, "maskEdit3")->setText("1980");
+    control<Edit>(w, "maskEdit2")->setText("02");
+    control<Edit>(w, "maskEdit1")->setText("30");
+    control<Timer>(w, "Timer2")->setEnabled(true);
     w.BIOICON();
     QCOMPARE(answers.texts, QStringList{"Date format is not valid..."});
-    QCOMPARE(w.pbutton1->Tag, 0);
-    QVERIFY(w.Timer2->enabled()); // failed before the tray update: the animation runs on
-    QCOMPARE(w.TrayIcon1->toolTip(), QString());
-    w.Timer2->setEnabled(false);
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 0);
+    QVERIFY(control<Timer>(w, "Timer2")
+                ->enabled()); // failed before the tray update: the animation runs on
+    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), QString());
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void StartupTest::dayRollover_data() {
@@ -225,16 +239,19 @@ void StartupTest::dayRollover() {
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     Tondulism& w = *fx.window;
-    QTRY_VERIFY_WITH_TIMEOUT(w.Timer3->enabled(), 5000);
-    const QString before = w.TrayIcon1->toolTip();
+    QTRY_VERIFY_WITH_TIMEOUT(control<Timer>(w, "Timer3")->enabled(), 5000);
+    const QString before = control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip();
     fx.clock = later;
-    w.Timer3Timer();
-    QVERIFY(w.Timer3->enabled());
+    fire(w, "Timer3");
+    QVERIFY(control<Timer>(w, "Timer3")->enabled());
     const Powers p = powersOn(encodeDate(1980, 6, 15), recomputes ? later : fromCivil(2013, 3, 5));
     QCOMPARE(int(w.EMO), p.value[0]);
     QCOMPARE(w.DATENOW == later, recomputes);
-    if (recomputes) QVERIFY(w.Label2->text().endsWith(QString::fromStdString(formatDate(later))));
-    if (!recomputes) QCOMPARE(w.TrayIcon1->toolTip(), before);
+    if (recomputes)
+        QVERIFY(control<Label>(w, "Label2")
+                    ->text()
+                    .endsWith(QString::fromStdString(formatDate(later))));
+    if (!recomputes) QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), before);
 }
 
 void StartupTest::unreadableSettingsWarnAndFallBack() {
@@ -243,14 +260,15 @@ void StartupTest::unreadableSettingsWarnAndFallBack() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.Timer1Timer();
+    fire(w, "Timer1");
     QCOMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].contains(fx.folder.path() + "/ondulis.ini"),
              qPrintable(answers.texts[0]));
     // The fallback: every icon shown, today set, the stored defaults left in the fields.
-    QVERIFY(w.TrayIcon1->isVisible() && w.TrayIcon4->isVisible());
+    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible() &&
+            control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
     QCOMPARE(w.DATENOW, fx.clock);
-    QCOMPARE(w.maskEdit3->text(), QStringLiteral("1900"));
+    QCOMPARE(control<Edit>(w, "maskEdit3")->text(), QStringLiteral("1900"));
     QVERIFY(QFileInfo(fx.folder.path() + "/ondulis.ini").isDir());
 }
 
@@ -259,13 +277,15 @@ void StartupTest::menuAndTestSeams() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     QStringList captions;
-    for (QAction* a : w.PopupMenu1->actions())
+    for (QAction* a : control<QMenu>(w, "PopupMenu1")->actions())
         captions << a->objectName() + '=' + a->text();
     QCOMPARE(captions, (QStringList{"MenuItem3=Today's power", "MenuItem1=Graphic",
                                     "MenuItem7=Statistic", "MenuItem5=Setup birthdays",
                                     "MenuItem8=Config", "MenuItem4=About", "MenuItem2=Quit"}));
-    for (QSystemTrayIcon* icon : {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4})
-        QCOMPARE(icon->contextMenu(), w.PopupMenu1);
+    for (QSystemTrayIcon* icon :
+         {control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
+          control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")})
+        QCOMPARE(icon->contextMenu(), control<QMenu>(w, "PopupMenu1"));
     // Tests and tools reach controls by name and handlers through the meta-object system.
     for (const char* name :
          {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8", "Panel4", "lbutton14",
@@ -321,9 +341,9 @@ void StartupTest::storedNameEncodings() {
     f.close();
     fx.startWindow();
     MessageBoxAnswerer answers;
-    fx.window->Timer1Timer();
-    QCOMPARE(fx.window->Edit1->text(), shown1);
-    QCOMPARE(fx.window->Edit2->text(), shown2);
+    fire(*fx.window, "Timer1");
+    QCOMPARE(control<Edit>(*fx.window, "Edit1")->text(), shown1);
+    QCOMPARE(control<Edit>(*fx.window, "Edit2")->text(), shown2);
     QCOMPARE(answers.texts, QStringList());
 }
 
@@ -346,15 +366,17 @@ void StartupTest::hintsShowMarkupLiterally() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.Edit1->setText(name);
-    w.maskEdit3->setText("1980");
-    w.maskEdit2->setText("06");
-    w.maskEdit1->setText("15");
-    w.CheckBox3->setChecked(oneIcon);
+    control<Edit>(w, "Edit1")->setText(name);
+    control<Edit>(w, "maskEdit3")->setText("1980");
+    control<Edit>(w, "maskEdit2")->setText("06");
+    control<Edit>(w, "maskEdit1")->setText("15");
+    control<QCheckBox>(w, "CheckBox3")->setChecked(oneIcon);
     w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
     w.BIOICON();
-    QCOMPARE(w.pbutton1->Tag, 1);
-    QSystemTrayIcon* icons[4] = {w.TrayIcon1, w.TrayIcon2, w.TrayIcon3, w.TrayIcon4};
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QSystemTrayIcon* icons[4] = {
+        control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
+        control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
     const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
     for (int i = 0; i < (oneIcon ? 1 : 4); ++i) {
         const QString hint = icons[i]->toolTip();
@@ -392,26 +414,26 @@ void StartupTest::personTwoInTheComputation() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     Tondulism& w = *fx.window;
-    w.Timer1->setEnabled(false);
+    control<Timer>(w, "Timer1")->setEnabled(false);
     MessageBoxAnswerer answers;
-    w.Edit1->setText("Ann");
-    w.Edit2->setText("Bob");
-    w.maskEdit3->setText("1980");
-    w.maskEdit2->setText("06");
-    w.maskEdit1->setText("15");
-    w.maskEdit4->setText(person2[0]);
-    w.maskEdit5->setText(person2[1]);
-    w.maskEdit6->setText(person2[2]);
-    w.CheckBox1->setChecked(compare);
+    control<Edit>(w, "Edit1")->setText("Ann");
+    control<Edit>(w, "Edit2")->setText("Bob");
+    control<Edit>(w, "maskEdit3")->setText("1980");
+    control<Edit>(w, "maskEdit2")->setText("06");
+    control<Edit>(w, "maskEdit1")->setText("15");
+    control<Edit>(w, "maskEdit4")->setText(person2[0]);
+    control<Edit>(w, "maskEdit5")->setText(person2[1]);
+    control<Edit>(w, "maskEdit6")->setText(person2[2]);
+    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     // Values no computation of these birthdays gives.
     w.EMO = w.INT = w.PHY = w.INTUI = -1;
     w.EMO2 = w.INT2 = w.PHY2 = w.INTUI2 = -2;
     w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
     w.BIOICON();
-    QCOMPARE(w.pbutton1->Tag, succeeds ? 1 : 0);
+    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, succeeds ? 1 : 0);
     QCOMPARE(answers.texts,
              succeeds ? QStringList() : QStringList{QStringLiteral("Date format is not valid...")});
-    QCOMPARE(w.Label2->text(),
+    QCOMPARE(control<Label>(w, "Label2")->text(),
              compare ? QStringLiteral("Biorhythm of Ann and Bob for today : 05/03/2013")
                      : QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
     const Powers p1 = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
@@ -454,18 +476,18 @@ void StartupTest::storedBirthdayRangeAtLoad() {
     fx.startWindow();
     Tondulism& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.Timer1Timer();
+    fire(w, "Timer1");
     QCOMPARE(answers.texts,
              warned ? QStringList{QStringLiteral("Date format is not valid...")} : QStringList());
-    QCOMPARE(w.Timer3->enabled(), birthdayUsed);
+    QCOMPARE(control<Timer>(w, "Timer3")->enabled(), birthdayUsed);
     // Without a usable birthday the banner fades out into the setup.
-    QCOMPARE(w.lbutton13->Tag, birthdayUsed ? 0 : 1);
-    QCOMPARE(w.alpha->Tag, int(FadeOut));
+    QCOMPARE(control<Label>(w, "lbutton13")->Tag, birthdayUsed ? 0 : 1);
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
     if (birthdayUsed)
         QCOMPARE(
             int(w.EMO),
             powersOn(encodeDate(line.mid(4, 4).toInt(), 6, 15), encodeDate(2013, 3, 5)).value[0]);
-    w.Timer2->setEnabled(false);
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void StartupTest::oneIconModeFromTheFile_data() {
@@ -483,18 +505,19 @@ void StartupTest::oneIconModeFromTheFile() {
     MessageBoxAnswerer answers; // the switch's own computation warns about month 13
     fx.settle();
     Tondulism& w = *fx.window;
-    QVERIFY(w.CheckBox3->isChecked());
-    QCOMPARE(w.Timer2->enabled(), !birthdayUsed);
+    QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
+    QCOMPARE(control<Timer>(w, "Timer2")->enabled(), !birthdayUsed);
     if (!birthdayUsed) {
         // The setup confirmed with a good birthday: still the one icon.
-        w.maskEdit2->setText("06");
-        w.lbutton1Click();
+        control<Edit>(w, "maskEdit2")->setText("06");
+        press(w, "lbutton1");
     }
-    QVERIFY(w.TrayIcon1->isVisible());
-    QVERIFY(!w.TrayIcon2->isVisible());
-    QVERIFY(!w.TrayIcon3->isVisible());
-    QVERIFY(!w.TrayIcon4->isVisible());
-    QVERIFY(w.TrayIcon1->toolTip().contains("Today your powers are :"));
+    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible());
+    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible());
+    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon3")->isVisible());
+    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
+    QVERIFY(
+        control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
 }
 
 QTEST_MAIN(StartupTest)

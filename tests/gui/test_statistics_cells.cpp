@@ -53,7 +53,7 @@ private:
 
 void TestStatisticsCells::init() {
     s = std::make_unique<StatisticsWindow>();
-    s->w->MenuItem7Click(); // best days of 15/06/1980
+    trigger(*s->w, "MenuItem7"); // best days of 15/06/1980
 }
 
 void TestStatisticsCells::cleanup() {
@@ -166,15 +166,18 @@ void TestStatisticsCells::textStandsOnTheGradient() {
     // White title text on red to black; black title text on red to yellow, where the
     // gradient itself has no dark pixel.
     const QRect title(0, 0, 89, 19);
-    QVERIFY(countPixels(s->w->StringGrid1->renderCells(), title, true) > 20);
-    QVERIFY(countPixels(s->w->StringGrid5->renderCells(), title, false) > 20);
+    QVERIFY(countPixels(control<StringGrid>(*s->w, "StringGrid1")->renderCells(), title, true) >
+            20);
+    QVERIFY(countPixels(control<StringGrid>(*s->w, "StringGrid5")->renderCells(), title, false) >
+            20);
     // A row's date in white on aqua to fuchsia.
-    QVERIFY(countPixels(s->w->StringGrid16->renderCells(), QRect(0, 40, 89, 19), true) > 20);
+    QVERIFY(countPixels(control<StringGrid>(*s->w, "StringGrid16")->renderCells(),
+                        QRect(0, 40, 89, 19), true) > 20);
 }
 
 void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
     s->w->CUSTGRID = false;
-    const QImage cells = s->w->StringGrid2->renderCells();
+    const QImage cells = control<StringGrid>(*s->w, "StringGrid2")->renderCells();
     QCOMPARE(pixelHex(cells, 1, 1), QStringLiteral("#f0f0f0"));
     QCOMPARE(pixelHex(cells, 1, 21), QStringLiteral("#ffffff"));
     // Its own text in black, left-aligned.
@@ -182,7 +185,7 @@ void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
 }
 
 void TestStatisticsCells::onlyTheRowsInViewArePainted() {
-    StringGrid* g = s->w->StringGrid3;
+    StringGrid* g = control<StringGrid>(*s->w, "StringGrid3");
     QCOMPARE(g->rowCount(), 1907);
     QList<int> drawn;
     auto handler = g->onDrawCell;
@@ -194,7 +197,8 @@ void TestStatisticsCells::onlyTheRowsInViewArePainted() {
     g->renderCells();
     QCOMPARE(drawn, QList<int>({0, 1000, 1001, 1002, 1003, 1004}));
     // The rows are strings, not widgets or items.
-    StringGrid empty(s->w->Panel10, QStringLiteral("empty"), QRect(0, 0, 107, 120), "title");
+    StringGrid empty(control<Panel>(*s->w, "Panel10"), QStringLiteral("empty"),
+                     QRect(0, 0, 107, 120), "title");
     QCOMPARE(g->findChildren<QObject*>().size(), empty.findChildren<QObject*>().size());
 }
 
@@ -209,7 +213,7 @@ void TestStatisticsCells::scrollBarOnlyWhenNeeded_data() {
 void TestStatisticsCells::scrollBarOnlyWhenNeeded() {
     QFETCH(int, dates);
     QFETCH(bool, bar);
-    StringGrid* g = s->w->StringGrid16;
+    StringGrid* g = control<StringGrid>(*s->w, "StringGrid16");
     g->setRowCount(1);
     for (int i = 0; i < dates; ++i)
         g->appendRow(QStringLiteral("0%1/01/2000").arg(i + 1));
@@ -219,7 +223,7 @@ void TestStatisticsCells::scrollBarOnlyWhenNeeded() {
 }
 
 void TestStatisticsCells::currentRowAndTopRow() {
-    StringGrid* g = s->w->StringGrid1;
+    StringGrid* g = control<StringGrid>(*s->w, "StringGrid1");
     // Making a row current brings it into view; the top row can then move away from it.
     g->setRow(1566);
     QCOMPARE(g->topRow(), 1562);

@@ -14,34 +14,34 @@ struct StatisticsWindow {
         fixture.startWindow();
         w = fixture.window.get();
         // Start-up is not what these tests are about: no settings load, no banner fade.
-        w->Timer1->setEnabled(false);
-        w->alpha->setEnabled(false);
-        w->alpha->Tag = FadeIn;
+        control<Timer>(*w, "Timer1")->setEnabled(false);
+        control<Timer>(*w, "alpha")->setEnabled(false);
+        control<Timer>(*w, "alpha")->Tag = FadeIn;
         w->setAlphaBlendValue(0);
         w->hide();
-        w->Label1->hide();
-        w->Shape7->hide();
-        w->Edit1->setText(QStringLiteral("Ann"));
-        w->Edit2->setText(QStringLiteral("Bob"));
+        control<Label>(*w, "Label1")->hide();
+        control<Shape>(*w, "Shape7")->hide();
+        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
+        control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
         setPerson1(1980, 6, 15);
         setPerson2(1980, 6, 15);
-        w->Panel10->Tag = 0;
+        control<Panel>(*w, "Panel10")->Tag = 0;
     }
 
     void setPerson1(int year, int month, int day) {
-        w->maskEdit3->setText(QString::number(year));
-        w->maskEdit2->setText(QString::number(month));
-        w->maskEdit1->setText(QString::number(day));
+        control<Edit>(*w, "maskEdit3")->setText(QString::number(year));
+        control<Edit>(*w, "maskEdit2")->setText(QString::number(month));
+        control<Edit>(*w, "maskEdit1")->setText(QString::number(day));
     }
     void setPerson2(int year, int month, int day) {
-        w->maskEdit4->setText(QString::number(year));
-        w->maskEdit5->setText(QString::number(month));
-        w->maskEdit6->setText(QString::number(day));
+        control<Edit>(*w, "maskEdit4")->setText(QString::number(year));
+        control<Edit>(*w, "maskEdit5")->setText(QString::number(month));
+        control<Edit>(*w, "maskEdit6")->setText(QString::number(day));
     }
 
     // Closes the panel with its OK and waits for the window to go.
     void closePanel() {
-        w->lbutton13Click();
+        press(*w, "lbutton13");
         QTRY_VERIFY(!w->isVisible());
     }
 
@@ -60,20 +60,20 @@ struct StatisticsWindow {
 class BannerRecorder : public QObject {
 public:
     explicit BannerRecorder(Tondulism* window) : w(window) {
-        w->Panel11Caption->installEventFilter(this);
-        w->Panel11->installEventFilter(this);
+        control<Label>(*w, "Panel11Caption")->installEventFilter(this);
+        control<Panel>(*w, "Panel11")->installEventFilter(this);
     }
     QStringList looks; // consecutive repeats dropped
     int shown = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == w->Panel11 && event->type() == QEvent::Show) ++shown;
-        if (watched == w->Panel11Caption && event->type() == QEvent::Paint) {
-            const QString look =
-                QStringLiteral("%1 %2 on %3")
-                    .arg(w->Panel11Caption->text(), w->Panel11Caption->textColor().name(),
-                         w->Panel11->color().name());
+        if (watched == control<Panel>(*w, "Panel11") && event->type() == QEvent::Show) ++shown;
+        if (watched == control<Label>(*w, "Panel11Caption") && event->type() == QEvent::Paint) {
+            const QString look = QStringLiteral("%1 %2 on %3")
+                                     .arg(control<Label>(*w, "Panel11Caption")->text(),
+                                          control<Label>(*w, "Panel11Caption")->textColor().name(),
+                                          control<Panel>(*w, "Panel11")->color().name());
             if (looks.isEmpty() || looks.last() != look) looks << look;
         }
         return false;

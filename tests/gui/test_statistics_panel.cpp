@@ -34,15 +34,15 @@ private slots:
 void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
     StatisticsWindow s;
     BannerRecorder banner(s.w);
-    s.w->MenuItem7Click();
+    trigger(*s.w, "MenuItem7");
 
     QCOMPARE(s.w->alphaBlendValue(), 255);
-    QVERIFY(!s.w->alpha->enabled());
+    QVERIFY(!control<Timer>(*s.w, "alpha")->enabled());
     QVERIFY(s.w->isVisible());
     QCOMPARE(s.w->size(), QSize(692, 464));
-    QVERIFY(!s.w->Panel10->isHidden());
-    QVERIFY(s.w->Panel11->isHidden());
-    QCOMPARE(s.w->Panel10->Tag, 1);
+    QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+    QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
+    QCOMPARE(control<Panel>(*s.w, "Panel10")->Tag, 1);
     QCOMPARE(banner.looks, QStringList({
                                "Preparing Calculation... #ffffff on #ff0000",
                                "Calculating Top Emotional... #ffffff on #ff0000",
@@ -56,11 +56,16 @@ void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
         StringGrid* grid;
         int dates;
         const char* first;
-    } expected[] = {{s.w->StringGrid1, 1566, "22/06/1980"}, {s.w->StringGrid2, 1329, "23/06/1980"},
-                    {s.w->StringGrid3, 1906, "21/06/1980"}, {s.w->StringGrid4, 1154, "24/06/1980"},
-                    {s.w->StringGrid5, 238, nullptr},       {s.w->StringGrid6, 341, nullptr},
-                    {s.w->StringGrid7, 247, nullptr},       {s.w->StringGrid8, 289, nullptr},
-                    {s.w->StringGrid9, 175, nullptr},       {s.w->StringGrid10, 251, nullptr}};
+    } expected[] = {{control<StringGrid>(*s.w, "StringGrid1"), 1566, "22/06/1980"},
+                    {control<StringGrid>(*s.w, "StringGrid2"), 1329, "23/06/1980"},
+                    {control<StringGrid>(*s.w, "StringGrid3"), 1906, "21/06/1980"},
+                    {control<StringGrid>(*s.w, "StringGrid4"), 1154, "24/06/1980"},
+                    {control<StringGrid>(*s.w, "StringGrid5"), 238, nullptr},
+                    {control<StringGrid>(*s.w, "StringGrid6"), 341, nullptr},
+                    {control<StringGrid>(*s.w, "StringGrid7"), 247, nullptr},
+                    {control<StringGrid>(*s.w, "StringGrid8"), 289, nullptr},
+                    {control<StringGrid>(*s.w, "StringGrid9"), 175, nullptr},
+                    {control<StringGrid>(*s.w, "StringGrid10"), 251, nullptr}};
     for (const auto& e : expected) {
         QCOMPARE(e.grid->rowCount(), e.dates + 1);
         if (e.first) QCOMPARE(e.grid->cell(1), QString::fromUtf8(e.first));
@@ -68,29 +73,30 @@ void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
         QCOMPARE(e.grid->topRow(), 1);
         QCOMPARE(e.grid->width(), 107);
     }
-    QCOMPARE(s.w->StringGrid16->rowCount(), 9);
-    QCOMPARE(s.w->StringGrid16->cell(8), QStringLiteral("09/06/2059"));
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->rowCount(), 9);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->cell(8), QStringLiteral("09/06/2059"));
     // Combination grids show dates that are in their base grid, with the same text.
-    QVERIFY(s.texts(s.w->StringGrid3).contains(s.w->StringGrid16->cell(2)));
+    QVERIFY(s.texts(control<StringGrid>(*s.w, "StringGrid3"))
+                .contains(control<StringGrid>(*s.w, "StringGrid16")->cell(2)));
 }
 
 void TestStatisticsPanel::laterOpeningsOnlyFadeIn() {
     StatisticsWindow s;
-    s.w->MenuItem7Click();
-    const QStringList before = s.texts(s.w->StringGrid13);
+    trigger(*s.w, "MenuItem7");
+    const QStringList before = s.texts(control<StringGrid>(*s.w, "StringGrid13"));
     s.closePanel();
-    QCOMPARE(s.w->Button1->Tag, 0);
-    QCOMPARE(s.w->PB2->Tag, 0);
+    QCOMPARE(control<Button>(*s.w, "Button1")->Tag, 0);
+    QCOMPARE(control<PaintBox>(*s.w, "PB2")->Tag, 0);
 
     BannerRecorder banner(s.w);
-    s.w->MenuItem7Click();
+    trigger(*s.w, "MenuItem7");
     QCOMPARE(s.w->alphaBlendValue(), 0);
-    QVERIFY(s.w->alpha->enabled());
-    QCOMPARE(s.w->alpha->Tag, int(FadeIn));
-    QCOMPARE(s.w->PB2->Tag, 1);
+    QVERIFY(control<Timer>(*s.w, "alpha")->enabled());
+    QCOMPARE(control<Timer>(*s.w, "alpha")->Tag, int(FadeIn));
+    QCOMPARE(control<PaintBox>(*s.w, "PB2")->Tag, 1);
     QTRY_COMPARE(s.w->alphaBlendValue(), 255);
     QCOMPARE(banner.shown, 0);
-    QCOMPARE(s.texts(s.w->StringGrid13), before);
+    QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid13")), before);
 }
 
 void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun_data() {
@@ -108,15 +114,15 @@ void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun() {
     QFETCH(bool, computes);
     QFETCH(QString, firstEmotion);
     StatisticsWindow s;
-    s.w->CheckBox1->setChecked(true);
-    s.w->MenuItem7Click();
+    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
+    trigger(*s.w, "MenuItem7");
     s.closePanel();
     s.w->findChild<QLineEdit*>(field)->setText(QStringLiteral("1981"));
 
     BannerRecorder banner(s.w);
-    s.w->MenuItem7Click();
+    trigger(*s.w, "MenuItem7");
     QCOMPARE(banner.shown, computes ? 1 : 0);
-    QCOMPARE(s.w->StringGrid1->cell(1), firstEmotion);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), firstEmotion);
 }
 
 void TestStatisticsPanel::titleAndOptions_data() {
@@ -150,52 +156,54 @@ void TestStatisticsPanel::titleAndOptions() {
     QFETCH(QString, colour);
     QFETCH(QRect, options);
     StatisticsWindow s;
-    s.w->Edit1->setText(name1);
-    s.w->CheckBox1->setChecked(compare);
-    s.w->CheckBox2->setChecked(worst);
-    s.w->MenuItem7Click();
-    QCOMPARE(s.w->Label25->text(), title);
-    QCOMPARE(s.w->Label25->textColor().name(), colour);
-    QCOMPARE(s.w->Panel13->geometry(), options);
-    QCOMPARE(!s.w->RadioButton1->isHidden(), compare);
-    QCOMPARE(!s.w->RadioButton2->isHidden(), compare);
+    control<Edit>(*s.w, "Edit1")->setText(name1);
+    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(compare);
+    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(worst);
+    trigger(*s.w, "MenuItem7");
+    QCOMPARE(control<Label>(*s.w, "Label25")->text(), title);
+    QCOMPARE(control<Label>(*s.w, "Label25")->textColor().name(), colour);
+    QCOMPARE(control<Panel>(*s.w, "Panel13")->geometry(), options);
+    QCOMPARE(!control<QRadioButton>(*s.w, "RadioButton1")->isHidden(), compare);
+    QCOMPARE(!control<QRadioButton>(*s.w, "RadioButton2")->isHidden(), compare);
     if (compare) {
-        QCOMPARE(s.w->RadioButton1->text(), name1);
-        QCOMPARE(s.w->RadioButton2->text(), QStringLiteral("Bob"));
+        QCOMPARE(control<QRadioButton>(*s.w, "RadioButton1")->text(), name1);
+        QCOMPARE(control<QRadioButton>(*s.w, "RadioButton2")->text(), QStringLiteral("Bob"));
     }
-    for (QWidget* option :
-         {static_cast<QWidget*>(s.w->CheckBox2), static_cast<QWidget*>(s.w->CheckBox4),
-          static_cast<QWidget*>(s.w->RadioButton1)})
+    for (QWidget* option : {static_cast<QWidget*>(control<QCheckBox>(*s.w, "CheckBox2")),
+                            static_cast<QWidget*>(control<QCheckBox>(*s.w, "CheckBox4")),
+                            static_cast<QWidget*>(control<QRadioButton>(*s.w, "RadioButton1"))})
         QCOMPARE(option->palette().color(QPalette::WindowText).name(), QStringLiteral("#ffffff"));
-    QCOMPARE(s.w->StringGrid1->cell(1), worst ? QStringLiteral("06/07/1980") : "22/06/1980");
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1),
+             worst ? QStringLiteral("06/07/1980") : "22/06/1980");
 }
 
 void TestStatisticsPanel::choosingPerson2ComputesForPerson2() {
     StatisticsWindow s;
     s.setPerson2(2013, 5, 5);
-    s.w->CheckBox1->setChecked(true);
-    s.w->MenuItem7Click();
-    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("22/06/1980"));
+    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
+    trigger(*s.w, "MenuItem7");
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("22/06/1980"));
 
     BannerRecorder banner(s.w);
-    QTest::mouseClick(s.w->RadioButton2, Qt::LeftButton, {}, QPoint(8, 10));
-    QVERIFY(s.w->RadioButton2->isChecked());
+    QTest::mouseClick(control<QRadioButton>(*s.w, "RadioButton2"), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    QVERIFY(control<QRadioButton>(*s.w, "RadioButton2")->isChecked());
     QCOMPARE(banner.shown, 1);
-    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Bob"));
-    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("12/05/2013"));
+    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Bob"));
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("12/05/2013"));
     // The handler hands the focus to the first grid (the window itself need not be active).
-    QCOMPARE(s.w->focusWidget(), static_cast<QWidget*>(s.w->StringGrid1));
+    QCOMPARE(s.w->focusWidget(), static_cast<QWidget*>(control<StringGrid>(*s.w, "StringGrid1")));
 }
 
 void TestStatisticsPanel::equalBirthdaysGiveEqualLists() {
     StatisticsWindow s;
-    s.w->CheckBox1->setChecked(true);
-    s.w->MenuItem7Click();
+    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
+    trigger(*s.w, "MenuItem7");
     QList<QStringList> person1;
     for (StringGrid* g : s.w->resultGrids())
         person1 << s.texts(g);
-    s.w->RadioButton2->setChecked(true);
-    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Bob"));
+    control<QRadioButton>(*s.w, "RadioButton2")->setChecked(true);
+    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Bob"));
     QList<QStringList> person2;
     for (StringGrid* g : s.w->resultGrids())
         person2 << s.texts(g);
@@ -207,13 +215,13 @@ void TestStatisticsPanel::hiddenRadioButtonMeansPerson1() {
     StatisticsWindow s;
     s.setPerson2(2013, 5, 5);
     // Person 2 chosen earlier, then comparison switched off: the choice no longer counts.
-    s.w->RadioButton2->setChecked(true);
-    s.w->MenuItem7Click();
-    QVERIFY(s.w->RadioButton1->isHidden());
-    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Ann"));
-    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("22/06/1980"));
-    s.w->CheckBox2->setChecked(true);
-    QCOMPARE(s.w->StringGrid1->cell(1), QStringLiteral("06/07/1980"));
+    control<QRadioButton>(*s.w, "RadioButton2")->setChecked(true);
+    trigger(*s.w, "MenuItem7");
+    QVERIFY(control<QRadioButton>(*s.w, "RadioButton1")->isHidden());
+    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Ann"));
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("22/06/1980"));
+    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("06/07/1980"));
 }
 
 void TestStatisticsPanel::combinationGridWidths_data() {
@@ -237,14 +245,17 @@ void TestStatisticsPanel::combinationGridWidths() {
     StatisticsWindow s;
     s.setPerson1(birthYear, 6, 15);
     s.fixture.clock = fromCivil(today.year(), today.month(), today.day(), 14, 0);
-    s.w->MenuItem7Click();
-    s.w->CheckBox4->setChecked(true);
-    QCOMPARE(s.w->StringGrid16->rowCount(), allTogether + 1);
-    QCOMPARE(s.w->StringGrid16->width(), width);
-    QCOMPARE(s.w->StringGrid16->verticalScrollBar()->isVisible(), width == 107);
+    trigger(*s.w, "MenuItem7");
+    control<QCheckBox>(*s.w, "CheckBox4")->setChecked(true);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->rowCount(), allTogether + 1);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->width(), width);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->verticalScrollBar()->isVisible(),
+             width == 107);
     if (allTogether == 0) {
-        const QList<StringGrid*> narrow{s.w->StringGrid11, s.w->StringGrid13, s.w->StringGrid14,
-                                        s.w->StringGrid15, s.w->StringGrid16};
+        const QList<StringGrid*> narrow{
+            control<StringGrid>(*s.w, "StringGrid11"), control<StringGrid>(*s.w, "StringGrid13"),
+            control<StringGrid>(*s.w, "StringGrid14"), control<StringGrid>(*s.w, "StringGrid15"),
+            control<StringGrid>(*s.w, "StringGrid16")};
         for (StringGrid* g : s.w->resultGrids()) {
             QCOMPARE(g->rowCount(), 1);
             QCOMPARE(g->width(), narrow.contains(g) ? 92 : 107);
@@ -269,24 +280,24 @@ void TestStatisticsPanel::birthdayThatIsNoDateWarnsAndLeavesTitlesOnly() {
     QFETCH(QString, month);
     QFETCH(QString, day);
     StatisticsWindow s;
-    s.w->MenuItem7Click(); // results of a good birthday first
-    QCOMPARE(s.w->StringGrid1->rowCount(), 1567);
-    s.w->maskEdit3->setText(year);
-    s.w->maskEdit2->setText(month);
-    s.w->maskEdit1->setText(day);
+    trigger(*s.w, "MenuItem7"); // results of a good birthday first
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
+    control<Edit>(*s.w, "maskEdit3")->setText(year);
+    control<Edit>(*s.w, "maskEdit2")->setText(month);
+    control<Edit>(*s.w, "maskEdit1")->setText(day);
 
     MessageBoxAnswerer answerer;
-    s.w->CheckBox2->setChecked(true);
+    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true);
     QCOMPARE(answerer.texts, QStringList{"Date format is not valid..."});
-    QVERIFY(s.w->Panel11->isHidden());
+    QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
     for (StringGrid* g : s.w->resultGrids()) {
         QCOMPARE(g->rowCount(), 1);
         QVERIFY(!g->cell(0).isEmpty());
     }
     // The program carries on: a good birthday computes again.
     s.setPerson1(1980, 6, 15);
-    s.w->CheckBox2->setChecked(false);
-    QCOMPARE(s.w->StringGrid1->rowCount(), 1567);
+    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(false);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
     QCOMPARE(answerer.texts.size(), 1);
 }
 
@@ -308,8 +319,8 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     QFETCH(Qt::MouseButton, button);
     StatisticsWindow s;
     s.setPerson1(2013, 5, 5);
-    s.w->MenuItem7Click();
-    StringGrid* grid = s.w->StringGrid1;
+    trigger(*s.w, "MenuItem7");
+    StringGrid* grid = control<StringGrid>(*s.w, "StringGrid1");
     QCOMPARE(grid->cell(2), QStringLiteral("09/06/2013"));
     QCOMPARE(grid->cell(1), QStringLiteral("12/05/2013"));
     grid->setTopRow(topRow);
@@ -318,48 +329,54 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     QCOMPARE(grid->row(), row);
     if (button != Qt::LeftButton) {
         QCOMPARE(s.w->DATEREF, before);
-        QVERIFY(!s.w->alpha->enabled() || s.w->alpha->Tag != FadeOut);
-        QVERIFY(!s.w->Panel10->isHidden());
+        QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
+                control<Timer>(*s.w, "alpha")->Tag != FadeOut);
+        QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
         return;
     }
     // Emotional tops come every 28 days from 12/05/2013.
     QCOMPARE(s.w->DATEREF, encodeDate(2013, 5, 12) + 28 * (row - 1));
     // The chart opens in place of this panel.
-    QTRY_VERIFY(s.w->Panel10->isHidden());
-    QTRY_VERIFY(!s.w->Panel2->isHidden());
+    QTRY_VERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
+    QTRY_VERIFY(!control<Panel>(*s.w, "Panel2")->isHidden());
 }
 
 void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
     StatisticsWindow s;
     s.setPerson2(2013, 5, 5);
-    s.w->CheckBox1->setChecked(true);
-    s.w->MenuItem7Click();
-    const QStringList person1 = s.texts(s.w->StringGrid5);
-    QTest::mouseClick(s.w->RadioButton2, Qt::LeftButton, {}, QPoint(8, 10));
-    QVERIFY(s.texts(s.w->StringGrid5) != person1);
+    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
+    trigger(*s.w, "MenuItem7");
+    const QStringList person1 = s.texts(control<StringGrid>(*s.w, "StringGrid5"));
+    QTest::mouseClick(control<QRadioButton>(*s.w, "RadioButton2"), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    QVERIFY(s.texts(control<StringGrid>(*s.w, "StringGrid5")) != person1);
     s.closePanel();
-    s.w->Panel10->Tag = 1; // computed: only the OK's own recomputation may change the grids
-    s.w->MenuItem5Click();
-    QTRY_VERIFY(!s.w->alpha->enabled());
-    s.w->lbutton1Click();
-    QVERIFY(s.w->RadioButton1->isChecked());
-    QVERIFY(s.w->Panel10->isHidden());
-    QCOMPARE(s.texts(s.w->StringGrid5), person1);
-    QCOMPARE(s.w->Label25->text(), QStringLiteral("The best days of Ann"));
-    QCOMPARE(s.w->pbutton1->Tag, 1);
+    control<Panel>(*s.w, "Panel10")->Tag =
+        1; // computed: only the OK's own recomputation may change the grids
+    trigger(*s.w, "MenuItem5");
+    QTRY_VERIFY(!control<Timer>(*s.w, "alpha")->enabled());
+    press(*s.w, "lbutton1");
+    QVERIFY(control<QRadioButton>(*s.w, "RadioButton1")->isChecked());
+    QVERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
+    QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid5")), person1);
+    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Ann"));
+    QCOMPARE(control<Panel>(*s.w, "pbutton1")->Tag, 1);
 }
 
 void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
     StatisticsWindow s;
     s.fixture.clock = fromCivil(2060, 1, 1, 14, 0);
-    s.w->MenuItem7Click();
-    s.w->CheckBox4->setChecked(true); // the last "All together" date was in 2059: none left
-    QCOMPARE(s.w->StringGrid16->rowCount(), 1);
+    trigger(*s.w, "MenuItem7");
+    control<QCheckBox>(*s.w, "CheckBox4")
+        ->setChecked(true); // the last "All together" date was in 2059: none left
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->rowCount(), 1);
     const DateTime before = s.w->DATEREF;
-    QTest::mouseDClick(s.w->StringGrid16->viewport(), Qt::LeftButton, {}, QPoint(45, 10));
-    QTest::mouseDClick(s.w->StringGrid16->viewport(), Qt::LeftButton, {}, QPoint(45, 30));
+    QTest::mouseDClick(control<StringGrid>(*s.w, "StringGrid16")->viewport(), Qt::LeftButton, {},
+                       QPoint(45, 10));
+    QTest::mouseDClick(control<StringGrid>(*s.w, "StringGrid16")->viewport(), Qt::LeftButton, {},
+                       QPoint(45, 30));
     QCOMPARE(s.w->DATEREF, before);
-    QVERIFY(!s.w->Panel10->isHidden());
+    QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
 }
 
 void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
@@ -367,28 +384,28 @@ void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
     // Some other panel is showing, with a chart animation running.
     s.w->show();
     s.w->setAlphaBlendValue(255);
-    s.w->Timer4->Tag = AnimForward;
-    QTest::mouseClick(s.w->lbutton14, Qt::LeftButton);
-    QCOMPARE(s.w->Timer4->Tag, int(AnimStopped));
-    QCOMPARE(s.w->alpha->Tag, int(FadeOut));
-    QTRY_VERIFY(!s.w->Panel10->isHidden());
-    QCOMPARE(s.w->lbutton14->Tag, int(NextNone));
+    control<Timer>(*s.w, "Timer4")->Tag = AnimForward;
+    QTest::mouseClick(control<Label>(*s.w, "lbutton14"), Qt::LeftButton);
+    QCOMPARE(control<Timer>(*s.w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(control<Timer>(*s.w, "alpha")->Tag, int(FadeOut));
+    QTRY_VERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+    QCOMPARE(control<Label>(*s.w, "lbutton14")->Tag, int(NextNone));
     QTRY_COMPARE(s.w->alphaBlendValue(), 255);
-    QCOMPARE(s.w->StringGrid1->rowCount(), 1567);
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
 
-    QTest::mouseClick(s.w->lbutton13, Qt::LeftButton);
-    QCOMPARE(s.w->alpha->Tag, int(FadeOut));
+    QTest::mouseClick(control<Label>(*s.w, "lbutton13"), Qt::LeftButton);
+    QCOMPARE(control<Timer>(*s.w, "alpha")->Tag, int(FadeOut));
     QTRY_VERIFY(!s.w->isVisible());
     QCOMPARE(s.w->alphaBlendValue(), 0);
-    QCOMPARE(s.w->Button1->Tag, 0);
+    QCOMPARE(control<Button>(*s.w, "Button1")->Tag, 0);
     QVERIFY(!s.w->BUFFERALL);
 }
 
 void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
     StatisticsWindow s;
-    s.w->MenuItem7Click();
+    trigger(*s.w, "MenuItem7");
     // Between the grid rows at y = 150 the strips meet at 138, 276, 415 and 553.
-    QImage shot = s.w->Panel10->grab().toImage();
+    QImage shot = control<Panel>(*s.w, "Panel10")->grab().toImage();
     QCOMPARE(pixelHex(shot, 137, 150), QStringLiteral("#fd0000"));
     QCOMPARE(pixelHex(shot, 138, 150), QStringLiteral("#ff0000"));
     QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#808000"));
@@ -397,9 +414,9 @@ void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
     // The white frame just inside the edge.
     QCOMPARE(pixelHex(shot, 1, 150), QStringLiteral("#ffffff"));
 
-    s.w->PB2->Tag = 0;
+    control<PaintBox>(*s.w, "PB2")->Tag = 0;
     s.w->PB2Paint();
-    shot = s.w->Panel10->grab().toImage();
+    shot = control<Panel>(*s.w, "Panel10")->grab().toImage();
     QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#7ab47a"));
 }
 

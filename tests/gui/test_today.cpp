@@ -93,9 +93,9 @@ void TodayTest::bars() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.CheckBox1->setChecked(compare);
+    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     setPowers(w, p1, p2);
-    w.Button11Click();
+    press(w, "Button11");
     QVERIFY(w.BUFFERALL);
     QCOMPARE(w.BUFFERALL->size(), QSize(655, 284));
     for (const QString& probe : probes.split(' ', Qt::SkipEmptyParts)) {
@@ -111,7 +111,7 @@ void TodayTest::wellsAndFrames() {
     fx.settle();
     Tondulism& w = *fx.window;
     setPowers(w, {0, 0, 0, 0}, {});
-    w.Button11Click();
+    press(w, "Button11");
     const QImage& img = *w.BUFFERALL;
     for (int x0 : {10, 170, 330, 490}) {
         for (int y = 40; y < 240; ++y) {
@@ -190,11 +190,11 @@ void TodayTest::labels() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.CheckBox1->setChecked(compare);
-    w.Edit1->setText(name1);
-    w.Edit2->setText(name2);
+    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
+    control<Edit>(w, "Edit1")->setText(name1);
+    control<Edit>(w, "Edit2")->setText(name2);
     setPowers(w, {61, 67, 55, 0}, {1, 100, 9, 45});
-    w.Button11Click();
+    press(w, "Button11");
     auto* l = w.findChild<Label*>(label);
     QVERIFY(l);
     QCOMPARE(l->geometry(), bounds);
@@ -206,15 +206,17 @@ void TodayTest::comparisonOffAgainHidesPersonTwo() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.CheckBox1->setChecked(true);
+    control<QCheckBox>(w, "CheckBox1")->setChecked(true);
     setPowers(w, {100, 100, 100, 100}, {100, 100, 100, 100});
-    w.Button11Click();
+    press(w, "Button11");
     fadeToEnd(w);
-    w.CheckBox1->setChecked(false);
-    w.Button11Click();
-    for (Label* l : {w.Labelemo10, w.Labelemo12, w.Labelemo17, w.Labelemo19})
+    control<QCheckBox>(w, "CheckBox1")->setChecked(false);
+    press(w, "Button11");
+    for (Label* l : {control<Label>(w, "Labelemo10"), control<Label>(w, "Labelemo12"),
+                     control<Label>(w, "Labelemo17"), control<Label>(w, "Labelemo19")})
         QVERIFY2(l->isHidden(), qPrintable(l->objectName()));
-    for (Label* l : {w.Labelemo, w.Labelemo11, w.Labelemo16, w.Labelemo18}) {
+    for (Label* l : {control<Label>(w, "Labelemo"), control<Label>(w, "Labelemo11"),
+                     control<Label>(w, "Labelemo16"), control<Label>(w, "Labelemo18")}) {
         QCOMPARE(l->width(), 150);
         QCOMPARE(l->text(), QStringLiteral("100%"));
     }
@@ -227,24 +229,28 @@ void TodayTest::layoutOfTheOpenPanel() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     Tondulism& w = *fx.window;
-    w.Button11Click();
+    press(w, "Button11");
     QCOMPARE(w.size(), QSize(655, 284));
-    QCOMPARE(w.Panel5->geometry(), QRect(0, 0, 655, 284));
-    QCOMPARE(w.PaintBoxabout->geometry(), QRect(0, 0, 655, 284));
-    QCOMPARE(w.Shape2->geometry(), QRect(1, 1, 653, 282));
-    QCOMPARE(w.pbutton9->geometry(), QRect(189, 245, 97, 28));
-    QCOMPARE(w.pbutton14->geometry(), QRect(293, 245, 48, 28));
-    QCOMPARE(w.pbutton10->geometry(), QRect(352, 245, 58, 28));
-    QCOMPARE(w.pbutton8->geometry(), QRect(420, 245, 39, 28));
-    QCOMPARE(w.Label2->text(), QStringLiteral("Biorhythm of Annabelle for today : 05/03/2013"));
-    QVERIFY(!w.Panel5->isHidden());
-    QCOMPARE(w.Button1->Tag, 1);
-    QCOMPARE(w.alpha->Tag, int(FadeIn));
-    QVERIFY(w.alpha->enabled());
+    QCOMPARE(control<Panel>(w, "Panel5")->geometry(), QRect(0, 0, 655, 284));
+    QCOMPARE(control<PaintBox>(w, "PaintBoxabout")->geometry(), QRect(0, 0, 655, 284));
+    QCOMPARE(control<Shape>(w, "Shape2")->geometry(), QRect(1, 1, 653, 282));
+    QCOMPARE(control<Panel>(w, "pbutton9")->geometry(), QRect(189, 245, 97, 28));
+    QCOMPARE(control<Panel>(w, "pbutton14")->geometry(), QRect(293, 245, 48, 28));
+    QCOMPARE(control<Panel>(w, "pbutton10")->geometry(), QRect(352, 245, 58, 28));
+    QCOMPARE(control<Panel>(w, "pbutton8")->geometry(), QRect(420, 245, 39, 28));
+    QCOMPARE(control<Label>(w, "Label2")->text(),
+             QStringLiteral("Biorhythm of Annabelle for today : 05/03/2013"));
+    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
+    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
+    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QVERIFY(control<Timer>(w, "alpha")->enabled());
     QVERIFY(w.isVisible());
     // The paint box copies the bitmap: what the window shows is what was drawn.
     fadeToEnd(w);
-    const QImage shown = w.PaintBoxabout->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = control<PaintBox>(w, "PaintBoxabout")
+                             ->grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(pixelHex(shown, 85, 140), pixelHex(*w.BUFFERALL, 85, 140));
     QCOMPARE(pixelHex(shown, 600, 260), pixelHex(*w.BUFFERALL, 600, 260));
 }
@@ -254,13 +260,13 @@ void TodayTest::reopeningShowsTheNewPowers() {
     fx.settle();
     Tondulism& w = *fx.window;
     setPowers(w, {100, 0, 0, 0}, {});
-    w.Button11Click();
+    press(w, "Button11");
     fadeToEnd(w);
-    w.lbutton8Click();
+    press(w, "lbutton8");
     fadeToEnd(w);
     QVERIFY(!w.BUFFERALL);
     setPowers(w, {0, 0, 0, 0}, {});
-    w.Button11Click();
+    press(w, "Button11");
     QCOMPARE(pixelHex(*w.BUFFERALL, 85, 40), well(40));
 }
 
@@ -270,13 +276,13 @@ void TodayTest::openedFromTheMenuOverTheChart() {
     Tondulism& w = *fx.window;
     // A chart as its show routine leaves it: shown, full size, opaque.
     w.resize(812, 430);
-    w.Panel2->show();
+    control<Panel>(w, "Panel2")->show();
     w.show();
     w.setAlphaBlendValue(255);
-    w.MenuItem3->trigger();
+    control<QAction>(w, "MenuItem3")->trigger();
     QCOMPARE(w.alphaBlendValue(), 0);
-    QVERIFY(w.Panel2->isHidden());
-    QVERIFY(!w.Panel5->isHidden());
+    QVERIFY(control<Panel>(w, "Panel2")->isHidden());
+    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QCOMPARE(w.size(), QSize(655, 284));
     // The offscreen screen is 800 x 800: (800 - 655) / 2 = 72.5 rounds toward zero.
     QCOMPARE(w.screen()->geometry().size(), QSize(800, 800));
