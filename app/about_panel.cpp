@@ -1,7 +1,16 @@
 // The about panel: what the program does, its version, the project page and the donation link.
-#include "app/tondulism.h"
+#include "app/about_panel.h"
+
+#include <QPainter>
+
+#include "app/main_window.h"
+#include "app/setup_panel.h"
+#include "app/today_panel.h"
 #include "app/toolkit/colors.h"
+#include "chart/chart_panel.h"
+#include "chart/date_chooser.h"
 #include "resources/pictures.h"
+#include "statistics/statistics_panel.h"
 #include "weblink/browser.h"
 
 namespace ondulis {
@@ -44,156 +53,148 @@ void openAddress(const char* address) {
 
 } // namespace
 
-void Tondulism::buildAboutPanel() {
-    Panel8 = new Panel(this, QStringLiteral("Panel8"), QRect(450, 28, 519, 512),
-                       QColor(0x7D, 0xB4, 0x7D));
-    Panel8->hide();
-    PB3 = new PaintBox(Panel8, QStringLiteral("PB3"), QRect(0, 0, 519, 512));
-    PB3->onPaint = [this](QPainter& p) {
-        if (PB3->Tag == 1 && BUFFERALL) p.drawImage(0, 0, *BUFFERALL);
+AboutPanel::AboutPanel(MainWindow& window)
+    : Panel(&window, QStringLiteral("Panel8"), QRect(450, 28, 519, 512), QColor(0x7D, 0xB4, 0x7D)),
+      window_(window) {
+    hide();
+    background_ = new PaintBox(this, QStringLiteral("PB3"), QRect(0, 0, 519, 512));
+    background_->onPaint = [this](QPainter& p) {
+        if (const QImage* picture = window_.sharedPicture(); backgroundArmed_ && picture)
+            p.drawImage(0, 0, *picture);
     };
-    Label20 = new Label(Panel8, QStringLiteral("Label20"), QRect(-2, 6, 518, 26),
-                        QStringLiteral("Ondulis by TAVRO v.2.12.11.22"));
-    Label20->setCentred(true, false);
-    Label20->setFont(pixelFont(QStringLiteral("Sans"), 21));
-    Label20->setTextColor(colors::Cream);
-    Label21 = new Label(Panel8, QStringLiteral("Label21"), QRect(5, 30, 507, 398),
-                        QStringLiteral("About Ondulis..."));
-    Label21->setCentred(true, false);
-    Label21->setFont(pixelFont(QStringLiteral("Sans"), 13));
-    Label21->setTextColor(colors::White);
-    OvcURL1 = new Label(Panel8, QStringLiteral("OvcURL1"), QRect(0, 426, 519, 19),
-                        QStringLiteral(ONDULIS_PROJECT_URL));
-    OvcURL1->setCentred(true, true);
+    title_ = new Label(this, QStringLiteral("Label20"), QRect(-2, 6, 518, 26),
+                       QStringLiteral("Ondulis by TAVRO v.2.12.11.22"));
+    title_->setCentred(true, false);
+    title_->setFont(pixelFont(QStringLiteral("Sans"), 21));
+    title_->setTextColor(colors::Cream);
+    aboutText_ = new Label(this, QStringLiteral("Label21"), QRect(5, 30, 507, 398),
+                           QStringLiteral("About Ondulis..."));
+    aboutText_->setCentred(true, false);
+    aboutText_->setFont(pixelFont(QStringLiteral("Sans"), 13));
+    aboutText_->setTextColor(colors::White);
+    projectLink_ = new Label(this, QStringLiteral("OvcURL1"), QRect(0, 426, 519, 19),
+                             QStringLiteral(ONDULIS_PROJECT_URL));
+    projectLink_->setCentred(true, true);
     QFont link = pixelFont(QStringLiteral("Sans"), 16);
     link.setUnderline(true);
-    OvcURL1->setFont(link);
-    OvcURL1->setTextColor(colors::White);
-    OvcURL1->setToolTip(QStringLiteral("Click to download update"));
-    Image1 = new Image(Panel8, QStringLiteral("Image1"), QRect(234, 452, 147, 47));
-    Image1->setPicture(pictures::donationPicture(), false);
-    Image1->resize(Image1->picture().size());
-    Image1->setToolTip(QStringLiteral("Good idea to help us with some money.."));
-    Label23 = new Label(Panel8, QStringLiteral("Label23"), QRect(20, 458, 228, 22),
-                        QStringLiteral("That is the best thing to do >"));
-    Label23->setCentred(true, false);
-    Label23->setBackground(colors::Red);
-    Label23->setFont(pixelFont(QStringLiteral("Arial Narrow"), 13, true));
-    Label23->setTextColor(QColor(0x80, 0xFF, 0x80));
-    Panel9 = new Panel(Panel8, QStringLiteral("Panel9"), QRect(115, 239, 291, 150), colors::Red);
-    Panel9->setLoweredBevel(true);
-    Panel9->hide();
-    Label24 = new Label(Panel9, QStringLiteral("Label24"), QRect(0, 5, 289, 140),
-                        QStringLiteral("THANK YOU\r\n I LOVE YOU"));
-    Label24->setCentred(true, true);
-    Label24->setFont(pixelFont(QStringLiteral("Arial Narrow"), 40, true));
-    Label24->setTextColor(colors::Lime);
-    const PanelButton b = makePanelButton(Panel8, 12, QRect(400, 470, 75, 25), QStringLiteral("OK"),
-                                          QStringLiteral("Close the panel..."));
-    pbutton12 = b.panel, ibutton12 = b.image, lbutton12 = b.label;
-    Shape6 = new Shape(Panel8, QStringLiteral("Shape6"));
-    Timer5 = new Timer(this, QStringLiteral("Timer5"), 5000);
-    connect(Timer5, &Timer::timeout, this, &Tondulism::Timer5Timer);
-    connect(lbutton12, &Label::clicked, this, &Tondulism::lbutton12Click);
-    connect(OvcURL1, &Label::clicked, this, &Tondulism::OvcURL1Click);
-    connect(OvcURL1, &Label::mouseDown, this, &Tondulism::OvcURL1MouseDown);
-    connect(OvcURL1, &Label::mouseUp, this, &Tondulism::OvcURL1MouseUp);
-    connect(Image1, &Image::mouseDown, this, &Tondulism::Image1MouseDown);
-    connect(Image1, &Image::mouseUp, this, &Tondulism::Image1MouseUp);
-    connect(Image1, &Image::clicked, this, &Tondulism::Image1Click);
-    connect(Label23, &Label::clicked, this, &Tondulism::Image1Click);
+    projectLink_->setFont(link);
+    projectLink_->setTextColor(colors::White);
+    projectLink_->setToolTip(QStringLiteral("Click to download update"));
+    donationPicture_ = new Image(this, QStringLiteral("Image1"), QRect(234, 452, 147, 47));
+    donationPicture_->setPicture(pictures::donationPicture(), false);
+    donationPicture_->resize(donationPicture_->picture().size());
+    donationPicture_->setToolTip(QStringLiteral("Good idea to help us with some money.."));
+    donationCaption_ = new Label(this, QStringLiteral("Label23"), QRect(20, 458, 228, 22),
+                                 QStringLiteral("That is the best thing to do >"));
+    donationCaption_->setCentred(true, false);
+    donationCaption_->setBackground(colors::Red);
+    donationCaption_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 13, true));
+    donationCaption_->setTextColor(QColor(0x80, 0xFF, 0x80));
+    thanks_ = new Panel(this, QStringLiteral("Panel9"), QRect(115, 239, 291, 150), colors::Red);
+    thanks_->setLoweredBevel(true);
+    thanks_->hide();
+    thanksText_ = new Label(thanks_, QStringLiteral("Label24"), QRect(0, 5, 289, 140),
+                            QStringLiteral("THANK YOU\r\n I LOVE YOU"));
+    thanksText_->setCentred(true, true);
+    thanksText_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 40, true));
+    thanksText_->setTextColor(colors::Lime);
+    okButton_ = makePanelButton(this, 12, QRect(400, 470, 75, 25), QStringLiteral("OK"),
+                                QStringLiteral("Close the panel..."));
+    frame_ = new ondulis::Shape(this, QStringLiteral("Shape6"));
+    thanksTimer_ = new Timer(&window, QStringLiteral("Timer5"), 5000);
+    connect(thanksTimer_, &Timer::timeout, this, &AboutPanel::hideThanks);
+    MainWindow* w = &window;
+    connect(okButton_.label, &Label::clicked, this, [w] { w->fadeOutAndHide(); });
+    connect(projectLink_, &Label::clicked, this, &AboutPanel::openProjectPage);
+    // The press effects put the controls back at their fixed places, wherever the press began.
+    connect(projectLink_, &Label::mouseDown, this, [this] { projectLink_->move(1, 427); });
+    connect(projectLink_, &Label::mouseUp, this, [this] { projectLink_->move(0, 426); });
+    connect(donationPicture_, &Image::mouseDown, this,
+            [this] { donationPicture_->move(235, 453); });
+    connect(donationPicture_, &Image::mouseUp, this, [this] { donationPicture_->move(234, 452); });
+    connect(donationPicture_, &Image::clicked, this, &AboutPanel::donate);
+    connect(donationCaption_, &Label::clicked, this, &AboutPanel::donate);
 }
 
-void Tondulism::MenuItem4Click() {
-    if (menuBlocked()) return;
-    endChartAnimation();
+void AboutPanel::prepareAtStart() {
+    title_->setText(title_->text() + wordSize());
+    donationCaption_->setFont(pointFont(donationCaption_->font().family(), 10, true));
+    thanksText_->setFont(pointFont(thanksText_->font().family(), 30, true));
+}
+
+void AboutPanel::showPanel() {
+    MainWindow& w = window_;
+    if (w.menuBlocked()) return;
+    w.chart().endAnimation();
     // The fade belongs to this routine from here on: a fade-out still running must not end
-    // inside one of the event passes below and take the panel and its bitmap away.
-    alpha->setEnabled(false);
-    if (alphaBlendValue() > 0) setAlphaBlendValue(0);
-    setWindowState(Qt::WindowNoState);
-    for (QWidget* p : {Panel5, Panel4, Panel10, Panel2, Panel12, Panel8})
+    // inside one of the event passes below and take the panel and its picture away.
+    w.fadeTimer().setEnabled(false);
+    if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
+    w.setWindowState(Qt::WindowNoState);
+    for (QWidget* p : std::initializer_list<QWidget*>{&w.today(), &w.dateChooser(), &w.statistics(),
+                                                      &w.chart(), &w.setup(), this})
         p->hide();
-    Label21->move(Label21->x(), 60);
+    aboutText_->move(aboutText_->x(), 60);
     // Size 15 would be 20 pixels, and at 20 the about text needs some 456 of its label's 398
     // pixels and runs under the link, and the note overflows its red box: both stay 15 pixels.
-    QFont text = Label21->font();
+    QFont text = aboutText_->font();
     text.setFamily(QStringLiteral("Arial"));
     setPixelHeight(text, 15);
-    Label21->setFont(text);
-    QFont note = Label23->font();
+    aboutText_->setFont(text);
+    QFont note = donationCaption_->font();
     note.setFamily(QStringLiteral("Arial"));
     setPixelHeight(note, 15);
-    Label23->setFont(note);
-    Label21->setText(aboutText());
-    for (QWidget* w : {static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel2),
-                       static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel1),
-                       static_cast<QWidget*>(pbutton1), static_cast<QWidget*>(Panel12),
-                       static_cast<QWidget*>(pbutton18)})
-        w->hide();
-    resize(Panel8->width(), Panel8->height());
-    Panel8->move(0, 0);
-    Panel8->show();
-    centre();
-    processEvents();
-    newBuffer(width(), height());
-    pause(10);
-    processEvents();
-    PB2->Tag = 0;
-    // Another handler may have let the bitmap go during the pass.
-    if (!BUFFERALL) newBuffer(width(), height());
-    paintFiveBands(*BUFFERALL, width(), height());
-    processEvents();
-    setAlphaBlendValue(0);
-    alpha->Tag = FadeIn;
-    processEvents();
-    PB3->Tag = 1;
-    Shape6->place(1, 1, width() - 2, height() - 2);
-    processEvents();
+    donationCaption_->setFont(note);
+    aboutText_->setText(aboutText());
+    w.setup().hideContents(false);
+    w.chart().hide();
+    w.dateChooser().hide();
+    w.setup().hide();
+    w.resize(width(), height());
+    move(0, 0);
     show();
-    repaint();
+    w.centre();
+    w.processEvents();
+    w.makeSharedPicture(w.width(), w.height());
+    w.pause(10);
+    w.processEvents();
+    backgroundArmed_ = false;
+    // Another handler may have let the picture go during the pass.
+    if (!w.sharedPicture()) w.makeSharedPicture(w.width(), w.height());
+    paintFiveBands(*w.sharedPicture(), w.width(), w.height());
+    w.processEvents();
+    w.setAlphaBlendValue(0);
+    w.setFadeDirection(FadeDirection::In);
+    w.processEvents();
+    backgroundArmed_ = true;
+    frame_->place(1, 1, w.width() - 2, w.height() - 2);
+    w.processEvents();
+    w.show();
+    w.repaint();
     // Shown over another panel, the window's own repaint does not reach the paint box.
-    PB3->repaint();
-    alpha->setEnabled(true);
+    background_->repaint();
+    w.fadeTimer().setEnabled(true);
 }
 
-void Tondulism::PB3Paint() {
-    PB3->update();
-}
-
-void Tondulism::OvcURL1Click() {
+void AboutPanel::openProjectPage() {
     openAddress(ONDULIS_PROJECT_URL);
 }
 
-// The press effects put the controls back at their fixed places, wherever the press began.
-void Tondulism::OvcURL1MouseDown() {
-    OvcURL1->move(1, 427);
-}
-void Tondulism::OvcURL1MouseUp() {
-    OvcURL1->move(0, 426);
-}
-void Tondulism::Image1MouseDown() {
-    Image1->move(235, 453);
-}
-void Tondulism::Image1MouseUp() {
-    Image1->move(234, 452);
-}
-
-void Tondulism::Image1Click() {
-    QFont big = Label24->font();
+void AboutPanel::donate() {
+    QFont big = thanksText_->font();
     setPointSize(big, 30);
-    Label24->setFont(big);
-    Panel9->show();
-    processEvents();
+    thanksText_->setFont(big);
+    thanks_->show();
+    window_.processEvents();
     // Off and on again: the five seconds count from this click.
-    Timer5->setEnabled(false);
-    Timer5->setEnabled(true);
+    thanksTimer_->setEnabled(false);
+    thanksTimer_->setEnabled(true);
     openAddress(ONDULIS_DONATION_URL);
 }
 
-void Tondulism::Timer5Timer() {
-    Timer5->setEnabled(false);
-    Panel9->hide();
+void AboutPanel::hideThanks() {
+    thanksTimer_->setEnabled(false);
+    thanks_->hide();
 }
 
 } // namespace ondulis

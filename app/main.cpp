@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "app/instance.h"
+#include "app/main_window.h"
 #include "app/platform.h"
-#include "app/tondulism.h"
+#include "app/tray_icons.h"
 #include "app/tray_presence.h"
 #include "settings/settings_file.h"
 #include "weblink/browser.h"
@@ -16,8 +17,7 @@ int main(int argc, char** argv) {
     // The browser and the desktop's helpers started from here choose their own platform.
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("ondulis"));
-    ondulis::Tondulism::setApplicationTitle(QStringLiteral("Ondulis by TAVRO") +
-                                            ondulis::Tondulism::wordSize());
+    ondulis::setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + ondulis::wordSize());
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString settings = QString::fromStdString(
@@ -27,14 +27,14 @@ int main(int argc, char** argv) {
         // The copy already running shows today's power; only if it does not answer, say so here.
         if (ondulis::askRunningCopyToShow(settings)) return 0;
         std::fprintf(stderr, "Ondulis is already running (settings %s)\n", qPrintable(settings));
-        QMessageBox::information(nullptr, ondulis::Tondulism::applicationTitle(),
+        QMessageBox::information(nullptr, ondulis::applicationTitle(),
                                  QStringLiteral("Ondulis is already running."));
         return 1;
     }
     // Once per run, before the window: which program opens web addresses on this desktop.
     ondulis::DOBROWSERDETECTION();
-    ondulis::Tondulism window;
-    copy->onShowRequested([&window] { window.trayPresence->showOnRequest(); });
+    ondulis::MainWindow window;
+    copy->onShowRequested([&window] { window.tray().presence().showOnRequest(); });
     window.restartProgram = [&copy] { ondulis::restartInPlace(copy.get()); };
     return QApplication::exec();
 }

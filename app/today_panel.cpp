@@ -1,67 +1,114 @@
 // Today's power: four bars with their percentages, for one or two persons.
-#include "app/tondulism.h"
+#include "app/today_panel.h"
+
+#include <QPainter>
+
+#include "app/about_panel.h"
+#include "app/config_panel.h"
+#include "app/main_window.h"
+#include "app/setup_panel.h"
 #include "app/toolkit/colors.h"
+#include "app/toolkit/names.h"
+#include "app/tray_icons.h"
+#include "chart/chart_panel.h"
+#include "chart/date_chooser.h"
+#include "model/convert.h"
+#include "model/cycles.h"
+#include "statistics/statistics_panel.h"
 
 namespace ondulis {
 
-void Tondulism::buildTodayPanel() {
-    Panel5 = new Panel(this, QStringLiteral("Panel5"), QRect(10, 10, 655, 300),
-                       QColor(0xB6, 0xD1, 0xB7));
-    Panel5->hide();
-    PaintBoxabout = new PaintBox(Panel5, QStringLiteral("PaintBoxabout"), QRect(0, 0, 655, 300));
-    PaintBoxabout->onPaint = [this](QPainter& p) {
-        if (BUFFERALL) p.drawImage(0, 0, *BUFFERALL);
+TodayPanel::TodayPanel(MainWindow& window)
+    : Panel(&window, QStringLiteral("Panel5"), QRect(10, 10, 655, 300), QColor(0xB6, 0xD1, 0xB7)),
+      window_(window) {
+    hide();
+    background_ = new PaintBox(this, QStringLiteral("PaintBoxabout"), QRect(0, 0, 655, 300));
+    background_->onPaint = [this](QPainter& p) {
+        if (const QImage* picture = window_.sharedPicture()) p.drawImage(0, 0, *picture);
     };
-    Label2 = new Label(Panel5, QStringLiteral("Label2"), QRect(1, 3, 650, 18),
-                       QStringLiteral("20/12/2011"));
-    Label2->setCentred(true, false);
-    Label2->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
-    Label2->setTextColor(colors::White);
+    heading_ = new Label(this, QStringLiteral("Label2"), QRect(1, 3, 650, 18),
+                         QStringLiteral("20/12/2011"));
+    heading_->setCentred(true, false);
+    heading_->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
+    heading_->setTextColor(colors::White);
     auto nameLabel = [this](const char* name, const char* caption) {
-        auto* l = new Label(Panel5, QString::fromUtf8(name), QRect(0, 19, 150, 18),
+        auto* l = new Label(this, QString::fromUtf8(name), QRect(0, 19, 150, 18),
                             QString::fromUtf8(caption));
         l->setCentred(true, false);
         l->setFont(pixelFont(QStringLiteral("Arial Narrow"), 16));
         l->setTextColor(colors::White);
         return l;
     };
-    Labelemo9 = nameLabel("Labelemo9", "Emotional");
-    Labelemo13 = nameLabel("Labelemo13", "Intellectual");
-    Labelemo14 = nameLabel("Labelemo14", "Physical");
-    Labelemo15 = nameLabel("Labelemo15", "Intuitive");
+    cycleNames_ = {nameLabel("Labelemo9", "Emotional"), nameLabel("Labelemo13", "Intellectual"),
+                   nameLabel("Labelemo14", "Physical"), nameLabel("Labelemo15", "Intuitive")};
     auto valueLabel = [this](const char* name) {
-        auto* l = new Label(Panel5, QString::fromUtf8(name), QRect(0, 150, 150, 82),
+        auto* l = new Label(this, QString::fromUtf8(name), QRect(0, 150, 150, 82),
                             QStringLiteral("Emo:100%"));
         l->setCentred(true, false);
         l->setFont(pixelFont(QStringLiteral("Arial Narrow"), 21));
         l->setTextColor(colors::White);
         return l;
     };
-    Labelemo = valueLabel("Labelemo");
-    Labelemo10 = valueLabel("Labelemo10");
-    Labelemo11 = valueLabel("Labelemo11");
-    Labelemo12 = valueLabel("Labelemo12");
-    Labelemo16 = valueLabel("Labelemo16");
-    Labelemo17 = valueLabel("Labelemo17");
-    Labelemo18 = valueLabel("Labelemo18");
-    Labelemo19 = valueLabel("Labelemo19");
-    Shape2 = new Shape(Panel5, QStringLiteral("Shape2"));
-    PanelButton b = makePanelButton(Panel5, 9, QRect(189, 263, 97, 28), QStringLiteral("Graphic"),
-                                    QStringLiteral("Show the graphic level of powers..."));
-    pbutton9 = b.panel, ibutton9 = b.image, lbutton9 = b.label;
-    b = makePanelButton(Panel5, 14, QRect(293, 263, 48, 28), QStringLiteral("Stat"),
-                        QStringLiteral("Show statistics"));
-    pbutton14 = b.panel, ibutton14 = b.image, lbutton14 = b.label;
-    b = makePanelButton(Panel5, 10, QRect(352, 263, 58, 28), QStringLiteral("Setup"),
-                        QStringLiteral("Setup your birthday..."));
-    pbutton10 = b.panel, ibutton10 = b.image, lbutton10 = b.label;
-    b = makePanelButton(Panel5, 8, QRect(420, 263, 39, 28), QStringLiteral("OK"),
-                        QStringLiteral("Close the window..."));
-    pbutton8 = b.panel, ibutton8 = b.image, lbutton8 = b.label;
-    connect(lbutton9, &Label::clicked, this, &Tondulism::lbutton16Click);
-    connect(lbutton14, &Label::clicked, this, &Tondulism::lbutton14Click);
-    connect(lbutton10, &Label::clicked, this, &Tondulism::lbutton10Click);
-    connect(lbutton8, &Label::clicked, this, &Tondulism::lbutton8Click);
+    // Created in this order; each person's four are the cycles in order.
+    Label* const emotional1 = valueLabel("Labelemo");
+    Label* const emotional2 = valueLabel("Labelemo10");
+    Label* const intellectual1 = valueLabel("Labelemo11");
+    Label* const intellectual2 = valueLabel("Labelemo12");
+    Label* const physical1 = valueLabel("Labelemo16");
+    Label* const physical2 = valueLabel("Labelemo17");
+    Label* const intuitive1 = valueLabel("Labelemo18");
+    Label* const intuitive2 = valueLabel("Labelemo19");
+    person1Values_ = {emotional1, intellectual1, physical1, intuitive1};
+    person2Values_ = {emotional2, intellectual2, physical2, intuitive2};
+    frame_ = new ondulis::Shape(this, QStringLiteral("Shape2"));
+    graphicButton_ = makePanelButton(this, 9, QRect(189, 263, 97, 28), QStringLiteral("Graphic"),
+                                     QStringLiteral("Show the graphic level of powers..."));
+    statisticsButton_ = makePanelButton(this, 14, QRect(293, 263, 48, 28), QStringLiteral("Stat"),
+                                        QStringLiteral("Show statistics"));
+    setupButton_ = makePanelButton(this, 10, QRect(352, 263, 58, 28), QStringLiteral("Setup"),
+                                   QStringLiteral("Setup your birthday..."));
+    okButton_ = makePanelButton(this, 8, QRect(420, 263, 39, 28), QStringLiteral("OK"),
+                                QStringLiteral("Close the window..."));
+    MainWindow* w = &window;
+    connect(graphicButton_.label, &Label::clicked, this, [w] { w->chart().openAfterFadeOut(); });
+    connect(statisticsButton_.label, &Label::clicked, this,
+            [w] { w->statistics().openAfterFadeOut(); });
+    connect(setupButton_.label, &Label::clicked, this,
+            [w] { w->setup().openThenReturnTo(NextPanel::Today); });
+    connect(okButton_.label, &Label::clicked, this, [w] { w->fadeOutAndHide(); });
+}
+
+void TodayPanel::computePowers() {
+    powersComputed_ = false;
+    SharedState& s = window_.state();
+    SetupPanel& setup = window_.setup();
+    try {
+        const DateTime b1 = encodeFields(setup.birthday1());
+        const std::int64_t today = dayNumber(s.powersDay);
+        const QString d = QString::fromStdString(formatDate(s.powersDay));
+        if (setup.comparing())
+            heading_->setText(QStringLiteral("Biorhythm of ") + shownName(setup.name1()) +
+                              QStringLiteral(" and ") + shownName(setup.name2()) +
+                              QStringLiteral(" for today : ") + d);
+        else
+            heading_->setText(QStringLiteral("Biorhythm of ") + shownName(setup.name1()) +
+                              QStringLiteral(" for today : ") + d);
+        const std::int64_t n1 = today - dayNumber(b1);
+        for (std::size_t c = 0; c < kCycles.size(); ++c)
+            s.person1Powers.value[c] = power(n1, kCycles[c].period);
+        if (setup.comparing()) {
+            const DateTime b2 = encodeFields(setup.birthday2());
+            const std::int64_t n2 = today - dayNumber(b2);
+            for (std::size_t c = 0; c < kCycles.size(); ++c)
+                s.person2Powers.value[c] = power(n2, kCycles[c].period);
+        }
+        window_.tray().showPowers();
+    } catch (const std::exception&) {
+        window_.warn(QString::fromUtf8(kDateFormatWarning.data(),
+                                       static_cast<int>(kDateFormatWarning.size())));
+        return;
+    }
+    powersComputed_ = true;
 }
 
 namespace {
@@ -93,70 +140,72 @@ void paintBar(QImage& image, int left, int right, int power, const QColor& color
 
 } // namespace
 
-void Tondulism::Button11Click() {
-    if (menuBlocked()) return;
-    endChartAnimation();
-    if (alphaBlendValue() > 0) setAlphaBlendValue(0);
-    Panel2->hide();
-    setWindowState(Qt::WindowNoState);
-    // Panel14 too: the configuration may be showing when this is chosen from the menu.
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel8, Panel5, Panel4, Panel6, Panel10,
-                                                      Panel7, CheckBox1, Panel3, Panel2, Panel1,
-                                                      pbutton1, pbutton18, Panel12, Panel14})
-        w->hide();
-    resize(655, 284);
-    pbutton8->move(pbutton8->x(), 245);
-    for (QWidget* w : {pbutton9, pbutton10, pbutton14})
-        w->move(w->x(), pbutton8->y());
-    Panel5->setGeometry(0, 0, width(), height());
-    PaintBoxabout->setGeometry(0, 0, Panel5->width(), Panel5->height());
+void TodayPanel::showPanel() {
+    MainWindow& w = window_;
+    if (w.menuBlocked()) return;
+    w.chart().endAnimation();
+    if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
+    w.chart().hide();
+    w.setWindowState(Qt::WindowNoState);
+    // The configuration too: it may be showing when this is chosen from the menu.
+    w.about().hide();
+    hide();
+    w.dateChooser().hide();
+    w.statistics().hide();
+    w.chart().hide();
+    w.setup().hideContents(true);
+    w.setup().hide();
+    w.config().hide();
+    w.resize(655, 284);
+    okButton_.panel->move(okButton_.panel->x(), 245);
+    for (const PanelButton& b : {graphicButton_, setupButton_, statisticsButton_})
+        b.panel->move(b.panel->x(), okButton_.panel->y());
+    setGeometry(0, 0, w.width(), w.height());
+    background_->setGeometry(0, 0, width(), height());
 
-    newBuffer(width(), height());
-    QImage& canvas = *BUFFERALL;
-    paintFiveBands(canvas, PaintBoxabout->width(), PaintBoxabout->height());
+    w.makeSharedPicture(w.width(), w.height());
+    QImage& canvas = *w.sharedPicture();
+    paintFiveBands(canvas, background_->width(), background_->height());
 
-    const bool compare = CheckBox1->isChecked();
-    const int p1[4] = {EMO, INT, PHY, INTUI};
-    const int p2[4] = {EMO2, INT2, PHY2, INTUI2};
-    Label* const names[4] = {Labelemo9, Labelemo13, Labelemo14, Labelemo15};
-    Label* const values1[4] = {Labelemo, Labelemo11, Labelemo16, Labelemo18};
-    Label* const values2[4] = {Labelemo10, Labelemo12, Labelemo17, Labelemo19};
-    const QString name1 = firstSix(Edit1->text());
-    const QString name2 = firstSix(Edit2->text());
-    for (int c = 0; c < 4; ++c) {
+    const bool compare = w.setup().comparing();
+    const auto& p1 = w.state().person1Powers.value;
+    const auto& p2 = w.state().person2Powers.value;
+    const QString name1 = firstSix(w.setup().name1());
+    const QString name2 = firstSix(w.setup().name2());
+    for (std::size_t c = 0; c < 4; ++c) {
         const int x0 = kColumnLeft[c];
         gradientFill(canvas, x0 - 1, kWellTop - 1, x0 + 151, kWellBottom + 1, colors::White,
                      colors::White, GradientDirection::Vertical);
         gradientFill(canvas, x0, kWellTop, x0 + 150, kWellBottom, colors::Silver, colors::Black,
                      GradientDirection::Vertical);
-        names[c]->setGeometry(x0, 19, 150, names[c]->height());
+        cycleNames_[c]->setGeometry(x0, 19, 150, cycleNames_[c]->height());
+        Label* const value1 = person1Values_[c];
+        Label* const value2 = person2Values_[c];
         if (!compare) {
             paintBar(canvas, x0, x0 + 150, p1[c], colors::Person1[c]);
-            values2[c]->hide();
-            values1[c]->setGeometry(x0, 150, 150, values1[c]->height());
-            values1[c]->setText(QString::number(p1[c]) + QLatin1Char('%'));
+            value2->hide();
+            value1->setGeometry(x0, 150, 150, value1->height());
+            value1->setText(QString::number(p1[c]) + QLatin1Char('%'));
             continue;
         }
         paintBar(canvas, x0, x0 + 74, p1[c], colors::Person1[c]);
-        values1[c]->setGeometry(x0, 150, 75, values1[c]->height());
-        values1[c]->setText(name1 + QStringLiteral("\r\n") + QString::number(p1[c]) +
-                            QLatin1Char('%'));
+        value1->setGeometry(x0, 150, 75, value1->height());
+        value1->setText(name1 + QStringLiteral("\r\n") + QString::number(p1[c]) + QLatin1Char('%'));
         paintBar(canvas, x0 + 76, x0 + 150, p2[c], colors::Person2[c]);
         // The intellectual column's second label stands two pixels left of its bar.
-        const int left2 = values2[c] == Labelemo12 ? 244 : x0 + 76;
-        values2[c]->setGeometry(left2, 150, 75, values2[c]->height());
-        values2[c]->setText(name2 + QStringLiteral("\r\n") + QString::number(p2[c]) +
-                            QLatin1Char('%'));
-        values2[c]->show();
+        const int left2 = c == Intellectual ? 244 : x0 + 76;
+        value2->setGeometry(left2, 150, 75, value2->height());
+        value2->setText(name2 + QStringLiteral("\r\n") + QString::number(p2[c]) + QLatin1Char('%'));
+        value2->show();
     }
-    Shape2->place(1, 1, width() - 2, height() - 2);
-    Panel5->show();
-    centre();
-    setAlphaBlendValue(0);
-    alpha->Tag = FadeIn;
-    processEvents();
+    frame_->place(1, 1, w.width() - 2, w.height() - 2);
     show();
-    alpha->setEnabled(true);
+    w.centre();
+    w.setAlphaBlendValue(0);
+    w.setFadeDirection(FadeDirection::In);
+    w.processEvents();
+    w.show();
+    w.fadeTimer().setEnabled(true);
 }
 
 } // namespace ondulis

@@ -16,7 +16,10 @@
 #include <xcb/xcb.h>
 #endif
 
-#include "app/tondulism.h"
+#include "app/main_window.h"
+#include "app/startup_banner.h"
+#include "app/today_panel.h"
+#include "app/tray_icons.h"
 
 namespace ondulis {
 
@@ -38,7 +41,7 @@ bool desktopPlatform() {
 
 } // namespace
 
-NoTrayWindow::NoTrayWindow(Tondulism& form) : QWidget(nullptr), form_(form) {
+NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
     setObjectName(QStringLiteral("noTrayWindow"));
     setWindowTitle(form.windowTitle());
     setWindowRole(QStringLiteral("no-tray"));
@@ -69,14 +72,14 @@ NoTrayWindow::NoTrayWindow(Tondulism& form) : QWidget(nullptr), form_(form) {
     layout->addLayout(rows);
     auto* menu = new QPushButton(QStringLiteral("Menu"), this);
     menu->setObjectName(QStringLiteral("noTrayMenu"));
-    menu->setMenu(form.PopupMenu1);
+    menu->setMenu(form.tray().menu());
     layout->addWidget(menu, 0, Qt::AlignRight);
     setMinimumWidth(420);
 }
 
 void NoTrayWindow::refresh() {
-    QSystemTrayIcon* icons[4] = {form_.TrayIcon1, form_.TrayIcon2, form_.TrayIcon3,
-                                 form_.TrayIcon4};
+    QSystemTrayIcon* icons[4] = {form_.tray().icon(0), form_.tray().icon(1), form_.tray().icon(2),
+                                 form_.tray().icon(3)};
     for (int i = 0; i < 4; ++i) {
         const bool shown = icons[i]->isVisible();
         pictures_[i]->setVisible(shown);
@@ -87,7 +90,7 @@ void NoTrayWindow::refresh() {
     adjustSize();
 }
 
-TrayPresence::TrayPresence(Tondulism& form) : QObject(&form), form_(form) {
+TrayPresence::TrayPresence(MainWindow& form) : QObject(&form), form_(form) {
     // Qt asks once per process whether a D-Bus tray is there, when the first icon is made, and
     // keeps the answer; asked here just before, this is the same answer.
     if (desktopPlatform()) dbusTrayAtStart_ = statusNotifierHostRegisteredNow();
@@ -244,8 +247,8 @@ void TrayPresence::showOnRequest() {
     }
     // During start-up the banner is on screen; while the setup or a computation holds the
     // window, today's power waits and the window comes forward.
-    if (form_.Timer1) return;
-    form_.Button11Click();
+    if (form_.banner().loading()) return;
+    form_.today().showPanel();
     if (form_.isVisible()) {
         form_.raise();
         form_.activateWindow();

@@ -11,18 +11,18 @@ class QDBusServiceWatcher;
 
 namespace ondulis {
 
-class Tondulism;
+class MainWindow;
 
 // An ordinary window with today's power (each visible icon's picture and hint), a line on how
 // to get a tray, and the tray menu.
 class NoTrayWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NoTrayWindow(Tondulism& form);
+    explicit NoTrayWindow(MainWindow& form);
     void refresh();
 
 private:
-    Tondulism& form_;
+    MainWindow& form_;
     QLabel* pictures_[4] = {};
     QLabel* hints_[4] = {};
 };
@@ -31,7 +31,7 @@ class TrayPresence : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // Made before the tray icons, so that its view of the D-Bus tray is the one Qt takes.
-    explicit TrayPresence(Tondulism& form);
+    explicit TrayPresence(MainWindow& form);
     ~TrayPresence() override;
     // After the icons got new pictures and hints: are they in a tray? If not, show them in a
     // window and watch for a tray.
@@ -63,7 +63,7 @@ private:
     void leaveNoTray();
     void checkTray();
 
-    Tondulism& form_;
+    MainWindow& form_;
     bool dbusTrayAtStart_ = false;
     bool noTray_ = false;
     bool restartPending_ = false;

@@ -1,19 +1,22 @@
-// The chart: the picture alone (at device pixel ratio 1 and 2), the whole GRILLE in an open chart
-// window (new bitmap, event pass, labels), and one animation tick (event pass with the copy to the
-// screen, step, GRILLE). Each run moves the reference day, as the animation does.
+// The chart: the picture alone (at device pixel ratio 1 and 2), the whole chart drawing in an open
+// chart window (new bitmap, event pass, labels), and one animation tick (event pass with the copy
+// to the screen, step, drawing). Each run moves the reference day, as the animation does.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "app/tondulism.h"
+#include "app/main_window.h"
+#include "app/today_panel.h"
 #include "app/toolkit/colors.h"
 #include "app/toolkit/paint.h"
 #include "bench/bench_window.h"
+#include "chart/chart_panel.h"
 #include "chart/grille.h"
 #include "model/clock.h"
+#include "statistics/statistics_panel.h"
 
 using namespace ondulis;
-using ondulis::bench::BenchWindow;
+using namespace ondulis::bench;
 
 namespace {
 
@@ -44,30 +47,30 @@ BENCHMARK(BM_ChartPicture)
 // The chart opened from the tray menu, shown (offscreen), its fade-in finished.
 struct ChartWindow : BenchWindow {
     explicit ChartWindow(bool compare) : BenchWindow(kNow, true, compare) {
-        w->MenuItem1Click();
-        w->alpha->setEnabled(false);
+        trigger(*w, "MenuItem1");
+        control<Timer>(*w, "alpha")->setEnabled(false);
         w->setAlphaBlendValue(255);
         QCoreApplication::processEvents();
     }
 };
 
-void BM_GRILLE(benchmark::State& state) {
+void BM_DrawChart(benchmark::State& state) {
     ChartWindow chart(state.range(0) != 0);
     for (auto _ : state) {
-        chart.w->DATEREF += 1;
-        chart.w->GRILLE();
+        chart.w->state().chartDay += 1;
+        chart.w->chart().drawChart();
     }
 }
-BENCHMARK(BM_GRILLE)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawChart)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_AnimationTick(benchmark::State& state) {
     ChartWindow chart(state.range(0) != 0);
-    chart.w->lbutton21Click();
+    press(*chart.w, "lbutton21");
     for (auto _ : state) {
         // The tick switches its timer off before its event pass, so only these ticks run.
-        chart.w->Timer4Timer();
+        fire(*chart.w, "Timer4");
     }
-    chart.w->lbutton23Click();
+    press(*chart.w, "lbutton23");
 }
 BENCHMARK(BM_AnimationTick)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -29,7 +29,7 @@ void BM_Level(benchmark::State& state) {
 }
 BENCHMARK(BM_Level);
 
-// What BIOICON computes for two persons: eight powers and their levels.
+// What the computation of today's powers gives for two persons: eight powers and their levels.
 void BM_TodaysPowers(benchmark::State& state) {
     const DateTime b1 = encodeDate(1980, 6, 15);
     const DateTime b2 = encodeDate(1975, 6, 2);

@@ -6,13 +6,16 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "app/tondulism.h"
+#include "app/main_window.h"
+#include "app/today_panel.h"
 #include "bench/bench_window.h"
+#include "chart/chart_panel.h"
 #include "model/clock.h"
 #include "statistics/search.h"
+#include "statistics/statistics_panel.h"
 
 using namespace ondulis;
-using ondulis::bench::BenchWindow;
+using namespace ondulis::bench;
 
 namespace {
 
@@ -41,14 +44,14 @@ BENCHMARK(BM_SearchDays)
 // A window past its start-up, with person 1's birthday typed in and nothing computed yet.
 struct Window : BenchWindow {
     Window() : BenchWindow(fromCivil(2013, 3, 5, 14, 0), false, false) {
-        w->Label1->hide();
-        w->Shape7->hide();
+        control<Label>(*w, "Label1")->hide();
+        control<Shape>(*w, "Shape7")->hide();
         closeWindow();
     }
     // As at the end of a fade-out with nothing to open next; results to be computed again.
     void closeWindow() {
-        w->endOfFade();
-        w->Panel10->Tag = 0;
+        w->finishFadeOut();
+        w->statistics().invalidate();
         QCoreApplication::processEvents();
     }
 };
@@ -56,11 +59,12 @@ struct Window : BenchWindow {
 void BM_FirstOpening(benchmark::State& state) {
     Window win;
     for (auto _ : state) {
-        win.w->MenuItem7Click();
+        trigger(*win.w, "MenuItem7");
         // The paints the run left pending.
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (win.w->StringGrid1->rowCount() != 1567) state.SkipWithError("grids not filled");
+        if (control<StringGrid>(*win.w, "StringGrid1")->rowCount() != 1567)
+            state.SkipWithError("grids not filled");
         win.closeWindow();
         state.ResumeTiming();
     }
@@ -70,9 +74,9 @@ BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
 // A change of option with the panel open: the run and its repaints only.
 void BM_Recompute(benchmark::State& state) {
     Window win;
-    win.w->MenuItem7Click();
+    trigger(*win.w, "MenuItem7");
     for (auto _ : state) {
-        win.w->CheckBox2->toggle();
+        control<QCheckBox>(*win.w, "CheckBox2")->toggle();
         QCoreApplication::processEvents();
     }
 }
@@ -81,18 +85,18 @@ BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond);
 // Painting alone: the whole panel with its fifteen grids, and one grid's cells.
 void BM_PaintPanel(benchmark::State& state) {
     Window win;
-    win.w->MenuItem7Click();
-    QPixmap target(win.w->Panel10->size());
+    trigger(*win.w, "MenuItem7");
+    QPixmap target(control<Panel>(*win.w, "Panel10")->size());
     for (auto _ : state)
-        win.w->Panel10->render(&target);
+        control<Panel>(*win.w, "Panel10")->render(&target);
 }
 BENCHMARK(BM_PaintPanel)->Unit(benchmark::kMillisecond);
 
 void BM_RenderGridCells(benchmark::State& state) {
     Window win;
-    win.w->MenuItem7Click();
+    trigger(*win.w, "MenuItem7");
     for (auto _ : state)
-        benchmark::DoNotOptimize(win.w->StringGrid16->renderCells());
+        benchmark::DoNotOptimize(control<StringGrid>(*win.w, "StringGrid16")->renderCells());
 }
 BENCHMARK(BM_RenderGridCells)->Unit(benchmark::kMicrosecond);
 

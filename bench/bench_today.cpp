@@ -4,13 +4,16 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "app/tondulism.h"
+#include "app/main_window.h"
+#include "app/today_panel.h"
 #include "app/toolkit/paint.h"
 #include "bench/bench_window.h"
+#include "chart/chart_panel.h"
 #include "model/clock.h"
+#include "statistics/statistics_panel.h"
 
 using namespace ondulis;
-using ondulis::bench::BenchWindow;
+using namespace ondulis::bench;
 
 namespace {
 
@@ -26,22 +29,22 @@ BENCHMARK(BM_FiveBandsToday)->Unit(benchmark::kMicrosecond);
 // A window past its start-up with today's powers computed, for one person or two.
 struct TodayWindow : BenchWindow {
     explicit TodayWindow(bool compare) : BenchWindow(fromCivil(2013, 3, 5, 14, 0), true, compare) {
-        w->DATENOW = fromCivil(2013, 3, 5, 14, 0);
-        w->BIOICON();
-        w->endOfFade();
+        w->state().powersDay = fromCivil(2013, 3, 5, 14, 0);
+        w->today().computePowers();
+        w->finishFadeOut();
     }
 };
 
 void BM_ShowTodaysPower(benchmark::State& state) {
     TodayWindow today(state.range(0) != 0);
-    if (today.w->pbutton1->Tag != 1) state.SkipWithError("today's powers not computed");
+    if (!today.w->today().powersComputed()) state.SkipWithError("today's powers not computed");
     for (auto _ : state) {
-        today.w->Button11Click();
+        press(*today.w, "Button11");
         // The paints the show routine left pending, as the event loop would run them.
         QCoreApplication::processEvents();
         state.PauseTiming();
-        today.w->alpha->setEnabled(false);
-        today.w->endOfFade();
+        control<Timer>(*today.w, "alpha")->setEnabled(false);
+        today.w->finishFadeOut();
         state.ResumeTiming();
     }
 }

@@ -7,36 +7,37 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "app/tondulism.h"
+#include "app/main_window.h"
+#include "bench/controls.h"
 #include "model/clock.h"
 
 namespace ondulis::bench {
 
 struct BenchWindow {
     QTemporaryDir folder;
-    std::unique_ptr<Tondulism> w;
+    std::unique_ptr<MainWindow> w;
     BenchWindow(DateTime clockAt, bool withPerson2, bool compare) {
         setClock([clockAt] { return clockAt; });
-        Tondulism::setProgramFolderOverride(folder.path());
-        w = std::make_unique<Tondulism>();
-        w->Timer1->setEnabled(false);
-        w->alpha->setEnabled(false);
-        w->Edit1->setText(QStringLiteral("Ann"));
-        w->maskEdit3->setText(QStringLiteral("1980"));
-        w->maskEdit2->setText(QStringLiteral("6"));
-        w->maskEdit1->setText(QStringLiteral("15"));
+        setProgramFolderOverride(folder.path());
+        w = std::make_unique<MainWindow>();
+        control<Timer>(*w, "Timer1")->setEnabled(false);
+        control<Timer>(*w, "alpha")->setEnabled(false);
+        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
+        control<Edit>(*w, "maskEdit3")->setText(QStringLiteral("1980"));
+        control<Edit>(*w, "maskEdit2")->setText(QStringLiteral("6"));
+        control<Edit>(*w, "maskEdit1")->setText(QStringLiteral("15"));
         if (withPerson2) {
-            w->Edit2->setText(QStringLiteral("Bob"));
-            w->maskEdit4->setText(QStringLiteral("1975"));
-            w->maskEdit5->setText(QStringLiteral("6"));
-            w->maskEdit6->setText(QStringLiteral("2"));
+            control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
+            control<Edit>(*w, "maskEdit4")->setText(QStringLiteral("1975"));
+            control<Edit>(*w, "maskEdit5")->setText(QStringLiteral("6"));
+            control<Edit>(*w, "maskEdit6")->setText(QStringLiteral("2"));
         }
-        w->CheckBox1->setChecked(compare);
+        control<QCheckBox>(*w, "CheckBox1")->setChecked(compare);
     }
     ~BenchWindow() {
         w.reset();
         resetClock();
-        Tondulism::setProgramFolderOverride(QString());
+        setProgramFolderOverride(QString());
     }
 };
 

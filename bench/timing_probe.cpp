@@ -14,9 +14,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/tondulism.h"
+#include "app/main_window.h"
+#include "bench/controls.h"
 
 using namespace ondulis;
+using namespace ondulis::bench;
 
 namespace {
 
@@ -48,7 +50,7 @@ double median(std::vector<double> v) {
 // before the end-of-fade work (its 10 ms pause, hiding) runs.
 class AlphaZeroWatch : public QObject {
 public:
-    AlphaZeroWatch(Tondulism& w, const QElapsedTimer& clock) : w_(w), clock_(clock) {
+    AlphaZeroWatch(MainWindow& w, const QElapsedTimer& clock) : w_(w), clock_(clock) {
         w.installEventFilter(this);
     }
     qint64 at = -1;
@@ -61,7 +63,7 @@ protected:
     }
 
 private:
-    Tondulism& w_;
+    MainWindow& w_;
     const QElapsedTimer& clock_;
 };
 
@@ -83,11 +85,12 @@ int main(int argc, char** argv) {
     if (!settings.open(QIODevice::WriteOnly)) return 1;
     settings.write("Ann;1980;06;15;Bob\"1975;06;02;1;0;1\n");
     settings.close();
-    Tondulism::setProgramFolderOverride(folder.path());
+    setProgramFolderOverride(folder.path());
 
-    Tondulism w;
+    MainWindow w;
     // The real start-up: banner, settings, tray, fade-out.
-    if (!runUntil([&] { return w.Timer3->enabled() && !w.isVisible(); }, 15000)) {
+    if (!runUntil([&] { return control<Timer>(w, "Timer3")->enabled() && !w.isVisible(); },
+                  15000)) {
         std::fprintf(stderr, "the start-up did not end\n");
         return 1;
     }
@@ -95,14 +98,19 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     std::vector<qint64> ticks; // end of each fade tick, in ns
-    QObject::connect(w.alpha, &Timer::timeout, [&] { ticks.push_back(clock.nsecsElapsed()); });
+    QObject::connect(control<Timer>(w, "alpha"), &Timer::timeout,
+                     [&] { ticks.push_back(clock.nsecsElapsed()); });
 
     std::vector<double> fadeIn, fadeOut, hidden, ticksIn, ticksOut;
     for (int round = 0; round < 5; ++round) {
-        w.Button11Click(); // today's power: the window appears at 0 and fades in
+        press(w, "Button11"); // today's power: the window appears at 0 and fades in
         ticks.clear();
         qint64 start = clock.nsecsElapsed();
-        if (!runUntil([&] { return !w.alpha->enabled() && w.alphaBlendValue() == 255; }, 5000))
+        if (!runUntil(
+                [&] {
+                    return !control<Timer>(w, "alpha")->enabled() && w.alphaBlendValue() == 255;
+                },
+                5000))
             return 1;
         fadeIn.push_back((ticks.back() - start) / 1e6);
         if (qEnvironmentVariableIsSet("PROBE_TICKS")) {
@@ -115,10 +123,12 @@ int main(int argc, char** argv) {
         }
         ticksIn.push_back(double(ticks.size()));
         AlphaZeroWatch zero(w, clock);
-        w.lbutton8Click(); // its OK: fade out, then hide
+        press(w, "lbutton8"); // its OK: fade out, then hide
         ticks.clear();
         start = clock.nsecsElapsed();
-        if (!runUntil([&] { return !w.isVisible() && !w.alpha->enabled(); }, 5000)) return 1;
+        if (!runUntil([&] { return !w.isVisible() && !control<Timer>(w, "alpha")->enabled(); },
+                      5000))
+            return 1;
         fadeOut.push_back((zero.at - start) / 1e6);
         hidden.push_back((ticks.back() - start) / 1e6);
         ticksOut.push_back(double(ticks.size()));
@@ -134,16 +144,18 @@ int main(int argc, char** argv) {
     print("fade_out_ratio", median(fadeOut) / nominalFade);
 
     // The chart of two persons, its fade-in done, then three seconds of animation forward.
-    w.MenuItem1Click();
-    if (!runUntil([&] { return !w.alpha->enabled() && w.alphaBlendValue() == 255; }, 5000))
+    trigger(w, "MenuItem1");
+    if (!runUntil(
+            [&] { return !control<Timer>(w, "alpha")->enabled() && w.alphaBlendValue() == 255; },
+            5000))
         return 1;
-    const DateTime first = w.DATEREF;
-    w.lbutton21Click();
+    const DateTime first = w.state().chartDay;
+    press(w, "lbutton21");
     const qint64 start = clock.nsecsElapsed();
     runUntil([] { return false; }, 3000);
     const double seconds = (clock.nsecsElapsed() - start) / 1e9;
-    const double days = w.DATEREF - first;
-    w.lbutton23Click();
+    const double days = w.state().chartDay - first;
+    press(w, "lbutton23");
     const double nominalRate = 1000.0 / kTickMs;
     print("animation_days_per_second", days / seconds);
     print("animation_nominal_days_per_second", nominalRate);

@@ -17,7 +17,7 @@ done
 # The window benchmarks again on a screen scaled 2 times: bitmaps of four times the pixels.
 for bench in "$build"/bin/bench_chart "$build"/bin/bench_statistics "$build"/bin/bench_today; do
   printf '\n== %s at scale 2\n' "$(basename "$bench")"
-  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bench" --benchmark_filter='GRILLE|Tick|FirstOpening|PaintPanel|ShowTodaysPower' \
+  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bench" --benchmark_filter='DrawChart|Tick|FirstOpening|PaintPanel|ShowTodaysPower' \
     2> >(grep -v 'This plugin does not support' >&2)
 done
 printf '\n== footprint\n'

@@ -1,11 +1,20 @@
 // The statistics panel: the fifteen result grids, their options and their cell painting.
+#include "statistics/statistics_panel.h"
+
+#include <QPainter>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QWindow>
 
-#include "app/tondulism.h"
+#include "app/about_panel.h"
+#include "app/main_window.h"
+#include "app/setup_panel.h"
+#include "app/today_panel.h"
 #include "app/toolkit/colors.h"
 #include "app/toolkit/names.h"
+#include "chart/chart_panel.h"
+#include "chart/date_chooser.h"
 #include "model/clock.h"
 #include "model/convert.h"
 #include "statistics/search.h"
@@ -17,35 +26,6 @@ namespace {
 // Narrow enough for the longest title, "Phy+Int+Intui", in italic within the 90-pixel column.
 QFont gridFont() {
     return pixelFont(QStringLiteral("Arial"), 13);
-}
-
-struct GridHandlers {
-    int number;
-    void (Tondulism::*draw)(int, int, const QRect&, int);
-    void (Tondulism::*dblClick)();
-};
-
-const GridHandlers& gridHandlers(int number) {
-    static const GridHandlers kHandlers[] = {
-        {1, &Tondulism::StringGrid1DrawCell, &Tondulism::StringGrid1DblClick},
-        {2, &Tondulism::StringGrid2DrawCell, &Tondulism::StringGrid2DblClick},
-        {3, &Tondulism::StringGrid3DrawCell, &Tondulism::StringGrid3DblClick},
-        {4, &Tondulism::StringGrid4DrawCell, &Tondulism::StringGrid4DblClick},
-        {5, &Tondulism::StringGrid5DrawCell, &Tondulism::StringGrid5DblClick},
-        {6, &Tondulism::StringGrid6DrawCell, &Tondulism::StringGrid6DblClick},
-        {7, &Tondulism::StringGrid7DrawCell, &Tondulism::StringGrid7DblClick},
-        {8, &Tondulism::StringGrid8DrawCell, &Tondulism::StringGrid8DblClick},
-        {9, &Tondulism::StringGrid9DrawCell, &Tondulism::StringGrid9DblClick},
-        {10, &Tondulism::StringGrid10DrawCell, &Tondulism::StringGrid10DblClick},
-        {11, &Tondulism::StringGrid11DrawCell, &Tondulism::StringGrid11DblClick},
-        {13, &Tondulism::StringGrid13DrawCell, &Tondulism::StringGrid13DblClick},
-        {14, &Tondulism::StringGrid14DrawCell, &Tondulism::StringGrid14DblClick},
-        {15, &Tondulism::StringGrid15DrawCell, &Tondulism::StringGrid15DblClick},
-        {16, &Tondulism::StringGrid16DrawCell, &Tondulism::StringGrid16DblClick},
-    };
-    for (const GridHandlers& h : kHandlers)
-        if (h.number == number) return h;
-    return kHandlers[0];
 }
 
 // dd/mm/yyyy, built straight into the string: some 7,700 of them per run.
@@ -66,58 +46,50 @@ QString dateText(DateTime t) {
 
 } // namespace
 
-void Tondulism::buildStatisticsPanel() {
-    Panel10 = new Panel(this, QStringLiteral("Panel10"), QRect(500, 34, 692, 464),
-                        QColor(0x7A, 0xB4, 0x7A));
-    Panel10->hide();
-    PB2 = new PaintBox(Panel10, QStringLiteral("PB2"), QRect(0, 0, 692, 464));
-    PB2->onPaint = [this](QPainter& p) {
-        if (PB2->Tag == 1 && BUFFERALL) p.drawImage(0, 0, *BUFFERALL);
+StatisticsPanel::StatisticsPanel(MainWindow& window)
+    : Panel(&window, QStringLiteral("Panel10"), QRect(500, 34, 692, 464), QColor(0x7A, 0xB4, 0x7A)),
+      window_(window) {
+    hide();
+    background_ = new PaintBox(this, QStringLiteral("PB2"), QRect(0, 0, 692, 464));
+    background_->onPaint = [this](QPainter& p) {
+        if (const QImage* picture = window_.sharedPicture(); backgroundArmed_ && picture)
+            p.drawImage(0, 0, *picture);
     };
-    Label25 = new Label(Panel10, QStringLiteral("Label25"), QRect(0, 4, 692, 34), QString());
-    Label25->setCentred(true, false);
-    Label25->setFont(pixelFont(QStringLiteral("Arial Narrow"), 21));
+    title_ = new Label(this, QStringLiteral("Label25"), QRect(0, 4, 692, 34), QString());
+    title_->setCentred(true, false);
+    title_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 21));
     struct GridPlace {
-        StringGrid** grid;
         int number;
         const char* title;
         int left;
         int top;
     };
     const GridPlace places[15] = {
-        {&StringGrid1, 1, "Emotion", 123, 29},
-        {&StringGrid2, 2, "Intellect", 236, 29},
-        {&StringGrid3, 3, "Physical", 349, 29},
-        {&StringGrid4, 4, "Intuitive", 462, 29},
-        {&StringGrid5, 5, "Emo+Intel", 10, 156},
-        {&StringGrid8, 8, "Phy+Intel", 123, 156},
-        {&StringGrid10, 10, "Phys+Intui", 236, 156},
-        {&StringGrid6, 6, "Phys+Emo", 349, 156},
-        {&StringGrid9, 9, "Intel+Intui", 462, 156},
-        {&StringGrid7, 7, "Emo+Intui", 575, 156},
-        {&StringGrid11, 11, "Phy+Em+Int", 67, 282},
-        {&StringGrid14, 14, "Phy+Int+Intui", 180, 282},
-        {&StringGrid13, 13, "Em+Int+Intui", 293, 282},
-        {&StringGrid15, 15, "Phy+Em+Intui", 406, 282},
-        {&StringGrid16, 16, "All together", 519, 282},
+        {1, "Emotion", 123, 29},        {2, "Intellect", 236, 29},
+        {3, "Physical", 349, 29},       {4, "Intuitive", 462, 29},
+        {5, "Emo+Intel", 10, 156},      {8, "Phy+Intel", 123, 156},
+        {10, "Phys+Intui", 236, 156},   {6, "Phys+Emo", 349, 156},
+        {9, "Intel+Intui", 462, 156},   {7, "Emo+Intui", 575, 156},
+        {11, "Phy+Em+Int", 67, 282},    {14, "Phy+Int+Intui", 180, 282},
+        {13, "Em+Int+Intui", 293, 282}, {15, "Phy+Em+Intui", 406, 282},
+        {16, "All together", 519, 282},
     };
     for (const GridPlace& g : places) {
-        auto* grid = new StringGrid(Panel10, QStringLiteral("StringGrid%1").arg(g.number),
+        auto* grid = new StringGrid(this, QStringLiteral("StringGrid%1").arg(g.number),
                                     QRect(g.left, g.top, 107, 120), QString::fromUtf8(g.title));
         grid->setToolTip(QStringLiteral("Dbl Click to show the graphic"));
         grid->setFont(gridFont());
         grid->setTitleFont(gridFont());
-        grid->setCustomDrawSwitch(&CUSTGRID);
-        const GridHandlers& h = gridHandlers(g.number);
-        grid->onDrawCell = [this, draw = h.draw](int col, int row, const QRect& rect, int state) {
-            (this->*draw)(col, row, rect, state);
+        grid->setCustomDrawSwitch(&window.state().gridTextOverGround);
+        grid->onDrawCell = [this, grid, number = g.number](int, int row, const QRect& rect,
+                                                           int state) {
+            drawResultCell(grid, number, row, rect, state);
         };
-        connect(grid, &StringGrid::doubleClicked, this, h.dblClick);
-        *g.grid = grid;
+        connect(grid, &StringGrid::doubleClicked, this, [this, grid] { openChartAt(grid); });
+        grids_[static_cast<std::size_t>(listIndex(g.number))] = grid;
     }
-    Panel13 =
-        new Panel(Panel10, QStringLiteral("Panel13"), QRect(70, 409, 390, 48), colors::Silver);
-    Panel13->setLoweredBevel(true);
+    options_ = new Panel(this, QStringLiteral("Panel13"), QRect(70, 409, 390, 48), colors::Silver);
+    options_->setLoweredBevel(true);
     auto option = [](QAbstractButton* b, const char* name, const QRect& r, const QFont& f,
                      const char* hint) {
         b->setObjectName(QString::fromUtf8(name));
@@ -128,46 +100,65 @@ void Tondulism::buildStatisticsPanel() {
         p.setColor(QPalette::WindowText, colors::White);
         b->setPalette(p);
     };
-    CheckBox4 = new QCheckBox(QStringLiteral("From today (not birthday)"), Panel13);
-    option(CheckBox4, "CheckBox4", QRect(9, 3, 236, 18), pixelFont(QStringLiteral("Arial"), 16),
+    fromTodayBox_ = new QCheckBox(QStringLiteral("From today (not birthday)"), options_);
+    option(fromTodayBox_, "CheckBox4", QRect(9, 3, 236, 18), pixelFont(QStringLiteral("Arial"), 16),
            "Calcul from today or from birthday");
-    CheckBox2 = new QCheckBox(QStringLiteral("Show the worst days"), Panel13);
-    option(CheckBox2, "CheckBox2", QRect(9, 23, 236, 21), pixelFont(QStringLiteral("Sans"), 19),
+    worstDaysBox_ = new QCheckBox(QStringLiteral("Show the worst days"), options_);
+    option(worstDaysBox_, "CheckBox2", QRect(9, 23, 236, 21), pixelFont(QStringLiteral("Sans"), 19),
            "Switch for bad or good days");
-    RadioButton1 = new QRadioButton(Panel13);
-    option(RadioButton1, "RadioButton1", QRect(238, 2, 146, 24),
+    person1Choice_ = new QRadioButton(options_);
+    option(person1Choice_, "RadioButton1", QRect(238, 2, 146, 24),
            pixelFont(QStringLiteral("Arial"), 16), "");
-    RadioButton2 = new QRadioButton(Panel13);
-    option(RadioButton2, "RadioButton2", QRect(238, 24, 146, 20),
+    person2Choice_ = new QRadioButton(options_);
+    option(person2Choice_, "RadioButton2", QRect(238, 24, 146, 20),
            pixelFont(QStringLiteral("Arial"), 16), "");
-    RadioButton1->setChecked(true);
-    RadioButton1->hide();
-    RadioButton2->hide();
-    connect(CheckBox2, &QCheckBox::toggled, this, &Tondulism::CheckBox2Change);
-    connect(CheckBox4, &QCheckBox::toggled, this, &Tondulism::CheckBox2Change);
-    connect(RadioButton1, &QRadioButton::toggled, this, &Tondulism::CheckBox2Change);
+    person1Choice_->setChecked(true);
+    person1Choice_->hide();
+    person2Choice_->hide();
+    connect(worstDaysBox_, &QCheckBox::toggled, this, &StatisticsPanel::optionsChanged);
+    connect(fromTodayBox_, &QCheckBox::toggled, this, &StatisticsPanel::optionsChanged);
+    connect(person1Choice_, &QRadioButton::toggled, this, &StatisticsPanel::optionsChanged);
 
-    Panel11 = new Panel(Panel10, QStringLiteral("Panel11"), QRect(60, 406, 577, 54), colors::Red);
-    Panel11->setLoweredBevel(true);
-    Panel11Caption = new Label(Panel11, QStringLiteral("Panel11Caption"), QRect(0, 0, 577, 54),
-                               QStringLiteral("Calculating..."));
-    Panel11Caption->setCentred(true, true);
-    Panel11Caption->setFont(pixelFont(QStringLiteral("Arial"), 29));
-    Panel11Caption->setTextColor(colors::White);
-    Panel11->hide();
-    PanelButton b = makePanelButton(Panel10, 16, QRect(472, 426, 60, 25), QStringLiteral("Graphic"),
-                                    QStringLiteral("Show the graphic level of powers..."));
-    pbutton16 = b.panel, ibutton16 = b.image, lbutton16 = b.label;
-    b = makePanelButton(Panel10, 17, QRect(540, 426, 55, 25), QStringLiteral("Setup"),
-                        QStringLiteral("Setup your birthday..."));
-    pbutton17 = b.panel, ibutton17 = b.image, lbutton17 = b.label;
-    b = makePanelButton(Panel10, 13, QRect(604, 426, 30, 25), QStringLiteral("OK"),
-                        QStringLiteral("Close the panel..."));
-    pbutton13 = b.panel, ibutton13 = b.image, lbutton13 = b.label;
-    Shape3 = new Shape(Panel10, QStringLiteral("Shape3"));
-    connect(lbutton16, &Label::clicked, this, &Tondulism::lbutton16Click);
-    connect(lbutton17, &Label::clicked, this, &Tondulism::lbutton17Click);
-    connect(lbutton13, &Label::clicked, this, &Tondulism::lbutton13Click);
+    progressBanner_ =
+        new Panel(this, QStringLiteral("Panel11"), QRect(60, 406, 577, 54), colors::Red);
+    progressBanner_->setLoweredBevel(true);
+    progressCaption_ = new Label(progressBanner_, QStringLiteral("Panel11Caption"),
+                                 QRect(0, 0, 577, 54), QStringLiteral("Calculating..."));
+    progressCaption_->setCentred(true, true);
+    progressCaption_->setFont(pixelFont(QStringLiteral("Arial"), 29));
+    progressCaption_->setTextColor(colors::White);
+    progressBanner_->hide();
+    graphicButton_ = makePanelButton(this, 16, QRect(472, 426, 60, 25), QStringLiteral("Graphic"),
+                                     QStringLiteral("Show the graphic level of powers..."));
+    setupButton_ = makePanelButton(this, 17, QRect(540, 426, 55, 25), QStringLiteral("Setup"),
+                                   QStringLiteral("Setup your birthday..."));
+    okButton_ = makePanelButton(this, 13, QRect(604, 426, 30, 25), QStringLiteral("OK"),
+                                QStringLiteral("Close the panel..."));
+    frame_ = new ondulis::Shape(this, QStringLiteral("Shape3"));
+    MainWindow* w = &window;
+    connect(graphicButton_.label, &Label::clicked, this, [w] { w->chart().openAfterFadeOut(); });
+    connect(setupButton_.label, &Label::clicked, this,
+            [w] { w->setup().openThenReturnTo(NextPanel::Statistics); });
+    connect(okButton_.label, &Label::clicked, this, &StatisticsPanel::close);
+}
+
+void StatisticsPanel::colourOptions() {
+    options_->setColor(colors::Silver);
+    for (QWidget* w : std::initializer_list<QWidget*>{person1Choice_, person2Choice_, worstDaysBox_,
+                                                      fromTodayBox_}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, colors::Silver);
+        w->setPalette(p);
+    }
+}
+
+StringGrid* StatisticsPanel::grid(int number) const {
+    const int index = listIndex(number);
+    return index < 0 ? nullptr : grids_[static_cast<std::size_t>(index)];
+}
+
+bool StatisticsPanel::computing() const {
+    return !progressBanner_->isHidden();
 }
 
 namespace {
@@ -277,26 +268,24 @@ void fill(QImage& image, int left, int top, int right, int bottom, const QColor&
     gradientFill(image, left, top, right, bottom, from, to, GradientDirection::Vertical);
 }
 
-// Banner of the run: caption, ground and text colour.
-void setBanner(Panel* banner, Label* caption, const QString& text, const QColor& ground,
-               const QColor& ink) {
-    caption->setText(text);
-    banner->setColor(ground);
-    caption->setTextColor(ink);
-}
-
 } // namespace
 
-void Tondulism::STATIS() {
-    setBanner(Panel11, Panel11Caption, QStringLiteral("Preparing Calculation..."), colors::Red,
-              colors::White);
-    Panel11->show();
-    Panel11->raise();
-    repaint();
-    Panel10->Tag = 1;
+void StatisticsPanel::showProgress(const QString& text, const QColor& ground, const QColor& ink) {
+    progressCaption_->setText(text);
+    progressBanner_->setColor(ground);
+    progressCaption_->setTextColor(ink);
+}
 
-    const bool person1 = RadioButton1->isHidden() || RadioButton1->isChecked();
-    const DateFields fields = person1 ? person1Fields() : person2Fields();
+void StatisticsPanel::compute() {
+    MainWindow& w = window_;
+    showProgress(QStringLiteral("Preparing Calculation..."), colors::Red, colors::White);
+    progressBanner_->show();
+    progressBanner_->raise();
+    w.repaint();
+    computed_ = true;
+
+    const bool person1 = person1Choice_->isHidden() || person1Choice_->isChecked();
+    const DateFields fields = person1 ? w.setup().birthday1() : w.setup().birthday2();
     Ymd birthday;
     bool usable = true;
     try {
@@ -307,32 +296,31 @@ void Tondulism::STATIS() {
         usable = false;
     }
 
-    const QList<StringGrid*> grids = resultGrids();
+    const std::array<StringGrid*, 15>& grids = grids_;
     for (StringGrid* g : grids) {
         g->setRowCount(1);
         g->resize(107, g->height());
     }
     auto fitNarrowGrids = [this] {
         // At most five dates fit without a scroll bar.
-        for (StringGrid* g : {StringGrid11, StringGrid13, StringGrid14, StringGrid15, StringGrid16})
+        for (StringGrid* g : {grid(11), grid(13), grid(14), grid(15), grid(16)})
             g->resize(g->rowCount() < 7 ? 92 : 107, g->height());
     };
     if (!usable) {
         // Nothing to list: every grid keeps its title row only, and the run ends here.
         fitNarrowGrids();
-        Panel11->hide();
-        warn(QString::fromUtf8(kDateFormatWarning.data(),
-                               static_cast<int>(kDateFormatWarning.size())));
+        progressBanner_->hide();
+        w.warn(QString::fromUtf8(kDateFormatWarning.data(),
+                                 static_cast<int>(kDateFormatWarning.size())));
         return;
     }
-    repaint();
-    setBanner(Panel11, Panel11Caption, QStringLiteral("Calculating Top Emotional..."), colors::Red,
-              colors::White);
-    repaint();
+    w.repaint();
+    showProgress(QStringLiteral("Calculating Top Emotional..."), colors::Red, colors::White);
+    w.repaint();
 
-    const bool worst = CheckBox2->isChecked();
+    const bool worst = worstDaysBox_->isChecked();
     const std::optional<DateTime> from =
-        CheckBox4->isChecked() ? std::optional<DateTime>(now()) : std::nullopt;
+        fromTodayBox_->isChecked() ? std::optional<DateTime>(now()) : std::nullopt;
     const StatisticsLists lists = searchDays(birthday, worst, from);
 
     // A pass writes its base grid, then hands the very same texts to its combination grids.
@@ -343,9 +331,9 @@ void Tondulism::STATIS() {
         texts.reserve(static_cast<qsizetype>(baseDates.size()));
         for (DateTime d : baseDates)
             texts << dateText(d);
-        grids[listIndex(base)]->appendRows(texts);
-        for (int grid : combined) {
-            const auto& dates = lists.dates[static_cast<std::size_t>(listIndex(grid))];
+        grids[static_cast<std::size_t>(listIndex(base))]->appendRows(texts);
+        for (int number : combined) {
+            const auto& dates = lists.dates[static_cast<std::size_t>(listIndex(number))];
             QStringList same;
             same.reserve(static_cast<qsizetype>(dates.size()));
             std::size_t i = 0;
@@ -355,7 +343,7 @@ void Tondulism::STATIS() {
                     ++i;
                 same << texts[static_cast<qsizetype>(i)];
             }
-            grids[listIndex(grid)]->appendRows(same);
+            grids[static_cast<std::size_t>(listIndex(number))]->appendRows(same);
         }
         // The last date is the current row; the view shows the first dates.
         for (StringGrid* g : showFirst) {
@@ -364,152 +352,150 @@ void Tondulism::STATIS() {
         }
     };
 
-    pass(1, {5, 13, 7}, {StringGrid1, StringGrid5, StringGrid7});
-    setBanner(Panel11, Panel11Caption, QStringLiteral("Calculating Top Intellectual..."),
-              colors::Yellow, colors::Black);
-    processEvents();
-    pass(2, {9}, {StringGrid2, StringGrid9});
-    setBanner(Panel11, Panel11Caption, QStringLiteral("Calculating Top Physical..."), colors::Lime,
-              colors::Black);
-    processEvents();
-    pass(3, {14, 6, 15, 11, 16, 8, 10}, {StringGrid3, StringGrid6, StringGrid8, StringGrid10});
-    setBanner(Panel11, Panel11Caption, QStringLiteral("Calculating Top Intuitive..."),
-              colors::Purple, colors::White);
-    processEvents();
-    pass(4, {}, {StringGrid4});
+    pass(1, {5, 13, 7}, {grid(1), grid(5), grid(7)});
+    showProgress(QStringLiteral("Calculating Top Intellectual..."), colors::Yellow, colors::Black);
+    w.processEvents();
+    pass(2, {9}, {grid(2), grid(9)});
+    showProgress(QStringLiteral("Calculating Top Physical..."), colors::Lime, colors::Black);
+    w.processEvents();
+    pass(3, {14, 6, 15, 11, 16, 8, 10}, {grid(3), grid(6), grid(8), grid(10)});
+    showProgress(QStringLiteral("Calculating Top Intuitive..."), colors::Purple, colors::White);
+    w.processEvents();
+    pass(4, {}, {grid(4)});
     fitNarrowGrids();
-    Panel11->hide();
+    progressBanner_->hide();
 }
 
-void Tondulism::statisticsTitle() {
-    const QString name = shownName(
-        RadioButton1->isHidden() || RadioButton1->isChecked() ? Edit1->text() : Edit2->text());
-    if (CheckBox2->isChecked()) {
-        Label25->setTextColor(colors::Red);
-        Label25->setText(QStringLiteral("The worst days of ") + name);
+void StatisticsPanel::updateTitle() {
+    const QString name = shownName(person1Choice_->isHidden() || person1Choice_->isChecked()
+                                       ? window_.setup().name1()
+                                       : window_.setup().name2());
+    if (worstDaysBox_->isChecked()) {
+        title_->setTextColor(colors::Red);
+        title_->setText(QStringLiteral("The worst days of ") + name);
     } else {
-        Label25->setTextColor(colors::White);
-        Label25->setText(QStringLiteral("The best days of ") + name);
+        title_->setTextColor(colors::White);
+        title_->setText(QStringLiteral("The best days of ") + name);
     }
 }
 
-void Tondulism::MenuItem7Click() {
-    if (menuBlocked()) return;
-    endChartAnimation();
-    Panel5->hide();
-    processEvents();
-    if (alphaBlendValue() > 0) setAlphaBlendValue(0);
-    setWindowState(Qt::WindowNoState);
-    for (QWidget* w : {static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel2),
-                       static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel4),
-                       static_cast<QWidget*>(Panel8), static_cast<QWidget*>(Panel1),
-                       static_cast<QWidget*>(pbutton1), static_cast<QWidget*>(Panel12),
-                       static_cast<QWidget*>(pbutton18)})
-        w->hide();
-    resize(692, 464);
-    Panel10->move(0, 0);
-    Panel10->raise();
-    Panel10->show();
-    for (QWidget* w : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
-                       static_cast<QWidget*>(CheckBox4), static_cast<QWidget*>(CheckBox2)}) {
-        QPalette p = w->palette();
+void StatisticsPanel::showPanel() {
+    MainWindow& w = window_;
+    if (w.menuBlocked()) return;
+    w.chart().endAnimation();
+    w.today().hide();
+    w.processEvents();
+    if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
+    w.setWindowState(Qt::WindowNoState);
+    w.chart().hide();
+    w.today().hide();
+    w.dateChooser().hide();
+    w.about().hide();
+    w.setup().hideContents(false);
+    w.setup().hide();
+    w.resize(692, 464);
+    move(0, 0);
+    raise();
+    show();
+    for (QWidget* c : std::initializer_list<QWidget*>{person1Choice_, person2Choice_, fromTodayBox_,
+                                                      worstDaysBox_}) {
+        QPalette p = c->palette();
         p.setColor(QPalette::WindowText, colors::White);
-        w->setPalette(p);
+        c->setPalette(p);
     }
-    if (CheckBox1->isChecked()) {
-        RadioButton1->setText(shownName(Edit1->text()));
-        RadioButton2->setText(shownName(Edit2->text()));
-        Panel13->setGeometry(70, Panel13->y(), 390, Panel13->height());
-        RadioButton1->show();
-        RadioButton2->show();
+    if (w.setup().comparing()) {
+        person1Choice_->setText(shownName(w.setup().name1()));
+        person2Choice_->setText(shownName(w.setup().name2()));
+        options_->setGeometry(70, options_->y(), 390, options_->height());
+        person1Choice_->show();
+        person2Choice_->show();
     } else {
-        Panel13->setGeometry(140, Panel13->y(), 254, Panel13->height());
-        RadioButton1->hide();
-        RadioButton2->hide();
+        options_->setGeometry(140, options_->y(), 254, options_->height());
+        person1Choice_->hide();
+        person2Choice_->hide();
     }
-    statisticsTitle();
-    centre();
-    newBuffer(width(), height());
-    PB2->Tag = 0;
-    paintFiveBands(*BUFFERALL, width(), height());
-    Shape3->place(1, 1, width() - 2, height() - 2);
-    processEvents();
-    if (Panel10->Tag == 0) {
+    updateTitle();
+    w.centre();
+    w.makeSharedPicture(w.width(), w.height());
+    backgroundArmed_ = false;
+    paintFiveBands(*w.sharedPicture(), w.width(), w.height());
+    frame_->place(1, 1, w.width() - 2, w.height() - 2);
+    w.processEvents();
+    if (!computed_) {
         // First opening: shown at once, so that the banner can report the run.
-        setAlphaBlendValue(255);
-        show();
-        PB2->Tag = 1;
+        w.setAlphaBlendValue(255);
+        w.show();
+        backgroundArmed_ = true;
         // A repaint paints nothing until the display has mapped the window.
         QDeadlineTimer mapped(500);
-        while (windowHandle() && !windowHandle()->isExposed() && !mapped.hasExpired())
+        while (w.windowHandle() && !w.windowHandle()->isExposed() && !mapped.hasExpired())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-        repaint();
+        w.repaint();
         // A window already on screen (another panel was shown) and resized here does not
         // repaint its children from a repaint of its own: the paint box gets its own.
-        PB2->repaint();
-        STATIS();
+        background_->repaint();
+        compute();
     } else {
-        setAlphaBlendValue(0);
-        alpha->Tag = FadeIn;
-        if (!isVisible()) show();
-        PB2->Tag = 1;
-        repaint();
-        PB2->repaint();
-        alpha->setEnabled(true);
+        w.setAlphaBlendValue(0);
+        w.setFadeDirection(FadeDirection::In);
+        if (!w.isVisible()) w.show();
+        backgroundArmed_ = true;
+        w.repaint();
+        background_->repaint();
+        w.fadeTimer().setEnabled(true);
     }
 }
 
-void Tondulism::lbutton14Click() {
-    Timer4->Tag = AnimStopped;
-    processEvents();
-    lbutton14->Tag = NextStatistics;
-    alpha->Tag = FadeOut;
-    processEvents();
-    alpha->setEnabled(true);
+void StatisticsPanel::openAfterFadeOut() {
+    MainWindow& w = window_;
+    w.chart().stopAnimation();
+    w.processEvents();
+    w.setNextPanel(NextPanel::Statistics);
+    w.setFadeDirection(FadeDirection::Out);
+    w.processEvents();
+    w.fadeTimer().setEnabled(true);
 }
 
-void Tondulism::lbutton13Click() {
-    alpha->Tag = FadeOut;
-    processEvents();
-    lbutton14->Tag = NextNone;
-    alpha->setEnabled(true);
+void StatisticsPanel::close() {
+    MainWindow& w = window_;
+    w.setFadeDirection(FadeDirection::Out);
+    w.processEvents();
+    w.setNextPanel(NextPanel::None);
+    w.fadeTimer().setEnabled(true);
 }
 
-void Tondulism::CheckBox2Change() {
-    processEvents();
-    statisticsTitle();
-    processEvents();
-    Panel11->raise();
-    STATIS();
+void StatisticsPanel::optionsChanged() {
+    MainWindow& w = window_;
+    w.processEvents();
+    updateTitle();
+    w.processEvents();
+    progressBanner_->raise();
+    compute();
     // Run from the birthday setup's OK the panel is hidden and the grid cannot take the focus.
-    if (StringGrid1->isVisible()) StringGrid1->setFocus();
-    processEvents();
+    if (grid(1)->isVisible()) grid(1)->setFocus();
+    w.processEvents();
 }
 
-void Tondulism::PB2Paint() {
-    PB2->update();
-}
-
-void Tondulism::StringGridDblClick(StringGrid* grid) {
+void StatisticsPanel::openChartAt(StringGrid* grid) {
     if (grid->rowCount() == 1) return;
-    guarded([&] {
+    window_.guarded([&] {
         const QString text =
             QString::fromStdString(trimBlanks(grid->cell(grid->row()).toStdString()));
         const int year = strToIntOrThrow(text.mid(6, 4).toStdString());
         const int month = strToIntOrThrow(text.mid(3, 2).toStdString());
         const int day = strToIntOrThrow(text.mid(0, 2).toStdString());
-        DATEREF = encodeDate(year, month, day);
-        MenuItem1Click();
+        window_.state().chartDay = encodeDate(year, month, day);
+        window_.chart().showFromMenu();
     });
 }
 
-void Tondulism::drawResultCell(StringGrid* grid, int number, int row, const QRect& rect,
-                               int state) {
-    if (!CUSTGRID) return;
+void StatisticsPanel::drawResultCell(StringGrid* grid, int number, int row, const QRect& rect,
+                                     int state) {
+    if (!window_.state().gridTextOverGround) return;
     const CellLook& look = cellLook(number);
     StringGrid::Canvas& c = grid->canvas();
     QImage& image = *c.image;
-    c.style = TEXTOR;
+    c.style = window_.state().canvasTextStyle;
     const int left = rect.left(), top = rect.top();
     const int right = left + rect.width(), bottom = top + rect.height();
     if (row == 0) {
@@ -543,31 +529,5 @@ void Tondulism::drawResultCell(StringGrid* grid, int number, int row, const QRec
         fill(image, left, top, right, bottom, look.other[0], look.other[1]);
     }
 }
-
-#define ONDULIS_GRID_HANDLERS(N)                                                                   \
-    void Tondulism::StringGrid##N##DrawCell(int, int row, const QRect& rect, int state) {          \
-        drawResultCell(StringGrid##N, N, row, rect, state);                                        \
-    }                                                                                              \
-    void Tondulism::StringGrid##N##DblClick() {                                                    \
-        StringGridDblClick(StringGrid##N);                                                         \
-    }
-
-ONDULIS_GRID_HANDLERS(1)
-ONDULIS_GRID_HANDLERS(2)
-ONDULIS_GRID_HANDLERS(3)
-ONDULIS_GRID_HANDLERS(4)
-ONDULIS_GRID_HANDLERS(5)
-ONDULIS_GRID_HANDLERS(6)
-ONDULIS_GRID_HANDLERS(7)
-ONDULIS_GRID_HANDLERS(8)
-ONDULIS_GRID_HANDLERS(9)
-ONDULIS_GRID_HANDLERS(10)
-ONDULIS_GRID_HANDLERS(11)
-ONDULIS_GRID_HANDLERS(13)
-ONDULIS_GRID_HANDLERS(14)
-ONDULIS_GRID_HANDLERS(15)
-ONDULIS_GRID_HANDLERS(16)
-
-#undef ONDULIS_GRID_HANDLERS
 
 } // namespace ondulis

@@ -327,4 +327,18 @@ PanelButton makePanelButton(QWidget* parent, int number, const QRect& bounds,
     return b;
 }
 
+bool pressControl(QObject* control) {
+    if (auto* label = qobject_cast<Label*>(control))
+        emit label->clicked();
+    else if (auto* image = qobject_cast<Image*>(control))
+        emit image->clicked();
+    else if (auto* box = qobject_cast<PaintBox*>(control))
+        emit box->clicked();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+    else
+        return false;
+    return true;
+}
+
 } // namespace ondulis

@@ -1,6 +1,5 @@
 #pragma once
-// The small widget layer the window is built from: every control that carries shared state
-// exposes it as the integer property "Tag".
+// The small widget layer the window is built from.
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -17,12 +16,10 @@ namespace ondulis {
 
 class Timer : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int Tag MEMBER Tag)
     Q_PROPERTY(bool Enabled READ enabled WRITE setEnabled)
     Q_PROPERTY(int Interval READ interval)
 public:
     Timer(QObject* parent, const QString& name, int intervalMs);
-    int Tag = 0;
     bool enabled() const { return timer_.isActive(); }
     // Switching on a running timer changes nothing; off then on starts the interval anew, except
     // from its own handler: the next tick is then due one interval after this one was, so the
@@ -48,10 +45,8 @@ private:
 
 class Panel : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     Panel(QWidget* parent, const QString& name, const QRect& bounds, const QColor& color);
-    int Tag = 0;
     void setColor(const QColor& color);
     QColor color() const;
     void setLoweredBevel(bool lowered);
@@ -59,10 +54,8 @@ public:
 
 class Label : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption);
-    int Tag = 0;
     void setTextColor(const QColor& color);
     QColor textColor() const;
     // An opaque label fills its background with this colour.
@@ -83,10 +76,8 @@ private:
 
 class PaintBox : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     PaintBox(QWidget* parent, const QString& name, const QRect& bounds);
-    int Tag = 0;
     std::function<void(QPainter&)> onPaint;
 signals:
     void clicked();
@@ -132,10 +123,8 @@ private:
 // Never shown: exists so that its click can be run from code.
 class Button : public QPushButton {
     Q_OBJECT
-    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     Button(QWidget* parent, const QString& name);
-    int Tag = 0;
 };
 
 class Edit : public QLineEdit {
@@ -159,6 +148,10 @@ protected:
 // later.
 void setOwnLook(QWidget* window);
 void giveOwnStyle(QWidget* root);
+
+// Presses a clickable control (a caption label, a picture, a paint box or a push button) through
+// its click signal, as the mouse does; false when it is none of them.
+bool pressControl(QObject* control);
 
 // The 1 x 34 grey strip stretched over every panel-button.
 const QImage& buttonStrip();

@@ -72,17 +72,17 @@ WindowFixture::WindowFixture(const QString& settingsLine, DateTime clockAt) : cl
     copyPictures(folder.path());
     if (!settingsLine.isNull()) writeSettings(settingsLine);
     if (clockAt != 0) setClock([this] { return clock; });
-    Tondulism::setProgramFolderOverride(folder.path());
+    setProgramFolderOverride(folder.path());
 }
 
 WindowFixture::~WindowFixture() {
     window.reset();
     resetClock();
-    Tondulism::setProgramFolderOverride(QString());
+    setProgramFolderOverride(QString());
 }
 
 void WindowFixture::startWindow() {
-    window = std::make_unique<Tondulism>();
+    window = std::make_unique<MainWindow>();
 }
 
 void WindowFixture::settle() {
@@ -99,17 +99,7 @@ void failMissingControl(const QString& name, const char* type) {
 }
 
 void press(const QObject& root, const QString& name) {
-    QObject* target = control<QObject>(root, name);
-    if (auto* label = qobject_cast<Label*>(target))
-        emit label->clicked();
-    else if (auto* image = qobject_cast<Image*>(target))
-        emit image->clicked();
-    else if (auto* box = qobject_cast<PaintBox*>(target))
-        emit box->clicked();
-    else if (auto* button = qobject_cast<QAbstractButton*>(target))
-        button->click();
-    else
-        failMissingControl(name, "button");
+    if (!pressControl(control<QObject>(root, name))) failMissingControl(name, "button");
 }
 
 void trigger(const QObject& root, const QString& name) {
@@ -122,7 +112,7 @@ void fire(const QObject& root, const QString& name) {
     emit control<Timer>(root, name)->timeout();
 }
 
-void fadeToEnd(Tondulism& w) {
+void fadeToEnd(MainWindow& w) {
     for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled(); ++i)
         fire(w, "alpha");
 }

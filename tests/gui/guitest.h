@@ -7,7 +7,23 @@
 #include <functional>
 #include <memory>
 
-#include "app/tondulism.h"
+#include <QAction>
+#include <QCalendarWidget>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "app/about_panel.h"
+#include "app/config_panel.h"
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "app/setup_panel.h"
+#include "app/startup_banner.h"
+#include "app/today_panel.h"
+#include "app/tray_icons.h"
+#include "app/tray_presence.h"
+#include "chart/chart_panel.h"
+#include "chart/date_chooser.h"
+#include "statistics/statistics_panel.h"
 
 namespace ondulis::test {
 
@@ -33,7 +49,7 @@ struct WindowFixture {
     explicit WindowFixture(const QString& settingsLine = QString(), DateTime clockAt = 0);
     ~WindowFixture();
     QTemporaryDir folder;
-    std::unique_ptr<Tondulism> window;
+    std::unique_ptr<MainWindow> window;
     DateTime clock = 0;
     void startWindow();
     // Starts the window and runs start-up through: banner in, settings loaded, banner out.
@@ -58,7 +74,7 @@ void trigger(const QObject& root, const QString& name);
 void fire(const QObject& root, const QString& name);
 
 // Runs the fade's ticks directly until the fade stops (at most 60 ticks).
-void fadeToEnd(Tondulism& w);
+void fadeToEnd(MainWindow& w);
 
 // "x,y: expected #rrggbb, got #rrggbb" for the first differing pixel, or empty when equal.
 QString firstDifference(const QImage& actual, const QImage& expected);

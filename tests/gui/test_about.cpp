@@ -35,7 +35,7 @@ class AboutTest : public QObject {
 
     std::unique_ptr<WindowFixture> fx;
     std::unique_ptr<MessageBoxAnswerer> boxes;
-    Tondulism* w = nullptr;
+    MainWindow* w = nullptr;
 
     // Start-up run to its end: settings read, banner faded out, window hidden.
     void startUp() {
@@ -44,12 +44,12 @@ class AboutTest : public QObject {
         fx->startWindow();
         w = fx->window.get();
         control<Timer>(*w, "Timer1")->setEnabled(false);
-        QMetaObject::invokeMethod(w, "Timer1Timer");
+        fire(*w, "Timer1");
         QTRY_VERIFY(w->isHidden());
     }
 
     void openAbout() {
-        QMetaObject::invokeMethod(w, "MenuItem4Click");
+        trigger(*w, "MenuItem4");
         QTRY_COMPARE(w->alphaBlendValue(), 255);
     }
 
@@ -123,9 +123,9 @@ private slots:
                                static_cast<QWidget*>(control<Panel>(*w, "Panel4"))})
             QVERIFY2(other->isHidden(), qPrintable(other->objectName()));
         QCOMPARE(control<Shape>(*w, "Shape6")->geometry(), QRect(1, 1, 517, 510));
-        QCOMPARE(control<Button>(*w, "Button1")->Tag, 1);
-        QCOMPARE(control<PaintBox>(*w, "PB3")->Tag, 1);
-        QCOMPARE(control<PaintBox>(*w, "PB2")->Tag, 0);
+        QCOMPARE(w->holdsSharedPicture(), true);
+        QCOMPARE(w->about().backgroundArmed(), 1);
+        QCOMPARE(w->statistics().backgroundArmed(), 0);
 
         QCOMPARE(control<Label>(*w, "Label21")->y(), 60);
         QCOMPARE(control<Label>(*w, "Label21")->font().family(), QStringLiteral("Arial"));
@@ -281,8 +281,8 @@ private slots:
         QTest::mouseClick(control<Label>(*w, "lbutton12"), Qt::LeftButton, Qt::NoModifier,
                           QPoint(10, 10));
         QTRY_VERIFY(w->isHidden());
-        QCOMPARE(control<PaintBox>(*w, "PB3")->Tag, 0);
-        QCOMPARE(control<Button>(*w, "Button1")->Tag, 0);
+        QCOMPARE(w->about().backgroundArmed(), 0);
+        QCOMPARE(w->holdsSharedPicture(), false);
         QVERIFY(!control<Panel>(*w, "Panel9")->isHidden());
         openAbout();
         QVERIFY(control<Panel>(*w, "Panel9")->isVisible());
@@ -293,15 +293,15 @@ private slots:
 
     void reopenedWhileFadingOut() {
         openAbout();
-        QMetaObject::invokeMethod(w, "lbutton12Click");
+        press(*w, "lbutton12");
         QTRY_VERIFY(w->alphaBlendValue() < 200);
-        QMetaObject::invokeMethod(w, "MenuItem4Click");
+        trigger(*w, "MenuItem4");
         QTRY_COMPARE(w->alphaBlendValue(), 255);
         QVERIFY(w->isVisible());
         QVERIFY(!control<Panel>(*w, "Panel8")->isHidden());
-        QCOMPARE(control<Button>(*w, "Button1")->Tag, 1);
-        QVERIFY(w->BUFFERALL);
-        QCOMPARE(control<PaintBox>(*w, "PB3")->Tag, 1);
+        QCOMPARE(w->holdsSharedPicture(), true);
+        QVERIFY(w->sharedPicture());
+        QCOMPARE(w->about().backgroundArmed(), 1);
     }
 };
 

@@ -32,14 +32,14 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 // The settings load as start-up runs it; true when the stored birthday was used (the day check
 // runs), false when it fell back to the birthday setup (the icons animate).
-bool loadSettings(Tondulism& w) {
+bool loadSettings(MainWindow& w) {
     fire(w, "Timer1");
     return control<Timer>(w, "Timer3")->enabled() && !control<Timer>(w, "Timer2")->enabled();
 }
 
 // Setup OK as the user presses it, with the setup open as after the menu item (once the fade
 // under way has ended).
-void confirmSetup(Tondulism& w) {
+void confirmSetup(MainWindow& w) {
     QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
     if (!control<Timer>(w, "Timer2")->enabled()) press(w, "Button12");
     press(w, "lbutton1");
@@ -106,7 +106,7 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
              name1.size()); // the field takes all of it
     confirmSetup(*fx.window);
     QCOMPARE(answers.texts, QStringList());
-    QCOMPARE(control<Panel>(*fx.window, "pbutton1")->Tag, 1);
+    QCOMPARE(fx.window->today().powersComputed(), 1);
 
     fx.startWindow(); // the next run of the program
     QVERIFY(loadSettings(*fx.window));
@@ -117,7 +117,8 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
                             .arg(name1.size())));
     QVERIFY(control<Edit>(*fx.window, "Edit2")->text() == name2);
     QCOMPARE(control<Edit>(*fx.window, "maskEdit3")->text(), QStringLiteral("1980"));
-    QCOMPARE(int(fx.window->EMO), powersOn(encodeDate(1980, 6, 15), kToday).value[0]);
+    QCOMPARE(int(fx.window->state().person1Powers.value[0]),
+             powersOn(encodeDate(1980, 6, 15), kToday).value[0]);
 }
 
 void BadInputsTest::damagedSettingsFiles_data() {
@@ -165,14 +166,15 @@ void BadInputsTest::damagedSettingsFiles() {
     WindowFixture fx(QString(), kToday);
     writeBytes(fx.folder.path() + QStringLiteral("/ondulis.ini"), bytes);
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     QCOMPARE(loadSettings(w), birthdayUsed);
     QCOMPARE(answers.texts, QStringList()); // a damaged line is no error, only the setup opens
     QCOMPARE(control<Edit>(w, "Edit1")->text(), name1);
     QCOMPARE(control<Edit>(w, "Edit2")->text(), name2);
     if (birthdayUsed) {
-        QCOMPARE(int(w.PHY), powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
+        QCOMPARE(int(w.state().person1Powers.value[2]),
+                 powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
         return;
     }
     // Nothing is written before the setup is confirmed.
@@ -182,7 +184,7 @@ void BadInputsTest::damagedSettingsFiles() {
 void BadInputsTest::nameTooLongForTheFileIsRefused() {
     WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(w));
     const QString path = fx.folder.path() + QStringLiteral("/ondulis.ini");
@@ -217,14 +219,14 @@ void BadInputsTest::settingsThatCannotBeWritten() {
         // configuration both sit on file systems that take no new file.
         const QString refusing = folderRefusingFiles();
         if (refusing.isEmpty()) QSKIP("every folder here takes new files");
-        Tondulism::setProgramFolderOverride(refusing);
+        setProgramFolderOverride(refusing);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(refusing + QStringLiteral("/config")));
         settings = refusing + QStringLiteral("/config/ondulis/ondulis.ini");
     }
     fx.startWindow();
     qunsetenv("XDG_CONFIG_HOME");
-    Tondulism& w = *fx.window;
-    QCOMPARE(w.settingsFile, settings);
+    MainWindow& w = *fx.window;
+    QCOMPARE(w.state().settingsFile, settings);
     MessageBoxAnswerer answers;
     loadSettings(w);
     QTRY_VERIFY(control<Timer>(w, "Timer2")->enabled()); // the fallback has opened the setup
@@ -277,11 +279,11 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
         if (damage == QLatin1String("short picture")) writeBytes(picture, whole.left(30));
     }
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     // Without a folder beside the program, the one found elsewhere (or the pictures built into
     // the program) would stand in; point at the folder that start-up would have found broken.
     const bool noFolder = damage == QLatin1String("no folder") || damage == QLatin1String("file");
-    if (noFolder) w.pictureFolder = icobio + '/';
+    if (noFolder) w.state().pictureFolder = icobio + '/';
     MessageBoxAnswerer answers;
     fire(w, "Timer1");
     // Reported once as what it is, with the file and the reason; not as a date error.
@@ -293,7 +295,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QVERIFY2(answers.texts[0].startsWith(prefix), qPrintable(answers.texts[0]));
     QVERIFY2(!answers.texts[0].mid(prefix.size()).startsWith('.'), qPrintable(answers.texts[0]));
     // The computation went through: hints set, icons with a missing picture show the heart.
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QCOMPARE(w.today().powersComputed(), 1);
     QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon3")->toolTip(),
              QStringLiteral("Ola Ann. Today you have %1 % of your physical power")
                  .arg(p.value[Physical]));
@@ -303,7 +305,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
              noFolder);
     // The stored settings and the window are intact.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
-    QCOMPARE(int(w.PHY), p.value[Physical]);
+    QCOMPARE(int(w.state().person1Powers.value[2]), p.value[Physical]);
     // Once the start-up window has faded out, today's power still opens.
     QTRY_VERIFY(!w.isVisible());
     press(w, "Button11");
@@ -315,25 +317,25 @@ void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
     WindowFixture fx(QString(), kToday);
     QVERIFY(QFile::remove(fx.folder.path() + QStringLiteral("/icobio/int3.ico")));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    control<Timer>(w, "Timer2")->Tag = 0;
+    w.tray().setNextAnimationLevel(0);
     control<Timer>(w, "Timer2")->setEnabled(true);
     QTRY_COMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].contains(QStringLiteral("int3.ico")), qPrintable(answers.texts[0]));
     // The animation goes on past the missing frame (it guards the menu while the setup is open).
-    QTRY_VERIFY(control<Timer>(w, "Timer2")->Tag >= 5);
+    QTRY_VERIFY(w.tray().nextAnimationLevel() >= 5);
     QVERIFY(control<Timer>(w, "Timer2")->enabled());
     // Frame 3 again: the heart for the missing picture, the others' pictures, no second report.
     control<Timer>(w, "Timer2")->setEnabled(false);
-    control<Timer>(w, "Timer2")->Tag = 3;
+    w.tray().setNextAnimationLevel(3);
     fire(w, "Timer2");
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
     QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon2")->icon().pixmap(22).toImage(), heart);
     QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->icon().pixmap(22).toImage(),
-             QIcon(w.pictureFolder + QStringLiteral("emo3.ico")).pixmap(22).toImage());
+             QIcon(w.state().pictureFolder + QStringLiteral("emo3.ico")).pixmap(22).toImage());
     QCOMPARE(answers.texts.size(), 1);
-    QCOMPARE(control<Timer>(w, "Timer2")->Tag, 4);
+    QCOMPARE(w.tray().nextAnimationLevel(), 4);
     control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
@@ -425,7 +427,7 @@ void BadInputsTest::longNamesAreShownCut() {
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     QCOMPARE(control<Edit>(w, "Edit1")->text(), name1);
     QCOMPARE(control<Edit>(w, "Edit2")->text(), name2);
     if (place.startsWith("Label6") || place.startsWith("Labelemo")) trigger(w, "MenuItem1");
@@ -443,7 +445,7 @@ void BadInputsTest::longNamesAreShownCut() {
     QVERIFY2(!text.contains(name.right(4)), qPrintable(text.right(80)));
     QVERIFY(text.size() < kShownNameLength * 2 + 200);
     // The next save writes the names whole.
-    w.saveSettings();
+    w.settings().save();
     QVERIFY(fx.readSettings().startsWith(name1 + ";1980;06;15;" + name2 + "\""));
     QCOMPARE(answers.texts, QStringList());
 }

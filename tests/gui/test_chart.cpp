@@ -23,7 +23,7 @@ void setDate(QLineEdit* year, QLineEdit* month, QLineEdit* day, DateTime t) {
 // A window past start-up with the given persons, the chart opened from the tray menu.
 struct ChartWindow {
     WindowFixture fx{QString(), kNow};
-    Tondulism* w = nullptr;
+    MainWindow* w = nullptr;
 
     explicit ChartWindow(DateTime birthday1, DateTime reference = kNow, bool compare = false,
                          DateTime birthday2 = 0) {
@@ -40,10 +40,10 @@ struct ChartWindow {
         if (compare)
             setDate(control<Edit>(*w, "maskEdit4"), control<Edit>(*w, "maskEdit5"),
                     control<Edit>(*w, "maskEdit6"), birthday2);
-        w->DATEREF = reference;
+        w->state().chartDay = reference;
         trigger(*w, "MenuItem1");
     }
-    QImage picture() const { return w->BUFFERALL ? *w->BUFFERALL : QImage(); }
+    QImage picture() const { return w->sharedPicture() ? *w->sharedPicture() : QImage(); }
     void click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton); }
 };
 
@@ -219,8 +219,8 @@ void ChartTest::timeOfDayChangesNothing() {
     const DateTime birthday = fromCivil(1980, 6, 15);
     ChartWindow c(birthday, fromCivil(2013, 3, 5, 0, 0, 0));
     const QImage midnight = c.picture();
-    c.w->DATEREF = fromCivil(2013, 3, 5, 23, 59, 59);
-    c.w->GRILLE();
+    c.w->state().chartDay = fromCivil(2013, 3, 5, 23, 59, 59);
+    c.w->chart().drawChart();
     QCOMPARE(firstDifference(c.picture(), midnight), QString());
 }
 
@@ -360,7 +360,7 @@ void ChartTest::labels() {
     ChartWindow c(fromCivil(1980, 6, 15), reference, compare, fromCivil(1975, 6, 2));
     control<Edit>(*c.w, "Edit1")->setText(QStringLiteral("  Ann Lee \t"));
     control<Edit>(*c.w, "Edit2")->setText(QStringLiteral(" Bob  "));
-    c.w->GRILLE();
+    c.w->chart().drawChart();
     QCOMPARE(control<Label>(*c.w, "Label6")->text(), title);
     QCOMPARE(control<Label>(*c.w, "Label22")->text(), referenceDay);
     QCOMPARE(control<Label>(*c.w, "Label22")->pos(), QPoint(370, 36));
@@ -391,7 +391,7 @@ void ChartTest::legend() {
     QFETCH(int, top);
     QFETCH(int, height);
     ChartWindow c(fromCivil(1980, 6, 15), kNow, compare, fromCivil(1975, 6, 2));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     const QList<Label*> boxes{control<Label>(w, "Labelemo1"), control<Label>(w, "Labelemo2"),
                               control<Label>(w, "Labelemo3"), control<Label>(w, "Labelemo4"),
                               control<Label>(w, "Labelemo5"), control<Label>(w, "Labelemo6"),
@@ -433,27 +433,27 @@ void ChartTest::legend() {
         QCOMPARE(b->y(), 395);
     QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
     QVERIFY(control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QCOMPARE(w.fadeDirection(), FadeDirection::In);
 }
 
 void ChartTest::drawingPassRunsOtherHandlers() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     // "+ 30" runs inside the drawing's event pass: its drawing replaces the bitmap, and the
     // interrupted drawing carries on, on that bitmap, with the new day.
-    QMetaObject::invokeMethod(&w, "lbutton7Click", Qt::QueuedConnection);
-    w.GRILLE();
-    QCOMPARE(w.DATEREF, kNow + 30);
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
+    QTimer::singleShot(0, &w, [&w] { press(w, "lbutton7"); });
+    w.chart().drawChart();
+    QCOMPARE(w.state().chartDay, kNow + 30);
+    QCOMPARE(w.holdsSharedPicture(), true);
     ChartWindow fresh(fromCivil(1980, 6, 15), kNow + 30);
     QCOMPARE(firstDifference(c.picture(), fresh.picture()), QString());
 
     // The end of a fade-out inside the pass closes the chart and releases the bitmap: the
     // drawing stops there instead of drawing on nothing.
-    QMetaObject::invokeMethod(&w, "endOfFade", Qt::QueuedConnection);
-    w.GRILLE();
-    QVERIFY(!w.BUFFERALL);
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
+    QTimer::singleShot(0, &w, [&w] { w.finishFadeOut(); });
+    w.chart().drawChart();
+    QVERIFY(!w.sharedPicture());
+    QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(control<Panel>(w, "Panel2")->isHidden());
 }
 
@@ -463,11 +463,11 @@ void ChartTest::thirtyDaysForwardAndBackGiveTheSamePicture() {
     ChartWindow c(fromCivil(1980, 6, 15));
     const QImage before = c.picture();
     c.click(control<Label>(*c.w, "lbutton7"));
-    QCOMPARE(c.w->DATEREF, kNow + 30);
+    QCOMPARE(c.w->state().chartDay, kNow + 30);
     QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("04/04/2013"));
     QVERIFY(!firstDifference(c.picture(), before).isEmpty());
     c.click(control<Label>(*c.w, "lbutton6"));
-    QCOMPARE(c.w->DATEREF, kNow);
+    QCOMPARE(c.w->state().chartDay, kNow);
     QCOMPARE(firstDifference(c.picture(), before), QString());
     QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("05/03/2013"));
 }
@@ -477,14 +477,14 @@ void ChartTest::todayGoesBackToNow() {
     press(*c.w, "lbutton21");
     c.fx.clock = fromCivil(2013, 3, 6, 9, 15, 0);
     c.click(control<Label>(*c.w, "lbutton5"));
-    QCOMPARE(c.w->DATEREF, fromCivil(2013, 3, 6, 9, 15, 0));
+    QCOMPARE(c.w->state().chartDay, fromCivil(2013, 3, 6, 9, 15, 0));
     QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("06/03/2013"));
-    QCOMPARE(control<Timer>(*c.w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(c.w->chart().animation(), ChartAnimation::Stopped);
 }
 
 void ChartTest::tenTicksForward() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
     c.click(control<Label>(w, "lbutton21"));
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
@@ -495,7 +495,7 @@ void ChartTest::tenTicksForward() {
         fire(w, "Timer4");
         QVERIFY(control<Timer>(w, "Timer4")->enabled());
     }
-    QCOMPARE(w.DATEREF, kNow + 10);
+    QCOMPARE(w.state().chartDay, kNow + 10);
     QCOMPARE(control<Label>(w, "Label6")->text(),
              QStringLiteral("Biorhythm from 28/02/2013 to 30/03/2013 of Ann"));
     // Copied first: the timer is on again and would move on while another window opens.
@@ -506,72 +506,72 @@ void ChartTest::tenTicksForward() {
 
 void ChartTest::directionTurnsAtOnce() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton21"));
     fire(w, "Timer4");
-    QCOMPARE(w.DATEREF, kNow + 1);
+    QCOMPARE(w.state().chartDay, kNow + 1);
     c.click(control<Label>(w, "lbutton22"));
     fire(w, "Timer4");
-    QCOMPARE(w.DATEREF, kNow);
+    QCOMPARE(w.state().chartDay, kNow);
     fire(w, "Timer4");
-    QCOMPARE(w.DATEREF, kNow - 1);
+    QCOMPARE(w.state().chartDay, kNow - 1);
     c.click(control<Label>(w, "lbutton21"));
     fire(w, "Timer4");
-    QCOMPARE(w.DATEREF, kNow);
+    QCOMPARE(w.state().chartDay, kNow);
     // The real timer runs it on.
-    QTRY_VERIFY(w.DATEREF >= kNow + 3);
+    QTRY_VERIFY(w.state().chartDay >= kNow + 3);
     c.click(control<Label>(w, "lbutton23"));
 }
 
 void ChartTest::clickOnTheChartStopsButKeepsStopShown() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton21"));
     fire(w, "Timer4");
     c.click(control<PaintBox>(w, "PB1"));
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
-    const DateTime stoppedAt = w.DATEREF;
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    const DateTime stoppedAt = w.state().chartDay;
     fire(w, "Timer4");
-    QCOMPARE(w.DATEREF, stoppedAt);
+    QCOMPARE(w.state().chartDay, stoppedAt);
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
     // Clicking "stop" afterwards only hides it.
     c.click(control<Label>(w, "lbutton23"));
     QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
-    QCOMPARE(w.DATEREF, stoppedAt);
+    QCOMPARE(w.state().chartDay, stoppedAt);
 }
 
 void ChartTest::stopEndsTheAnimationAtTheNextTick() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton22"));
     fire(w, "Timer4");
-    QCOMPARE(w.DATEREF, kNow - 1);
+    QCOMPARE(w.state().chartDay, kNow - 1);
     c.click(control<Label>(w, "lbutton23"));
     QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
     QVERIFY(control<Timer>(w, "Timer4")->enabled()); // left on for one last tick
     QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
-    QCOMPARE(w.DATEREF, kNow - 1);
+    QCOMPARE(w.state().chartDay, kNow - 1);
     // "+ 30" stops a run too, without hiding "stop".
     c.click(control<Label>(w, "lbutton21"));
     c.click(control<Label>(w, "lbutton7"));
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
 }
 
 void ChartTest::chooserShowsTheCalendarDayNotTheReference() {
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton21"));
     c.click(control<Label>(w, "lbutton3"));
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     QCOMPARE(control<Edit>(w, "maskEdit7")->text(), QStringLiteral("2013"));
     QCOMPARE(control<Edit>(w, "maskEdit8")->text(), QStringLiteral("03"));
     QCOMPARE(control<Edit>(w, "maskEdit9")->text(), QStringLiteral("05"));
     QVERIFY(!control<Panel>(w, "Panel4")->isHidden());
     QCOMPARE(control<Panel>(w, "Panel4")->geometry(), QRect(277, 64, 258, 302));
     QCOMPARE(control<QCalendarWidget>(w, "Calendar1")->x(), 16);
-    QCOMPARE(w.DATEREF, fromCivil(2001, 7, 9));
+    QCOMPARE(w.state().chartDay, fromCivil(2001, 7, 9));
 }
 
 void ChartTest::chooserTakesTheDate_data() {
@@ -583,7 +583,7 @@ void ChartTest::chooserTakesTheDate_data() {
 void ChartTest::chooserTakesTheDate() {
     QFETCH(bool, byDoubleClick);
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton3"));
     c.click(control<Label>(w, "lbutton21")); // the animation state is left as it is
     const QDate picked(2012, 12, 31);
@@ -597,9 +597,9 @@ void ChartTest::chooserTakesTheDate() {
     else
         c.click(control<Label>(w, "lbutton4"));
     QVERIFY(control<Panel>(w, "Panel4")->isHidden());
-    QCOMPARE(w.DATEREF, fromCivil(2012, 12, 31));
+    QCOMPARE(w.state().chartDay, fromCivil(2012, 12, 31));
     QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("31/12/2012"));
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimForward));
+    QCOMPARE(w.chart().animation(), ChartAnimation::Forward);
     c.click(control<Label>(w, "lbutton23"));
     // The calendar keeps the last pick for the next opening.
     c.click(control<Label>(w, "lbutton3"));
@@ -629,7 +629,7 @@ void ChartTest::badChooserEntryChangesNothing() {
     QFETCH(QString, month);
     QFETCH(QString, dayOfMonth);
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton3"));
     c.click(control<Label>(w, "lbutton21"));
     const QImage before = c.picture();
@@ -641,48 +641,51 @@ void ChartTest::badChooserEntryChangesNothing() {
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(!answerer.texts[0].isEmpty());
     QVERIFY(control<Panel>(w, "Panel4")->isHidden());
-    QCOMPARE(w.DATEREF, kNow);
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(w.state().chartDay, kNow);
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     QCOMPARE(firstDifference(c.picture(), before), QString());
     QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("05/03/2013"));
 }
 
 void ChartTest::damagedBirthdayLeavesTheChartAsItWas_data() {
     QTest::addColumn<QString>("action");
-    QTest::newRow("+ 30") << "lbutton7Click";
-    QTest::newRow("- 30") << "lbutton6Click";
-    QTest::newRow("Today") << "lbutton5Click";
-    QTest::newRow("a tick of the animation") << "Timer4Timer";
-    QTest::newRow("OK for that Date") << "lbutton4Click";
+    QTest::newRow("+ 30") << "lbutton7";
+    QTest::newRow("- 30") << "lbutton6";
+    QTest::newRow("Today") << "lbutton5";
+    QTest::newRow("a tick of the animation") << "Timer4";
+    QTest::newRow("OK for that Date") << "lbutton4";
 }
 
 void ChartTest::damagedBirthdayLeavesTheChartAsItWas() {
     QFETCH(QString, action);
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9), true, fromCivil(1975, 6, 2));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton21"));
     control<Timer>(w, "Timer4")->setEnabled(false); // the test runs the tick
     const QImage before = c.picture();
-    const DateTime reference = w.DATEREF;
+    const DateTime reference = w.state().chartDay;
     control<Edit>(w, "maskEdit7")->setText(QStringLiteral("2005"));
     control<Edit>(w, "maskEdit8")->setText(QStringLiteral("05"));
     control<Edit>(w, "maskEdit9")->setText(QStringLiteral("05"));
     // As if restored from a damaged settings file.
     control<Edit>(w, "maskEdit6")->setText(QStringLiteral("3l"));
     MessageBoxAnswerer answerer;
-    QVERIFY(QMetaObject::invokeMethod(&w, action.toLatin1().constData()));
+    if (action.startsWith(QLatin1String("Timer")))
+        fire(w, action);
+    else
+        press(w, action);
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("\"3l\" is an invalid integer")});
-    QCOMPARE(w.DATEREF, reference);
+    QCOMPARE(w.state().chartDay, reference);
     QCOMPARE(firstDifference(c.picture(), before), QString());
     QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("09/07/2001"));
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
 }
 
 void ChartTest::damagedBirthdayKeepsTheChartClosed() {
     WindowFixture fx(QString(), kNow);
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     control<Timer>(w, "Timer1")->setEnabled(false);
     control<Edit>(w, "maskEdit1")->setText(QStringLiteral("30"));
     control<Edit>(w, "maskEdit2")->setText(QStringLiteral("2")); // 30 February
@@ -693,23 +696,23 @@ void ChartTest::damagedBirthdayKeepsTheChartClosed() {
     // No fade-in starts: the window stays invisible.
     QCOMPARE(w.alphaBlendValue(), 0);
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
+    QCOMPARE(w.holdsSharedPicture(), false);
 }
 
 void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton21"));
-    QTRY_VERIFY(w.DATEREF >= kNow + 2);
+    QTRY_VERIFY(w.state().chartDay >= kNow + 2);
     c.click(control<Label>(w, "lbutton2"));
     QTRY_VERIFY(!w.isVisible());
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
-    QVERIFY(!w.BUFFERALL);
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.holdsSharedPicture(), false);
+    QVERIFY(!w.sharedPicture());
     QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
-    const DateTime stoppedAt = w.DATEREF;
+    const DateTime stoppedAt = w.state().chartDay;
     trigger(w, "MenuItem1");
-    QCOMPARE(w.DATEREF, stoppedAt);
+    QCOMPARE(w.state().chartDay, stoppedAt);
     QCOMPARE(control<Label>(w, "Label22")->text(), QString::fromStdString(formatDate(stoppedAt)));
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
     QTRY_COMPARE(w.alphaBlendValue(), 255);
@@ -718,25 +721,26 @@ void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
 // "Graphic" from the tray shows the chart again; only a stop ends a running animation.
 void ChartTest::trayGraphicKeepsARunningAnimation() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     QTRY_COMPARE(w.alphaBlendValue(), 255);
     c.click(control<Label>(w, "lbutton21"));
-    QTRY_VERIFY(w.DATEREF >= kNow + 2);
+    QTRY_VERIFY(w.state().chartDay >= kNow + 2);
     trigger(w, "MenuItem1");
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimForward));
+    QCOMPARE(w.chart().animation(), ChartAnimation::Forward);
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
-    const DateTime shownAgainAt = w.DATEREF;
-    QTRY_VERIFY(w.DATEREF >= shownAgainAt + 2);
+    const DateTime shownAgainAt = w.state().chartDay;
+    QTRY_VERIFY(w.state().chartDay >= shownAgainAt + 2);
     QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
     QTRY_COMPARE(w.alphaBlendValue(), 255);
-    QCOMPARE(control<Label>(w, "Label22")->text(), QString::fromStdString(formatDate(w.DATEREF)));
+    QCOMPARE(control<Label>(w, "Label22")->text(),
+             QString::fromStdString(formatDate(w.state().chartDay)));
     c.click(control<Label>(w, "lbutton23"));
     QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
 }
 
 void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {
     ChartWindow c(fromCivil(1980, 6, 15));
-    Tondulism& w = *c.w;
+    MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton2"));
     QTRY_VERIFY(!w.isVisible());
     control<Timer>(w, "Timer2")->setEnabled(true); // the setup's icon animation
@@ -744,12 +748,12 @@ void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {
     press(w, "lbutton16");
     QVERIFY(control<Panel>(w, "Panel2")->isHidden());
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
+    QCOMPARE(w.nextPanel(), NextPanel::None);
     control<Timer>(w, "Timer2")->setEnabled(false);
     // Otherwise "Graphic" fades out towards the chart.
     press(w, "lbutton16");
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextChart));
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.nextPanel(), NextPanel::Chart);
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
 }
 
 QTEST_MAIN(ChartTest)

@@ -63,7 +63,7 @@ QString missingFrame(const QImage& grab, const QWidget* shape, qreal ratio) {
 class HiDpiTest : public QObject {
     Q_OBJECT
     WindowFixture* fx = nullptr;
-    Tondulism* w = nullptr;
+    MainWindow* w = nullptr;
     qreal ratio = 1.0;
 
 private slots:
@@ -95,7 +95,7 @@ private slots:
     void chartIsDrawnAtTheScreensResolution() {
         QFETCH(bool, compare);
         control<QCheckBox>(*w, "CheckBox1")->setChecked(compare);
-        w->DATEREF = kNow;
+        w->state().chartDay = kNow;
         trigger(*w, "MenuItem1");
         fadeToEnd(*w);
         QImage expected = canvasImage(chart::kWidth, chart::kHeight, ratio, QImage::Format_RGB32);
@@ -115,7 +115,8 @@ private slots:
 
     void todaysPowerIsDrawnAtTheScreensResolution() {
         const int powers[4] = {100, 50, 7, 0};
-        w->EMO = 100, w->INT = 50, w->PHY = 7, w->INTUI = 0;
+        w->state().person1Powers.value[0] = 100, w->state().person1Powers.value[1] = 50,
+        w->state().person1Powers.value[2] = 7, w->state().person1Powers.value[3] = 0;
         press(*w, "Button11");
         fadeToEnd(*w);
         // The same picture drawn at the ratio: bands, white-framed wells, bars with a black top.

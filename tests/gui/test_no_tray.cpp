@@ -42,9 +42,9 @@ void NoTrayTest::windowShowsTheIcons() {
     TrayPresence::setTrayCheckForTests([] { return false; });
     WindowFixture fx(line, kDay);
     fx.settle();
-    Tondulism& w = *fx.window;
-    QVERIFY(w.trayPresence->noTray());
-    NoTrayWindow* window = w.trayPresence->window();
+    MainWindow& w = *fx.window;
+    QVERIFY(w.tray().presence().noTray());
+    NoTrayWindow* window = w.tray().presence().window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), w.windowTitle());
@@ -82,21 +82,21 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     TrayPresence::setTrayCheckForTests([&tray] { return tray; });
     WindowFixture fx(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"), kDay);
     fx.settle();
-    Tondulism& w = *fx.window;
-    NoTrayWindow* window = w.trayPresence->window();
+    MainWindow& w = *fx.window;
+    NoTrayWindow* window = w.tray().presence().window();
     QVERIFY(window && window->isVisible());
     // Closing it leaves the program running and the window reachable.
     window->close();
     QVERIFY(!window->isVisible());
-    w.trayPresence->showOnRequest();
+    w.tray().presence().showOnRequest();
     QVERIFY(window->isVisible());
     // A tray appears: the next update puts the window away.
     tray = true;
-    w.BIOICON();
-    QVERIFY(!w.trayPresence->noTray());
+    w.today().computePowers();
+    QVERIFY(!w.tray().presence().noTray());
     QVERIFY(!window->isVisible());
     // With a tray, a later start shows today's power in the window itself.
-    w.trayPresence->showOnRequest();
+    w.tray().presence().showOnRequest();
     QVERIFY(!window->isVisible());
     QVERIFY(control<Panel>(w, "Panel5")->isVisibleTo(&w));
     QCOMPARE(w.size(), QSize(655, 284));
@@ -106,22 +106,22 @@ void NoTrayTest::aLateTrayWaitsForTheWindowToClose() {
     TrayPresence::setTrayCheckForTests([] { return false; });
     WindowFixture fx(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"), kDay);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     int restarts = 0;
     w.restartProgram = [&restarts] { ++restarts; };
     // Today's power is open: the start in place waits for its fade-out.
     press(w, "Button11");
     fadeToEnd(w);
     QVERIFY(w.isVisible());
-    w.trayPresence->restartWhenHidden();
-    w.trayPresence->restartWhenHidden();
+    w.tray().presence().restartWhenHidden();
+    w.tray().presence().restartWhenHidden();
     QCOMPARE(restarts, 0);
     press(w, "lbutton8");
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QTRY_COMPARE(restarts, 1);
     // With the window hidden it starts again at once.
-    w.trayPresence->restartWhenHidden();
+    w.tray().presence().restartWhenHidden();
     QCOMPARE(restarts, 2);
 }
 

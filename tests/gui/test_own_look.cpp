@@ -37,7 +37,7 @@ enum class Shown { Setup, Today, Chart, DateChooser, Statistics };
 QImage grabPanel(Shown panel) {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     switch (panel) {
     case Shown::Setup:
         press(w, "Button12");

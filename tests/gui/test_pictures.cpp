@@ -85,10 +85,11 @@ void PicturesTest::trayFromTheBuiltInPictures() {
     WindowFixture fx(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"), kToday);
     QVERIFY(QDir(fx.folder.path() + QStringLiteral("/icobio")).removeRecursively());
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     // A lone program: nothing beside it, no share folder, no installed data folder.
-    w.pictureFolder = resolvePictureFolder(w.OPATH, fx.folder.path() + QStringLiteral("/none"));
-    QCOMPARE(w.pictureFolder, QStringLiteral(":/icobio/"));
+    w.state().pictureFolder =
+        resolvePictureFolder(w.state().programFolder, fx.folder.path() + QStringLiteral("/none"));
+    QCOMPARE(w.state().pictureFolder, QStringLiteral(":/icobio/"));
     MessageBoxAnswerer answers;
     fire(w, "Timer1");
     QCOMPARE(answers.texts, QStringList());
@@ -111,7 +112,7 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
     QVERIFY(QDir(icobio).removeRecursively());
     QVERIFY(QDir().mkdir(icobio));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     fire(w, "Timer1"); // no settings: the birthday setup opens and the icons animate
     QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
@@ -125,7 +126,7 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
     control<Edit>(w, "maskEdit1")->setText(QStringLiteral("15"));
     press(w, "lbutton1");
     QCOMPARE(answers.texts.size(), 1); // reported once, never as a date error
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QCOMPARE(w.today().powersComputed(), 1);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY2(fx.readSettings().startsWith(QStringLiteral("Ann;1980;06;15;")),
              qPrintable(fx.readSettings()));

@@ -19,26 +19,26 @@ const QString kTextB = QStringLiteral("The Date is not correct, it is not a date
 const QString kDateFormat = QStringLiteral("Date format is not valid...");
 
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
-void fadeOut(Tondulism& w) {
-    for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled() &&
-                    control<Timer>(w, "alpha")->Tag == FadeOut;
+void fadeOut(MainWindow& w) {
+    for (int i = 0;
+         i < 60 && control<Timer>(w, "alpha")->enabled() && w.fadeDirection() == FadeDirection::Out;
          ++i)
         fire(w, "alpha");
 }
 
 // The setup opened from the menu with the window hidden, faded in completely.
-void openSetup(Tondulism& w) {
+void openSetup(MainWindow& w) {
     control<QAction>(w, "MenuItem5")->trigger();
     fadeToEnd(w);
 }
 
-bool setupIsOpen(Tondulism& w) {
+bool setupIsOpen(MainWindow& w) {
     return w.isVisible() && !control<Panel>(w, "Panel12")->isHidden() &&
            control<Timer>(w, "Timer2")->enabled() && !control<Timer>(w, "Timer3")->enabled() &&
            !control<Timer>(w, "alpha")->enabled() && w.alphaBlendValue() == 255;
 }
 
-void type(Tondulism& w, const QStringList& fields) {
+void type(MainWindow& w, const QStringList& fields) {
     Edit* edits[6] = {control<Edit>(w, "maskEdit3"), control<Edit>(w, "maskEdit2"),
                       control<Edit>(w, "maskEdit1"), control<Edit>(w, "maskEdit4"),
                       control<Edit>(w, "maskEdit5"), control<Edit>(w, "maskEdit6")};
@@ -89,11 +89,11 @@ private:
 void SetupTest::firstStartOpensTheSetupAfterTheBanner() {
     WindowFixture fx(QString(), kNow);
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     fadeToEnd(w);
     fire(w, "Timer1");
     // The banner fades out first.
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     QVERIFY(control<Panel>(w, "Panel12")->isHidden());
     fadeOut(w);
     QVERIFY(control<Label>(w, "Label1")->isHidden());
@@ -160,7 +160,7 @@ void SetupTest::layout() {
     QFETCH(QRect, bounds);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     if (config)
         control<QAction>(w, "MenuItem8")->trigger();
     else
@@ -196,41 +196,40 @@ void SetupTest::comeBackToTheOpeningPanel() {
     QFETCH(QString, panel);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
-    control<Panel>(w, "Panel10")->Tag =
-        1; // statistics computed: the panel fades in like the others
+    MainWindow& w = *fx.window;
+    w.statistics().markComputed(); // statistics computed: the panel fades in like the others
     if (code == 3) press(w, "Button11");
     if (code == 2) trigger(w, "MenuItem1");
     if (code == 1) trigger(w, "MenuItem7");
     fadeToEnd(w);
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
-    control<Timer>(w, "Timer4")->Tag = AnimForward;
+    w.chart().setAnimation(ChartAnimation::Forward);
 
-    QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(opener + "Click")));
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
-    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 1);
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, code);
-    if (code == 2) QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    press(w, opener);
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.setupRequested(), true);
+    QCOMPARE(w.nextPanel(), NextPanel(code));
+    if (code == 2) QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     fadeOut(w);
     QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
     QVERIFY(w.findChild<QWidget*>(panel)->isHidden());
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
-    QCOMPARE(w.DATENOW, kNow);
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, code);
+    QCOMPARE(w.state().powersDay, kNow);
+    QCOMPARE(w.nextPanel(), NextPanel(code));
 
     if (ok)
         press(w, "lbutton1");
     else
         press(w, "lbutton18");
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     fadeOut(w);
     QVERIFY(w.isVisible());
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
     QVERIFY(control<Panel>(w, "Panel12")->isHidden());
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QCOMPARE(w.fadeDirection(), FadeDirection::In);
     fadeToEnd(w);
     QCOMPARE(w.alphaBlendValue(), 255);
     QVERIFY(answerer->texts.isEmpty());
@@ -246,24 +245,24 @@ void SetupTest::fromTheMenu() {
     QFETCH(bool, windowShown);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     if (windowShown) {
         press(w, "Button11");
         fadeToEnd(w);
-        control<Label>(w, "lbutton14")->Tag = NextToday;
+        w.setNextPanel(NextPanel::Today);
     }
     control<QAction>(w, "MenuItem5")->trigger();
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
+    QCOMPARE(w.nextPanel(), NextPanel::None);
     if (windowShown) {
-        QCOMPARE(control<Label>(w, "lbutton13")->Tag, 1);
-        QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+        QCOMPARE(w.setupRequested(), true);
+        QCOMPARE(w.fadeDirection(), FadeDirection::Out);
         QVERIFY(control<Panel>(w, "Panel12")->isHidden());
         fadeOut(w);
     }
     QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
     QVERIFY(control<Panel>(w, "Panel5")->isHidden());
     QCOMPARE(w.alphaBlendValue(), 0);
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QCOMPARE(w.fadeDirection(), FadeDirection::In);
     // (800 - 238) / 2 and (800 - 314) / 2 on the offscreen screen.
     QCOMPARE(w.pos(), QPoint(281, 243));
     fadeToEnd(w);
@@ -337,7 +336,7 @@ void SetupTest::okChecksTheFields() {
     QFETCH(QString, saved);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     openSetup(w);
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     type(w, fields);
@@ -355,10 +354,10 @@ void SetupTest::okChecksTheFields() {
     QVERIFY(control<QRadioButton>(w, "RadioButton1")->isChecked());
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QCOMPARE(w.today().powersComputed(), 1);
     QVERIFY(fx.readSettings().startsWith(saved));
     QVERIFY(fx.readSettings().endsWith('\n'));
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
 }
@@ -366,7 +365,7 @@ void SetupTest::okChecksTheFields() {
 void SetupTest::okByMouseSavesTwoDigitFields() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     openSetup(w);
     type(w, {"1980", "2", "3", "1975", "6", "2"});
     QTest::mouseClick(control<Label>(w, "lbutton1"), Qt::LeftButton, {}, QPoint(30, 12));
@@ -383,14 +382,16 @@ void SetupTest::okByMouseSavesTwoDigitFields() {
 void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     openSetup(w);
     // Born on the day of the computation: every cycle stands at 50.
     type(w, {"2013", "3", "5", "1975", "6", "2"});
     QTest::mouseClick(control<Label>(w, "lbutton18"), Qt::LeftButton, {}, QPoint(30, 12));
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(QList<int>({w.EMO, w.INT, w.PHY, w.INTUI}), QList<int>({50, 50, 50, 50}));
+    QCOMPARE(QList<int>({w.state().person1Powers.value[0], w.state().person1Powers.value[1],
+                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
+             QList<int>({50, 50, 50, 50}));
     QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(),
              QStringLiteral("Hello Ann. Today you have 50 % of your emotional power"));
     QCOMPARE(control<Edit>(w, "maskEdit2")->text(), QStringLiteral("3"));
@@ -403,7 +404,7 @@ void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
 void SetupTest::comparisonSwitchEnablesPersonTwo() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     openSetup(w);
     const QList<QWidget*> person2{control<Panel>(w, "Panel6"),   control<Panel>(w, "Panel7"),
                                   control<Edit>(w, "Edit2"),     control<Edit>(w, "maskEdit4"),
@@ -434,12 +435,12 @@ void SetupTest::personOneFieldsClearTheStatistics() {
     QFETCH(int, tagAfter);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
-    control<Panel>(w, "Panel10")->Tag = 1;
+    MainWindow& w = *fx.window;
+    w.statistics().markComputed();
     auto* edit = w.findChild<Edit*>(field);
     QVERIFY(edit);
     edit->setText(edit->text() + "1");
-    QCOMPARE(control<Panel>(w, "Panel10")->Tag, tagAfter);
+    QCOMPARE(w.statistics().computed(), tagAfter);
 }
 
 void SetupTest::configuration_data() {
@@ -452,11 +453,11 @@ void SetupTest::configuration() {
     QFETCH(bool, ok);
     WindowFixture fx(kSettings.chopped(1) + "2", kNow); // click action 2 travels unchanged
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     const QString before = fx.readSettings();
     control<Timer>(w, "Timer3")->setEnabled(false);
-    control<Label>(w, "lbutton14")->Tag = NextToday;
-    control<Label>(w, "lbutton13")->Tag = 1;
+    w.setNextPanel(NextPanel::Today);
+    w.setSetupRequested(1);
     control<QAction>(w, "MenuItem8")->trigger();
     fadeToEnd(w);
     QCOMPARE(w.alphaBlendValue(), 255);
@@ -472,9 +473,9 @@ void SetupTest::configuration() {
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Zoe;0990;05;31;Max\"1975;06;02;0;1;2\n") : before);
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
-    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 0);
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.nextPanel(), NextPanel::None);
+    QCOMPARE(w.setupRequested(), false);
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QVERIFY(control<Panel>(w, "Panel14")->isHidden());
@@ -492,7 +493,7 @@ void SetupTest::configurationOverAnOpenSetupEndsIt() {
     QFETCH(bool, ok);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     openSetup(w);
     type(w, {"2013", "3", "5", "1975", "6", "2"});
     control<QAction>(w, "MenuItem8")->trigger();
@@ -507,7 +508,9 @@ void SetupTest::configurationOverAnOpenSetupEndsIt() {
     // Ended as its Cancel would: animation off, tray recomputed, day check on.
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(QList<int>({w.EMO, w.INT, w.PHY, w.INTUI}), QList<int>({50, 50, 50, 50}));
+    QCOMPARE(QList<int>({w.state().person1Powers.value[0], w.state().person1Powers.value[1],
+                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
+             QList<int>({50, 50, 50, 50}));
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Ann;2013;03;05;Bob\"1975;06;02;0;0;1\n") : kSettings);
     fadeToEnd(w);
@@ -529,9 +532,9 @@ void SetupTest::failedSaveKeepsThePanelOpen() {
     QFETCH(bool, config);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     // A folder that is a file: nothing can be written there, not even by root.
-    w.settingsFile = fx.folder.path() + QStringLiteral("/ondulis.ini/ondulis.ini");
+    w.state().settingsFile = fx.folder.path() + QStringLiteral("/ondulis.ini/ondulis.ini");
     if (config) {
         control<QAction>(w, "MenuItem8")->trigger();
         fadeToEnd(w);
@@ -593,7 +596,7 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
     QFETCH(QString, notice);
     WindowFixture fx(stored, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     if (!typed.isEmpty()) {
         openSetup(w);
         QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton, {}, QPoint(8, 12));
@@ -618,7 +621,7 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
                      control<Edit>(w, "maskEdit6")->text()}),
         shown);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     // The next save goes through as well.
     fadeToEnd(w);
     control<QAction>(w, "MenuItem8")->trigger();
@@ -652,7 +655,7 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     QFETCH(QString, saved);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     openSetup(w);
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     type(w, fields);
@@ -680,7 +683,7 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
         QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
                      control<Edit>(w, "maskEdit1")->text()}),
         QStringList({"1980", "12", "31"}));
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    QCOMPARE(w.today().powersComputed(), 1);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     fadeToEnd(w);
 
@@ -691,7 +694,7 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
     QVERIFY(control<Timer>(*fx.window, "Timer3")->enabled());
     QVERIFY(!control<Timer>(*fx.window, "Timer2")->enabled());
-    QCOMPARE(control<Panel>(*fx.window, "pbutton1")->Tag, 1);
+    QCOMPARE(fx.window->today().powersComputed(), 1);
 }
 
 void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate_data() {
@@ -725,7 +728,7 @@ void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate() {
     QFETCH(QStringList, messages);
     WindowFixture fx(stored, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     if (!typed.isEmpty()) type(w, typed);
     const QStringList fields{
         control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
@@ -750,25 +753,25 @@ void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate() {
 
 void SetupTest::setupClosedDuringAnAnimationFrame_data() {
     QTest::addColumn<QString>("closer");
-    QTest::newRow("OK") << "lbutton1Click";
-    QTest::newRow("Cancel") << "lbutton18Click";
+    QTest::newRow("OK") << "lbutton1";
+    QTest::newRow("Cancel") << "lbutton18";
 }
 
 void SetupTest::setupClosedDuringAnAnimationFrame() {
     QFETCH(QString, closer);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     openSetup(w);
-    const int frame = control<Timer>(w, "Timer2")->Tag;
+    const int frame = w.tray().nextAnimationLevel();
     // The click comes while the frame lets pending events run.
-    QMetaObject::invokeMethod(&w, qPrintable(closer), Qt::QueuedConnection);
+    QTimer::singleShot(0, &w, [&w, closer] { press(w, closer); });
     fire(w, "Timer2");
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     // The frame is skipped and the animation stays off.
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QCOMPARE(control<Timer>(w, "Timer2")->Tag, frame);
+    QCOMPARE(w.tray().nextAnimationLevel(), frame);
     fadeToEnd(w);
     control<QAction>(w, "MenuItem3")->trigger();
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());

@@ -14,9 +14,9 @@ const QString kSettings = QStringLiteral("Ann;1980;12;31;Bob\"1975;06;02;0;0;1")
 const DateTime kNow = 41338.5; // 05/03/2013 12:00
 
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
-QList<int> fadeOut(Tondulism& w) {
+QList<int> fadeOut(MainWindow& w) {
     QList<int> values;
-    while (control<Timer>(w, "alpha")->enabled() && control<Timer>(w, "alpha")->Tag == FadeOut &&
+    while (control<Timer>(w, "alpha")->enabled() && w.fadeDirection() == FadeDirection::Out &&
            values.size() < 60) {
         fire(w, "alpha");
         values << w.alphaBlendValue();
@@ -25,12 +25,12 @@ QList<int> fadeOut(Tondulism& w) {
 }
 
 // Today's power, faded in completely.
-void showToday(Tondulism& w) {
+void showToday(MainWindow& w) {
     press(w, "Button11");
     fadeToEnd(w);
 }
 
-QList<QWidget*> mainPanels(Tondulism& w) {
+QList<QWidget*> mainPanels(MainWindow& w) {
     return {control<Panel>(w, "Panel5"),  control<Panel>(w, "Panel2"),
             control<Panel>(w, "Panel10"), control<Panel>(w, "Panel12"),
             control<Panel>(w, "Panel14"), control<Panel>(w, "Panel8")};
@@ -70,20 +70,20 @@ private:
 void ShellTest::startUpEndsHiddenWithNothingHeld() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     QVERIFY(!w.isVisible());
     QCOMPARE(w.alphaBlendValue(), 0);
     QVERIFY(control<Label>(w, "Label1")->isHidden());
     QVERIFY(control<Shape>(w, "Shape7")->isHidden());
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
-    QVERIFY(!w.BUFFERALL);
+    QCOMPARE(w.holdsSharedPicture(), false);
+    QVERIFY(!w.sharedPicture());
     QVERIFY(answerer->texts.isEmpty());
 }
 
 void ShellTest::fadeInTakesSeventeenTicks() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     press(w, "Button11");
     QCOMPARE(w.alphaBlendValue(), 0);
     QList<int> values;
@@ -102,7 +102,7 @@ void ShellTest::fadeInTakesSeventeenTicks() {
 void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     showToday(w);
     press(w, "lbutton8");
     const QList<int> values = fadeOut(w);
@@ -119,7 +119,7 @@ void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
 void ShellTest::okHalfWayThroughAFadeIn() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     press(w, "Button11");
     for (int i = 0; i < 8; ++i)
         fire(w, "alpha");
@@ -131,7 +131,7 @@ void ShellTest::okHalfWayThroughAFadeIn() {
     expected << 0;
     QCOMPARE(fadeOut(w), expected);
     QVERIFY(!w.isVisible());
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
+    QCOMPARE(w.holdsSharedPicture(), false);
 }
 
 void ShellTest::dispatch_data() {
@@ -161,42 +161,42 @@ void ShellTest::dispatch() {
     QFETCH(QString, panelAfter);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     showToday(w);
     // Leftovers the dispatch clears whatever comes next.
-    control<Timer>(w, "Timer4")->Tag = AnimForward;
+    w.chart().setAnimation(ChartAnimation::Forward);
     control<Panel>(w, "Panel4")->show();
     control<Label>(w, "Label1")->show();
     control<Shape>(w, "Shape7")->show();
-    control<PaintBox>(w, "PB2")->Tag = 1;
-    control<PaintBox>(w, "PB3")->Tag = 1;
+    w.statistics().armBackground();
+    w.about().armBackground();
     // Statistics already computed: its panel then fades in like the others.
-    control<Panel>(w, "Panel10")->Tag = 1;
-    QVERIFY(w.BUFFERALL);
+    w.statistics().markComputed();
+    QVERIFY(w.sharedPicture());
 
-    control<Label>(w, "lbutton14")->Tag = code;
-    control<Label>(w, "lbutton13")->Tag = setupRequest;
-    control<Timer>(w, "alpha")->Tag = FadeOut;
+    w.setNextPanel(NextPanel(code));
+    w.setSetupRequested(setupRequest);
+    w.setFadeDirection(FadeDirection::Out);
     control<Timer>(w, "alpha")->setEnabled(true);
     fadeOut(w);
 
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     QVERIFY(control<Panel>(w, "Panel4")->isHidden());
     QVERIFY(control<Label>(w, "Label1")->isHidden());
     QVERIFY(control<Shape>(w, "Shape7")->isHidden());
-    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 0);
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, codeAfter);
+    QCOMPARE(w.setupRequested(), false);
+    QCOMPARE(w.nextPanel(), NextPanel(codeAfter));
     QCOMPARE(w.isVisible(), visibleAfter);
     if (!visibleAfter) {
-        QCOMPARE(control<PaintBox>(w, "PB2")->Tag, 0);
-        QCOMPARE(control<PaintBox>(w, "PB3")->Tag, 0);
-        QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
-        QVERIFY(!w.BUFFERALL);
+        QCOMPARE(w.statistics().backgroundArmed(), 0);
+        QCOMPARE(w.about().backgroundArmed(), 0);
+        QCOMPARE(w.holdsSharedPicture(), false);
+        QVERIFY(!w.sharedPicture());
         QVERIFY(!control<Timer>(w, "alpha")->enabled());
         return;
     }
     // The next panel fades in from 0, alone.
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QCOMPARE(w.fadeDirection(), FadeDirection::In);
     QVERIFY(control<Timer>(w, "alpha")->enabled());
     QCOMPARE(w.alphaBlendValue(), 0);
     for (QWidget* p : mainPanels(w))
@@ -218,19 +218,19 @@ void ShellTest::closeButtons() {
     QFETCH(QString, button);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     showToday(w);
-    control<Label>(w, "lbutton14")->Tag = NextToday; // left by a panel that came back here
-    QVERIFY(w.BUFFERALL);
-    QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(button + "Click")));
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
-    QCOMPARE(control<Label>(w, "lbutton14")->Tag, int(NextNone));
+    w.setNextPanel(NextPanel::Today); // left by a panel that came back here
+    QVERIFY(w.sharedPicture());
+    press(w, button);
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.nextPanel(), NextPanel::None);
     QVERIFY(control<Timer>(w, "alpha")->enabled());
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QCOMPARE(w.alphaBlendValue(), 0);
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
-    QVERIFY(!w.BUFFERALL);
+    QCOMPARE(w.holdsSharedPicture(), false);
+    QVERIFY(!w.sharedPicture());
     for (QWidget* p : mainPanels(w))
         if (p != control<Panel>(w, "Panel12")) QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
 }
@@ -249,7 +249,7 @@ void ShellTest::guardedMenuItems() {
     QFETCH(bool, animation);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     const QSize before = w.size();
     if (animation)
         control<Timer>(w, "Timer2")->setEnabled(true);
@@ -262,8 +262,8 @@ void ShellTest::guardedMenuItems() {
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
     QCOMPARE(w.alphaBlendValue(), 0);
     QCOMPARE(w.size(), before);
-    QCOMPARE(control<Label>(w, "lbutton13")->Tag, 0);
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
+    QCOMPARE(w.setupRequested(), false);
+    QCOMPARE(w.holdsSharedPicture(), false);
     for (QWidget* p : mainPanels(w))
         QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
     QCOMPARE(control<Timer>(w, "Timer2")->enabled(), animation);
@@ -280,7 +280,7 @@ void ShellTest::configIsNeverGuarded() {
     QFETCH(bool, animation);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     if (animation)
         control<Timer>(w, "Timer2")->setEnabled(true);
     else
@@ -290,16 +290,16 @@ void ShellTest::configIsNeverGuarded() {
     QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
     QCOMPARE(w.size(), QSize(238, 126));
     QVERIFY(control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QCOMPARE(w.fadeDirection(), FadeDirection::In);
     control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void ShellTest::menuItemOverAShownPanel() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     showToday(w);
-    QVERIFY(w.BUFFERALL);
+    QVERIFY(w.sharedPicture());
     control<QAction>(w, "MenuItem8")->trigger();
     // The old panel vanishes at once; the new one fades in from 0 at its own size, centred.
     QCOMPARE(w.alphaBlendValue(), 0);
@@ -308,18 +308,18 @@ void ShellTest::menuItemOverAShownPanel() {
     QCOMPARE(w.pos(), QPoint((800 - 238) / 2, (800 - 126) / 2));
     QCOMPARE(control<Shape>(w, "Shape5")->geometry(), QRect(1, 1, 236, 124));
     // The bitmap of today's power is released at the end of the next fade-out.
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
+    QCOMPARE(w.holdsSharedPicture(), true);
     fadeToEnd(w);
     press(w, "lbutton20");
     fadeToEnd(w);
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 0);
-    QVERIFY(!w.BUFFERALL);
+    QCOMPARE(w.holdsSharedPicture(), false);
+    QVERIFY(!w.sharedPicture());
 }
 
 void ShellTest::menuItemDuringARunningFadeOut() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     showToday(w);
     // A real fade-out with its timer running: a tick is pending when the menu item comes.
     press(w, "lbutton8");
@@ -329,13 +329,13 @@ void ShellTest::menuItemDuringARunningFadeOut() {
     QTRY_COMPARE(w.alphaBlendValue(), 255);
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QVERIFY(w.isVisible());
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
+    QCOMPARE(w.holdsSharedPicture(), true);
 }
 
 void ShellTest::quitDuringAFadeEndsAtOnce() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     press(w, "Button11");
     int valueAtQuit = -1;
     QTimer::singleShot(0, &w, [&] {
@@ -375,7 +375,7 @@ void ShellTest::menuItemEndsAChartAnimation() {
     QFETCH(bool, ownBitmap);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     trigger(w, "MenuItem1");
     fadeToEnd(w);
     press(w, "lbutton21"); // ">"
@@ -385,18 +385,18 @@ void ShellTest::menuItemEndsAChartAnimation() {
     w.findChild<QAction*>(item)->trigger();
     fadeToEnd(w);
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
-    QCOMPARE(control<Timer>(w, "Timer4")->Tag, int(AnimStopped));
+    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
-    const DateTime reference = w.DATEREF;
-    const QImage shown = w.BUFFERALL ? *w.BUFFERALL : QImage();
+    const DateTime reference = w.state().chartDay;
+    const QImage shown = w.sharedPicture() ? *w.sharedPicture() : QImage();
     if (ownBitmap) QCOMPARE(shown.size(), w.size());
     // The ticks that would have come, and a drawing of the chart asked for meanwhile.
     for (int i = 0; i < 3; ++i)
         fire(w, "Timer4");
-    w.GRILLE();
-    QCOMPARE(w.DATEREF, reference);
+    w.chart().drawChart();
+    QCOMPARE(w.state().chartDay, reference);
     QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
-    QCOMPARE(firstDifference(w.BUFFERALL ? *w.BUFFERALL : QImage(), shown), QString());
+    QCOMPARE(firstDifference(w.sharedPicture() ? *w.sharedPicture() : QImage(), shown), QString());
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
     control<Timer>(w, "Timer2")->setEnabled(false);
 }
@@ -423,7 +423,7 @@ void ShellTest::onlyTheLeftButtonClicks() {
     QFETCH(int, button);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     THEDEFAULTBROWSER.clear(); // the links open nothing here
     QWidget* c = control(w, name);
     QSignalSpy clicks(c, SIGNAL(clicked()));

@@ -54,7 +54,7 @@ private slots:
 void StartupTest::bannerThenSettingsTwoSecondsLater() {
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     QCOMPARE(w.size(), QSize(232, 40));
     QCOMPARE(windowColour(&w), colors::Red);
     QCOMPARE(control<Label>(w, "Label1")->text(), QStringLiteral("Loading Ondulis..."));
@@ -64,7 +64,7 @@ void StartupTest::bannerThenSettingsTwoSecondsLater() {
     QVERIFY(control<Timer>(w, "Timer1")->enabled());
     // Nothing is computed at creation.
     QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), QString());
-    QCOMPARE(int(w.EMO), 0);
+    QCOMPARE(int(w.state().person1Powers.value[0]), 0);
     // The banner fades in.
     QTRY_COMPARE(w.alphaBlendValue(), 255);
     // Two seconds after creation: green, "Ondulis runs...", settings loaded.
@@ -94,18 +94,19 @@ void StartupTest::trayHintsAndPictures() {
     QFETCH(bool, compare);
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     control<Edit>(w, "Edit1")->setText(name);
     control<Edit>(w, "maskEdit3")->setText("1980");
     control<Edit>(w, "maskEdit2")->setText("06");
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
-    w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.BIOICON();
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
+    w.today().computePowers();
+    QCOMPARE(w.today().powersComputed(), 1);
     const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
-    QCOMPARE((QList<int>{w.EMO, w.INT, w.PHY, w.INTUI}),
+    QCOMPARE((QList<int>{w.state().person1Powers.value[0], w.state().person1Powers.value[1],
+                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
              (QList<int>{p.value[0], p.value[1], p.value[2], p.value[3]}));
     const QString greetings[4] = {"Hello Ann. Today you have %1 % of your emotional power",
                                   "Hep Ann. Today you have %1 % of your intellectual power",
@@ -117,7 +118,7 @@ void StartupTest::trayHintsAndPictures() {
         control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(icons[i]->toolTip(), greetings[i].arg(p.value[i]));
-        QVERIFY2(iconShows(icons[i]->icon(), w.pictureFolder + stems[i] +
+        QVERIFY2(iconShows(icons[i]->icon(), w.state().pictureFolder + stems[i] +
                                                  QString::number(level(p.value[i])) + ".ico"),
                  stems[i]);
     }
@@ -141,17 +142,19 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     QFETCH(QString, picture);
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     control<Edit>(w, "Edit1")->setText("Ann");
     {
         const QSignalBlocker block(control<QCheckBox>(w, "CheckBox3"));
         control<QCheckBox>(w, "CheckBox3")->setChecked(true);
     }
-    w.EMO = std::int8_t(powers[0]), w.INT = std::int8_t(powers[1]), w.PHY = std::int8_t(powers[2]),
-    w.INTUI = std::int8_t(powers[3]);
-    w.trayUpdate();
+    w.state().person1Powers.value[0] = std::int8_t(powers[0]),
+    w.state().person1Powers.value[1] = std::int8_t(powers[1]),
+    w.state().person1Powers.value[2] = std::int8_t(powers[2]),
+    w.state().person1Powers.value[3] = std::int8_t(powers[3]);
+    w.tray().showPowers();
     QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon1")->icon(),
-                      w.pictureFolder + picture + ".ico"));
+                      w.state().pictureFolder + picture + ".ico"));
     QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(),
              QStringLiteral(
                  "Hello Ann.\r\nToday your powers are :\r\n%1 % emotional\r\n%2 % intellectual\r\n"
@@ -165,7 +168,7 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
 void StartupTest::switchingOneIconRecomputes() {
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     QTRY_COMPARE_WITH_TIMEOUT(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"), 5000);
     control<QCheckBox>(w, "CheckBox3")->setChecked(true);
     QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible() &&
@@ -179,22 +182,23 @@ void StartupTest::switchingOneIconRecomputes() {
     QVERIFY(
         control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().contains("of your emotional power"));
     QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon1")->icon(),
-                      w.pictureFolder + "emo" + QString::number(level(w.EMO)) + ".ico"));
+                      w.state().pictureFolder + "emo" +
+                          QString::number(level(w.state().person1Powers.value[0])) + ".ico"));
 }
 
 void StartupTest::animationFrames() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     control<Timer>(w, "Timer1")->setEnabled(false);
     QList<int> shown;
     for (int frame = 0; frame < 23; ++frame) {
-        shown << control<Timer>(w, "Timer2")->Tag;
+        shown << w.tray().nextAnimationLevel();
         fire(w, "Timer2");
         QVERIFY(control<Timer>(w, "Timer2")->enabled());
         if (frame == 10)
             QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon3")->icon(),
-                              w.pictureFolder + "phy10.ico"));
+                              w.state().pictureFolder + "phy10.ico"));
     }
     control<Timer>(w, "Timer2")->setEnabled(false);
     QCOMPARE(shown,
@@ -202,23 +206,23 @@ void StartupTest::animationFrames() {
     // A successful computation stops it.
     control<Timer>(w, "Timer2")->setEnabled(true);
     control<Edit>(w, "maskEdit3")->setText("1980");
-    w.DATENOW = fromCivil(2013, 3, 5);
-    w.BIOICON();
+    w.state().powersDay = fromCivil(2013, 3, 5);
+    w.today().computePowers();
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
 }
 
 void StartupTest::failedComputationWarnsAndKeepsTheTray() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     control<Edit>(w, "maskEdit3")->setText("1980");
     control<Edit>(w, "maskEdit2")->setText("02");
     control<Edit>(w, "maskEdit1")->setText("30");
     control<Timer>(w, "Timer2")->setEnabled(true);
-    w.BIOICON();
+    w.today().computePowers();
     QCOMPARE(answers.texts, QStringList{"Date format is not valid..."});
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 0);
+    QCOMPARE(w.today().powersComputed(), 0);
     QVERIFY(control<Timer>(w, "Timer2")
                 ->enabled()); // failed before the tray update: the animation runs on
     QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), QString());
@@ -238,15 +242,15 @@ void StartupTest::dayRollover() {
     QFETCH(bool, recomputes);
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     QTRY_VERIFY_WITH_TIMEOUT(control<Timer>(w, "Timer3")->enabled(), 5000);
     const QString before = control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip();
     fx.clock = later;
     fire(w, "Timer3");
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     const Powers p = powersOn(encodeDate(1980, 6, 15), recomputes ? later : fromCivil(2013, 3, 5));
-    QCOMPARE(int(w.EMO), p.value[0]);
-    QCOMPARE(w.DATENOW == later, recomputes);
+    QCOMPARE(int(w.state().person1Powers.value[0]), p.value[0]);
+    QCOMPARE(w.state().powersDay == later, recomputes);
     if (recomputes)
         QVERIFY(control<Label>(w, "Label2")
                     ->text()
@@ -258,7 +262,7 @@ void StartupTest::unreadableSettingsWarnAndFallBack() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     QVERIFY(QDir(fx.folder.path()).mkdir("ondulis.ini"));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     fire(w, "Timer1");
     QCOMPARE(answers.texts.size(), 1);
@@ -267,7 +271,7 @@ void StartupTest::unreadableSettingsWarnAndFallBack() {
     // The fallback: every icon shown, today set, the stored defaults left in the fields.
     QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible() &&
             control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
-    QCOMPARE(w.DATENOW, fx.clock);
+    QCOMPARE(w.state().powersDay, fx.clock);
     QCOMPARE(control<Edit>(w, "maskEdit3")->text(), QStringLiteral("1900"));
     QVERIFY(QFileInfo(fx.folder.path() + "/ondulis.ini").isDir());
 }
@@ -275,7 +279,7 @@ void StartupTest::unreadableSettingsWarnAndFallBack() {
 void StartupTest::menuAndTestSeams() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     QStringList captions;
     for (QAction* a : control<QMenu>(w, "PopupMenu1")->actions())
         captions << a->objectName() + '=' + a->text();
@@ -286,19 +290,11 @@ void StartupTest::menuAndTestSeams() {
          {control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
           control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")})
         QCOMPARE(icon->contextMenu(), control<QMenu>(w, "PopupMenu1"));
-    // Tests and tools reach controls by name and handlers through the meta-object system.
-    for (const char* name :
-         {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8", "Panel4", "lbutton14",
-          "lbutton13", "maskEdit7", "StringGrid16", "PB2"})
+    // Tests and reviews find every control by its name on the form.
+    for (const char* name : {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8",
+                             "Panel4", "lbutton14", "lbutton13", "maskEdit7", "StringGrid16", "PB2",
+                             "alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
         QVERIFY2(w.findChild<QObject*>(QString::fromLatin1(name)), name);
-    for (const char* name : {"alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
-        QVERIFY2(w.findChild<Timer*>(QString::fromLatin1(name))->property("Tag").isValid(), name);
-    for (const char* handler : {"BIOICON", "LOADINIT", "SAVEINIT", "GRILLE", "STATIS",
-                                "MenuItem7Click", "alphaTimer", "Timer3Timer", "CheckBox3Change"})
-        QVERIFY2(w.metaObject()->indexOfMethod(QMetaObject::normalizedSignature(
-                     (QByteArray(handler) + "()").constData())) >= 0,
-                 handler);
-    QVERIFY(w.metaObject()->indexOfMethod("StringGrid16DrawCell(int,int,QRect,int)") >= 0);
 }
 
 // A save killed between its temporary file and the rename left the temporary behind.
@@ -364,16 +360,16 @@ void StartupTest::hintsShowMarkupLiterally() {
     QFETCH(bool, oneIcon);
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     control<Edit>(w, "Edit1")->setText(name);
     control<Edit>(w, "maskEdit3")->setText("1980");
     control<Edit>(w, "maskEdit2")->setText("06");
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox3")->setChecked(oneIcon);
-    w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.BIOICON();
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, 1);
+    w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
+    w.today().computePowers();
+    QCOMPARE(w.today().powersComputed(), 1);
     QSystemTrayIcon* icons[4] = {
         control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
         control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
@@ -413,7 +409,7 @@ void StartupTest::personTwoInTheComputation() {
     QFETCH(bool, succeeds);
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     control<Timer>(w, "Timer1")->setEnabled(false);
     MessageBoxAnswerer answers;
     control<Edit>(w, "Edit1")->setText("Ann");
@@ -426,25 +422,30 @@ void StartupTest::personTwoInTheComputation() {
     control<Edit>(w, "maskEdit6")->setText(person2[2]);
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     // Values no computation of these birthdays gives.
-    w.EMO = w.INT = w.PHY = w.INTUI = -1;
-    w.EMO2 = w.INT2 = w.PHY2 = w.INTUI2 = -2;
-    w.DATENOW = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.BIOICON();
-    QCOMPARE(control<Panel>(w, "pbutton1")->Tag, succeeds ? 1 : 0);
+    w.state().person1Powers.value[0] = w.state().person1Powers.value[1] =
+        w.state().person1Powers.value[2] = w.state().person1Powers.value[3] = -1;
+    w.state().person2Powers.value[0] = w.state().person2Powers.value[1] =
+        w.state().person2Powers.value[2] = w.state().person2Powers.value[3] = -2;
+    w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
+    w.today().computePowers();
+    QCOMPARE(w.today().powersComputed(), succeeds ? 1 : 0);
     QCOMPARE(answers.texts,
              succeeds ? QStringList() : QStringList{QStringLiteral("Date format is not valid...")});
     QCOMPARE(control<Label>(w, "Label2")->text(),
              compare ? QStringLiteral("Biorhythm of Ann and Bob for today : 05/03/2013")
                      : QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
     const Powers p1 = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
-    QCOMPARE((QList<int>{w.EMO, w.INT, w.PHY, w.INTUI}),
+    QCOMPARE((QList<int>{w.state().person1Powers.value[0], w.state().person1Powers.value[1],
+                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
              (QList<int>{p1.value[0], p1.value[1], p1.value[2], p1.value[3]}));
     QList<int> expected2{-2, -2, -2, -2};
     if (compare && succeeds) {
         const Powers p2 = powersOn(encodeDate(1975, 6, 2), encodeDate(2013, 3, 5));
         expected2 = {p2.value[0], p2.value[1], p2.value[2], p2.value[3]};
     }
-    QCOMPARE((QList<int>{w.EMO2, w.INT2, w.PHY2, w.INTUI2}), expected2);
+    QCOMPARE((QList<int>{w.state().person2Powers.value[0], w.state().person2Powers.value[1],
+                         w.state().person2Powers.value[2], w.state().person2Powers.value[3]}),
+             expected2);
 }
 
 void StartupTest::storedBirthdayRangeAtLoad_data() {
@@ -474,18 +475,18 @@ void StartupTest::storedBirthdayRangeAtLoad() {
     QFETCH(bool, warned);
     WindowFixture fx(line, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     fire(w, "Timer1");
     QCOMPARE(answers.texts,
              warned ? QStringList{QStringLiteral("Date format is not valid...")} : QStringList());
     QCOMPARE(control<Timer>(w, "Timer3")->enabled(), birthdayUsed);
     // Without a usable birthday the banner fades out into the setup.
-    QCOMPARE(control<Label>(w, "lbutton13")->Tag, birthdayUsed ? 0 : 1);
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(w.setupRequested(), birthdayUsed ? 0 : 1);
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     if (birthdayUsed)
         QCOMPARE(
-            int(w.EMO),
+            int(w.state().person1Powers.value[0]),
             powersOn(encodeDate(line.mid(4, 4).toInt(), 6, 15), encodeDate(2013, 3, 5)).value[0]);
     control<Timer>(w, "Timer2")->setEnabled(false);
 }
@@ -504,7 +505,7 @@ void StartupTest::oneIconModeFromTheFile() {
     WindowFixture fx(line, fromCivil(2013, 3, 5, 14, 0, 0));
     MessageBoxAnswerer answers; // the switch's own computation warns about month 13
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
     QCOMPARE(control<Timer>(w, "Timer2")->enabled(), !birthdayUsed);
     if (!birthdayUsed) {

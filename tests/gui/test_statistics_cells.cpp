@@ -10,7 +10,7 @@ using namespace ondulis::test;
 
 namespace {
 
-StringGrid* gridNumber(Tondulism* w, int number) {
+StringGrid* gridNumber(MainWindow* w, int number) {
     return w->findChild<StringGrid*>(QStringLiteral("StringGrid%1").arg(number));
 }
 
@@ -176,7 +176,7 @@ void TestStatisticsCells::textStandsOnTheGradient() {
 }
 
 void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
-    s->w->CUSTGRID = false;
+    s->w->state().gridTextOverGround = false;
     const QImage cells = control<StringGrid>(*s->w, "StringGrid2")->renderCells();
     QCOMPARE(pixelHex(cells, 1, 1), QStringLiteral("#f0f0f0"));
     QCOMPARE(pixelHex(cells, 1, 21), QStringLiteral("#ffffff"));

@@ -16,7 +16,7 @@ struct StatisticsWindow {
         // Start-up is not what these tests are about: no settings load, no banner fade.
         control<Timer>(*w, "Timer1")->setEnabled(false);
         control<Timer>(*w, "alpha")->setEnabled(false);
-        control<Timer>(*w, "alpha")->Tag = FadeIn;
+        w->setFadeDirection(FadeDirection::In);
         w->setAlphaBlendValue(0);
         w->hide();
         control<Label>(*w, "Label1")->hide();
@@ -25,7 +25,7 @@ struct StatisticsWindow {
         control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
         setPerson1(1980, 6, 15);
         setPerson2(1980, 6, 15);
-        control<Panel>(*w, "Panel10")->Tag = 0;
+        w->statistics().invalidate();
     }
 
     void setPerson1(int year, int month, int day) {
@@ -53,13 +53,13 @@ struct StatisticsWindow {
     }
 
     WindowFixture fixture;
-    Tondulism* w = nullptr;
+    MainWindow* w = nullptr;
 };
 
 // Records every look the progress banner is painted with: caption, ground, text colour.
 class BannerRecorder : public QObject {
 public:
-    explicit BannerRecorder(Tondulism* window) : w(window) {
+    explicit BannerRecorder(MainWindow* window) : w(window) {
         control<Label>(*w, "Panel11Caption")->installEventFilter(this);
         control<Panel>(*w, "Panel11")->installEventFilter(this);
     }
@@ -80,7 +80,7 @@ protected:
     }
 
 private:
-    Tondulism* w;
+    MainWindow* w;
 };
 
 } // namespace ondulis::test

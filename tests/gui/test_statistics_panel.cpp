@@ -42,7 +42,7 @@ void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
     QCOMPARE(s.w->size(), QSize(692, 464));
     QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
     QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
-    QCOMPARE(control<Panel>(*s.w, "Panel10")->Tag, 1);
+    QCOMPARE(s.w->statistics().computed(), 1);
     QCOMPARE(banner.looks, QStringList({
                                "Preparing Calculation... #ffffff on #ff0000",
                                "Calculating Top Emotional... #ffffff on #ff0000",
@@ -85,15 +85,15 @@ void TestStatisticsPanel::laterOpeningsOnlyFadeIn() {
     trigger(*s.w, "MenuItem7");
     const QStringList before = s.texts(control<StringGrid>(*s.w, "StringGrid13"));
     s.closePanel();
-    QCOMPARE(control<Button>(*s.w, "Button1")->Tag, 0);
-    QCOMPARE(control<PaintBox>(*s.w, "PB2")->Tag, 0);
+    QCOMPARE(s.w->holdsSharedPicture(), false);
+    QCOMPARE(s.w->statistics().backgroundArmed(), 0);
 
     BannerRecorder banner(s.w);
     trigger(*s.w, "MenuItem7");
     QCOMPARE(s.w->alphaBlendValue(), 0);
     QVERIFY(control<Timer>(*s.w, "alpha")->enabled());
-    QCOMPARE(control<Timer>(*s.w, "alpha")->Tag, int(FadeIn));
-    QCOMPARE(control<PaintBox>(*s.w, "PB2")->Tag, 1);
+    QCOMPARE(s.w->fadeDirection(), FadeDirection::In);
+    QCOMPARE(s.w->statistics().backgroundArmed(), 1);
     QTRY_COMPARE(s.w->alphaBlendValue(), 255);
     QCOMPARE(banner.shown, 0);
     QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid13")), before);
@@ -200,12 +200,12 @@ void TestStatisticsPanel::equalBirthdaysGiveEqualLists() {
     control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
     trigger(*s.w, "MenuItem7");
     QList<QStringList> person1;
-    for (StringGrid* g : s.w->resultGrids())
+    for (StringGrid* g : s.w->statistics().grids())
         person1 << s.texts(g);
     control<QRadioButton>(*s.w, "RadioButton2")->setChecked(true);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Bob"));
     QList<QStringList> person2;
-    for (StringGrid* g : s.w->resultGrids())
+    for (StringGrid* g : s.w->statistics().grids())
         person2 << s.texts(g);
     QCOMPARE(person2, person1);
     QCOMPARE(person1.first().size(), 1567);
@@ -256,7 +256,7 @@ void TestStatisticsPanel::combinationGridWidths() {
             control<StringGrid>(*s.w, "StringGrid11"), control<StringGrid>(*s.w, "StringGrid13"),
             control<StringGrid>(*s.w, "StringGrid14"), control<StringGrid>(*s.w, "StringGrid15"),
             control<StringGrid>(*s.w, "StringGrid16")};
-        for (StringGrid* g : s.w->resultGrids()) {
+        for (StringGrid* g : s.w->statistics().grids()) {
             QCOMPARE(g->rowCount(), 1);
             QCOMPARE(g->width(), narrow.contains(g) ? 92 : 107);
         }
@@ -290,7 +290,7 @@ void TestStatisticsPanel::birthdayThatIsNoDateWarnsAndLeavesTitlesOnly() {
     control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true);
     QCOMPARE(answerer.texts, QStringList{"Date format is not valid..."});
     QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
-    for (StringGrid* g : s.w->resultGrids()) {
+    for (StringGrid* g : s.w->statistics().grids()) {
         QCOMPARE(g->rowCount(), 1);
         QVERIFY(!g->cell(0).isEmpty());
     }
@@ -324,18 +324,18 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     QCOMPARE(grid->cell(2), QStringLiteral("09/06/2013"));
     QCOMPARE(grid->cell(1), QStringLiteral("12/05/2013"));
     grid->setTopRow(topRow);
-    const DateTime before = s.w->DATEREF;
+    const DateTime before = s.w->state().chartDay;
     QTest::mouseDClick(grid->viewport(), button, {}, QPoint(45, y));
     QCOMPARE(grid->row(), row);
     if (button != Qt::LeftButton) {
-        QCOMPARE(s.w->DATEREF, before);
+        QCOMPARE(s.w->state().chartDay, before);
         QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
-                control<Timer>(*s.w, "alpha")->Tag != FadeOut);
+                s.w->fadeDirection() != FadeDirection::Out);
         QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
         return;
     }
     // Emotional tops come every 28 days from 12/05/2013.
-    QCOMPARE(s.w->DATEREF, encodeDate(2013, 5, 12) + 28 * (row - 1));
+    QCOMPARE(s.w->state().chartDay, encodeDate(2013, 5, 12) + 28 * (row - 1));
     // The chart opens in place of this panel.
     QTRY_VERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
     QTRY_VERIFY(!control<Panel>(*s.w, "Panel2")->isHidden());
@@ -351,8 +351,8 @@ void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
                       QPoint(8, 10));
     QVERIFY(s.texts(control<StringGrid>(*s.w, "StringGrid5")) != person1);
     s.closePanel();
-    control<Panel>(*s.w, "Panel10")->Tag =
-        1; // computed: only the OK's own recomputation may change the grids
+    s.w->statistics()
+        .markComputed(); // computed: only the OK's own recomputation may change the grids
     trigger(*s.w, "MenuItem5");
     QTRY_VERIFY(!control<Timer>(*s.w, "alpha")->enabled());
     press(*s.w, "lbutton1");
@@ -360,7 +360,7 @@ void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
     QVERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
     QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid5")), person1);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Ann"));
-    QCOMPARE(control<Panel>(*s.w, "pbutton1")->Tag, 1);
+    QCOMPARE(s.w->today().powersComputed(), 1);
 }
 
 void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
@@ -370,12 +370,12 @@ void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
     control<QCheckBox>(*s.w, "CheckBox4")
         ->setChecked(true); // the last "All together" date was in 2059: none left
     QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->rowCount(), 1);
-    const DateTime before = s.w->DATEREF;
+    const DateTime before = s.w->state().chartDay;
     QTest::mouseDClick(control<StringGrid>(*s.w, "StringGrid16")->viewport(), Qt::LeftButton, {},
                        QPoint(45, 10));
     QTest::mouseDClick(control<StringGrid>(*s.w, "StringGrid16")->viewport(), Qt::LeftButton, {},
                        QPoint(45, 30));
-    QCOMPARE(s.w->DATEREF, before);
+    QCOMPARE(s.w->state().chartDay, before);
     QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
 }
 
@@ -384,21 +384,21 @@ void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
     // Some other panel is showing, with a chart animation running.
     s.w->show();
     s.w->setAlphaBlendValue(255);
-    control<Timer>(*s.w, "Timer4")->Tag = AnimForward;
+    s.w->chart().setAnimation(ChartAnimation::Forward);
     QTest::mouseClick(control<Label>(*s.w, "lbutton14"), Qt::LeftButton);
-    QCOMPARE(control<Timer>(*s.w, "Timer4")->Tag, int(AnimStopped));
-    QCOMPARE(control<Timer>(*s.w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(s.w->chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(s.w->fadeDirection(), FadeDirection::Out);
     QTRY_VERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
-    QCOMPARE(control<Label>(*s.w, "lbutton14")->Tag, int(NextNone));
+    QCOMPARE(s.w->nextPanel(), NextPanel::None);
     QTRY_COMPARE(s.w->alphaBlendValue(), 255);
     QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
 
     QTest::mouseClick(control<Label>(*s.w, "lbutton13"), Qt::LeftButton);
-    QCOMPARE(control<Timer>(*s.w, "alpha")->Tag, int(FadeOut));
+    QCOMPARE(s.w->fadeDirection(), FadeDirection::Out);
     QTRY_VERIFY(!s.w->isVisible());
     QCOMPARE(s.w->alphaBlendValue(), 0);
-    QCOMPARE(control<Button>(*s.w, "Button1")->Tag, 0);
-    QVERIFY(!s.w->BUFFERALL);
+    QCOMPARE(s.w->holdsSharedPicture(), false);
+    QVERIFY(!s.w->sharedPicture());
 }
 
 void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
@@ -414,8 +414,8 @@ void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
     // The white frame just inside the edge.
     QCOMPARE(pixelHex(shot, 1, 150), QStringLiteral("#ffffff"));
 
-    control<PaintBox>(*s.w, "PB2")->Tag = 0;
-    s.w->PB2Paint();
+    s.w->statistics().disarmBackground();
+    control<PaintBox>(*s.w, "PB2")->update();
     shot = control<Panel>(*s.w, "Panel10")->grab().toImage();
     QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#7ab47a"));
 }

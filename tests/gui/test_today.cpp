@@ -11,15 +11,15 @@ namespace {
 const QString kSettings = QStringLiteral("Annabelle;1980;12;31;Bo\"1975;06;02;0;0;1");
 const DateTime kNow = 41338.5; // 05/03/2013 12:00
 
-void setPowers(Tondulism& w, std::array<int, 4> p1, std::array<int, 4> p2) {
-    w.EMO = static_cast<std::int8_t>(p1[0]);
-    w.INT = static_cast<std::int8_t>(p1[1]);
-    w.PHY = static_cast<std::int8_t>(p1[2]);
-    w.INTUI = static_cast<std::int8_t>(p1[3]);
-    w.EMO2 = static_cast<std::int8_t>(p2[0]);
-    w.INT2 = static_cast<std::int8_t>(p2[1]);
-    w.PHY2 = static_cast<std::int8_t>(p2[2]);
-    w.INTUI2 = static_cast<std::int8_t>(p2[3]);
+void setPowers(MainWindow& w, std::array<int, 4> p1, std::array<int, 4> p2) {
+    w.state().person1Powers.value[0] = static_cast<std::int8_t>(p1[0]);
+    w.state().person1Powers.value[1] = static_cast<std::int8_t>(p1[1]);
+    w.state().person1Powers.value[2] = static_cast<std::int8_t>(p1[2]);
+    w.state().person1Powers.value[3] = static_cast<std::int8_t>(p1[3]);
+    w.state().person2Powers.value[0] = static_cast<std::int8_t>(p2[0]);
+    w.state().person2Powers.value[1] = static_cast<std::int8_t>(p2[1]);
+    w.state().person2Powers.value[2] = static_cast<std::int8_t>(p2[2]);
+    w.state().person2Powers.value[3] = static_cast<std::int8_t>(p2[3]);
 }
 
 // The well's colour on row y: silver at the top down to one step short of black.
@@ -30,8 +30,8 @@ QString well(int y) {
 
 } // namespace
 
-using Powers = std::array<int, 4>;
-Q_DECLARE_METATYPE(Powers)
+using FourPowers = std::array<int, 4>;
+Q_DECLARE_METATYPE(FourPowers)
 
 class TodayTest : public QObject {
     Q_OBJECT
@@ -54,54 +54,54 @@ private:
 
 void TodayTest::bars_data() {
     QTest::addColumn<bool>("compare");
-    QTest::addColumn<Powers>("p1");
-    QTest::addColumn<Powers>("p2");
+    QTest::addColumn<FourPowers>("p1");
+    QTest::addColumn<FourPowers>("p2");
     QTest::addColumn<QString>("probes"); // "x,y=#rrggbb" separated by blanks
 
     // Emotional column: well x 10..159, rows 40..239.
     QTest::newRow("power 0 leaves the well bare, without a black line")
-        << false << Powers{0, 50, 50, 50} << Powers{}
+        << false << FourPowers{0, 50, 50, 50} << FourPowers{}
         << "85,239=" + well(239) + " 85,238=" + well(238) + " 10,40=" + well(40);
     QTest::newRow("power 50 starts its bar on row 140 with the black line")
-        << false << Powers{50, 0, 0, 0} << Powers{}
+        << false << FourPowers{50, 0, 0, 0} << FourPowers{}
         << "85,139=" + well(139) +
                " 85,140=#000000 159,140=#000000 85,141=#fd0000 "
                "85,239=#030000 160,239=#ffffff";
     QTest::newRow("power 100 fills the well and its line lies on row 40")
-        << false << Powers{100, 0, 0, 0} << Powers{}
+        << false << FourPowers{100, 0, 0, 0} << FourPowers{}
         << "10,40=#000000 159,40=#000000 10,41=#fe0000 10,39=#ffffff 10,239=#020000";
     QTest::newRow("power 1 is a two-row bar: the line and one bar row")
-        << false << Powers{0, 0, 1, 0} << Powers{}
+        << false << FourPowers{0, 0, 1, 0} << FourPowers{}
         << "400,237=" + well(237) + " 400,238=#000000 400,239=#008000";
     QTest::newRow("each cycle has its own colour")
-        << false << Powers{100, 100, 100, 100} << Powers{}
+        << false << FourPowers{100, 100, 100, 100} << FourPowers{}
         << "85,41=#fe0000 245,41=#fefe00 405,41=#00fe00 565,41=#fe00fe";
     QTest::newRow("two persons: 74-pixel bars with a two-pixel gap of well")
-        << true << Powers{100, 100, 100, 100} << Powers{100, 100, 100, 100}
+        << true << FourPowers{100, 100, 100, 100} << FourPowers{100, 100, 100, 100}
         << "170,140=#808000 243,140=#808000 244,140=" + well(140) + " 245,140=" + well(140) +
                " 246,140=#404000 319,140=#404000 320,140=#ffffff";
     QTest::newRow("two persons: person 2's colours, and a bare half for power 0")
-        << true << Powers{0, 0, 0, 0} << Powers{100, 100, 100, 100}
+        << true << FourPowers{0, 0, 0, 0} << FourPowers{100, 100, 100, 100}
         << "50,140=" + well(140) + " 86,140=#400000 406,140=#004000 566,140=#400040";
 }
 
 void TodayTest::bars() {
     QFETCH(bool, compare);
-    QFETCH(Powers, p1);
-    QFETCH(Powers, p2);
+    QFETCH(FourPowers, p1);
+    QFETCH(FourPowers, p2);
     QFETCH(QString, probes);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     setPowers(w, p1, p2);
     press(w, "Button11");
-    QVERIFY(w.BUFFERALL);
-    QCOMPARE(w.BUFFERALL->size(), QSize(655, 284));
+    QVERIFY(w.sharedPicture());
+    QCOMPARE(w.sharedPicture()->size(), QSize(655, 284));
     for (const QString& probe : probes.split(' ', Qt::SkipEmptyParts)) {
         const QStringList xy = probe.section('=', 0, 0).split(',');
         const QString expected = probe.section('=', 1);
-        QCOMPARE(pixelHex(*w.BUFFERALL, xy[0].toInt(), xy[1].toInt()) + " at " + probe,
+        QCOMPARE(pixelHex(*w.sharedPicture(), xy[0].toInt(), xy[1].toInt()) + " at " + probe,
                  expected + " at " + probe);
     }
 }
@@ -109,10 +109,10 @@ void TodayTest::bars() {
 void TodayTest::wellsAndFrames() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     setPowers(w, {0, 0, 0, 0}, {});
     press(w, "Button11");
-    const QImage& img = *w.BUFFERALL;
+    const QImage& img = *w.sharedPicture();
     for (int x0 : {10, 170, 330, 490}) {
         for (int y = 40; y < 240; ++y) {
             QCOMPARE(pixelHex(img, x0, y), well(y));
@@ -189,7 +189,7 @@ void TodayTest::labels() {
     QFETCH(QString, text);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     control<Edit>(w, "Edit1")->setText(name1);
     control<Edit>(w, "Edit2")->setText(name2);
@@ -205,7 +205,7 @@ void TodayTest::labels() {
 void TodayTest::comparisonOffAgainHidesPersonTwo() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     control<QCheckBox>(w, "CheckBox1")->setChecked(true);
     setPowers(w, {100, 100, 100, 100}, {100, 100, 100, 100});
     press(w, "Button11");
@@ -221,14 +221,14 @@ void TodayTest::comparisonOffAgainHidesPersonTwo() {
         QCOMPARE(l->text(), QStringLiteral("100%"));
     }
     // One bar across the whole well again: no gap at 244..245.
-    QCOMPARE(pixelHex(*w.BUFFERALL, 244, 140), QStringLiteral("#808000"));
-    QCOMPARE(pixelHex(*w.BUFFERALL, 319, 140), QStringLiteral("#808000"));
+    QCOMPARE(pixelHex(*w.sharedPicture(), 244, 140), QStringLiteral("#808000"));
+    QCOMPARE(pixelHex(*w.sharedPicture(), 319, 140), QStringLiteral("#808000"));
 }
 
 void TodayTest::layoutOfTheOpenPanel() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     press(w, "Button11");
     QCOMPARE(w.size(), QSize(655, 284));
     QCOMPARE(control<Panel>(w, "Panel5")->geometry(), QRect(0, 0, 655, 284));
@@ -241,8 +241,8 @@ void TodayTest::layoutOfTheOpenPanel() {
     QCOMPARE(control<Label>(w, "Label2")->text(),
              QStringLiteral("Biorhythm of Annabelle for today : 05/03/2013"));
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
-    QCOMPARE(control<Button>(w, "Button1")->Tag, 1);
-    QCOMPARE(control<Timer>(w, "alpha")->Tag, int(FadeIn));
+    QCOMPARE(w.holdsSharedPicture(), true);
+    QCOMPARE(w.fadeDirection(), FadeDirection::In);
     QVERIFY(control<Timer>(w, "alpha")->enabled());
     QVERIFY(w.isVisible());
     // The paint box copies the bitmap: what the window shows is what was drawn.
@@ -251,29 +251,29 @@ void TodayTest::layoutOfTheOpenPanel() {
                              ->grab()
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(pixelHex(shown, 85, 140), pixelHex(*w.BUFFERALL, 85, 140));
-    QCOMPARE(pixelHex(shown, 600, 260), pixelHex(*w.BUFFERALL, 600, 260));
+    QCOMPARE(pixelHex(shown, 85, 140), pixelHex(*w.sharedPicture(), 85, 140));
+    QCOMPARE(pixelHex(shown, 600, 260), pixelHex(*w.sharedPicture(), 600, 260));
 }
 
 void TodayTest::reopeningShowsTheNewPowers() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     setPowers(w, {100, 0, 0, 0}, {});
     press(w, "Button11");
     fadeToEnd(w);
     press(w, "lbutton8");
     fadeToEnd(w);
-    QVERIFY(!w.BUFFERALL);
+    QVERIFY(!w.sharedPicture());
     setPowers(w, {0, 0, 0, 0}, {});
     press(w, "Button11");
-    QCOMPARE(pixelHex(*w.BUFFERALL, 85, 40), well(40));
+    QCOMPARE(pixelHex(*w.sharedPicture(), 85, 40), well(40));
 }
 
 void TodayTest::openedFromTheMenuOverTheChart() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    Tondulism& w = *fx.window;
+    MainWindow& w = *fx.window;
     // A chart as its show routine leaves it: shown, full size, opaque.
     w.resize(812, 430);
     control<Panel>(w, "Panel2")->show();

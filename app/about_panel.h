@@ -1,0 +1,42 @@
+#pragma once
+// The about panel: what the program does, its version, the project page and the donation link.
+#include "app/toolkit/widgets.h"
+
+namespace ondulis {
+
+class MainWindow;
+
+class AboutPanel : public Panel {
+    Q_OBJECT
+public:
+    explicit AboutPanel(MainWindow& window);
+    // The start-up look: the title states the word size, the note and the thank-you their
+    // sizes from start-up.
+    void prepareAtStart();
+    void showPanel();
+    // Its ground shows the shared picture from the opening until the window hides.
+    void disarmBackground() { backgroundArmed_ = false; }
+    void armBackground() { backgroundArmed_ = true; }
+    bool backgroundArmed() const { return backgroundArmed_; }
+
+private:
+    void openProjectPage();
+    void donate();
+    void hideThanks();
+
+    MainWindow& window_;
+    PaintBox* background_ = nullptr;
+    Label* title_ = nullptr;
+    Label* aboutText_ = nullptr;
+    Label* projectLink_ = nullptr;
+    Image* donationPicture_ = nullptr;
+    Label* donationCaption_ = nullptr;
+    Panel* thanks_ = nullptr;
+    Label* thanksText_ = nullptr;
+    PanelButton okButton_;
+    ondulis::Shape* frame_ = nullptr;
+    Timer* thanksTimer_ = nullptr; // hides the thank-you note
+    bool backgroundArmed_ = false;
+};
+
+} // namespace ondulis

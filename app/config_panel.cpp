@@ -1,0 +1,132 @@
+// The configuration panel.
+#include "app/config_panel.h"
+
+#include "app/about_panel.h"
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "app/setup_panel.h"
+#include "app/startup_banner.h"
+#include "app/today_panel.h"
+#include "app/toolkit/colors.h"
+#include "app/tray_icons.h"
+#include "chart/chart_panel.h"
+#include "statistics/statistics_panel.h"
+
+namespace ondulis {
+
+ConfigPanel::ConfigPanel(MainWindow& window)
+    : Panel(&window, QStringLiteral("Panel14"), QRect(724, 62, 238, 190), QColor(0x79, 0x8D, 0x4D)),
+      window_(window) {
+    hide();
+    title_ = new Label(this, QStringLiteral("Label46"), QRect(2, 4, 232, 38),
+                       QStringLiteral("Ondulis Config"));
+    title_->setCentred(true, false);
+    title_->setFont(pixelFont(QStringLiteral("Sans"), 21));
+    title_->setTextColor(colors::Cream);
+    oneIconBox_ = new QCheckBox(QStringLiteral("Only one icon in traybar"), this);
+    oneIconBox_->setObjectName(QStringLiteral("CheckBox3"));
+    oneIconBox_->setGeometry(21, 130, 205, 24);
+    oneIconBox_->setFont(pixelFont(QStringLiteral("Arial"), 16));
+    {
+        QPalette p = oneIconBox_->palette();
+        p.setColor(QPalette::WindowText, colors::White);
+        oneIconBox_->setPalette(p);
+    }
+    clickChoiceBox_ = new Panel(this, QStringLiteral("Panel15"), QRect(32, 36, 174, 89),
+                                QColor(0x55, 0xA6, 0x55));
+    clickChoiceBox_->setLoweredBevel(true);
+    clickChoiceCaption_ = new Label(clickChoiceBox_, QStringLiteral("Label33"),
+                                    QRect(2, 2, 168, 18), QStringLiteral("Click on Icon shows :"));
+    clickChoiceCaption_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 16));
+    auto radio = [this](const char* name, const char* caption, const QRect& r) {
+        auto* rb = new QRadioButton(QString::fromUtf8(caption), clickChoiceBox_);
+        rb->setObjectName(QString::fromUtf8(name));
+        rb->setGeometry(r);
+        rb->setFont(pixelFont(QStringLiteral("Arial"), 16));
+        return rb;
+    };
+    clickChoices_ = {radio("RadioButton3", "Today's Power", QRect(10, 18, 151, 24)),
+                     radio("RadioButton4", "Graphical Power", QRect(10, 38, 157, 24)),
+                     radio("RadioButton5", "Statistics", QRect(10, 60, 151, 24))};
+    clickChoices_[0]->setChecked(true);
+    okButton_ = makePanelButton(this, 19, QRect(46, 158, 60, 25), QStringLiteral("OK"), QString());
+    cancelButton_ =
+        makePanelButton(this, 20, QRect(126, 158, 60, 25), QStringLiteral("Cancel"), QString());
+    frame_ = new ondulis::Shape(this, QStringLiteral("Shape5"));
+    connect(okButton_.label, &Label::clicked, this, &ConfigPanel::confirm);
+    connect(cancelButton_.label, &Label::clicked, this, &ConfigPanel::cancel);
+    connect(oneIconBox_, &QCheckBox::toggled, this, &ConfigPanel::oneIconToggled);
+}
+
+void ConfigPanel::layOutForStart() {
+    clickChoiceBox_->hide();
+    oneIconBox_->move(oneIconBox_->x(), 36);
+    okButton_.panel->move(okButton_.panel->x(), 75);
+    cancelButton_.panel->move(cancelButton_.panel->x(), 75);
+    resize(width(), 126);
+}
+
+char ConfigPanel::clickAction() const {
+    return clickChoices_[2]->isChecked() ? '3' : clickChoices_[1]->isChecked() ? '2' : '1';
+}
+
+void ConfigPanel::setClickAction(char action) {
+    // Any other byte in the file leaves the choice as it is.
+    if (action >= '1' && action <= '3')
+        clickChoices_[static_cast<std::size_t>(action - '1')]->setChecked(true);
+}
+
+void ConfigPanel::oneIconToggled() {
+    window_.tray().showIconsFor(oneIconBox_->isChecked());
+    window_.today().computePowers();
+}
+
+void ConfigPanel::openFromMenu() {
+    window_.setWindowState(Qt::WindowNoState);
+    showPanel();
+}
+
+void ConfigPanel::showPanel() {
+    MainWindow& w = window_;
+    w.chart().endAnimation();
+    w.setAlphaBlendValue(0);
+    w.today().hide();
+    w.about().hide();
+    w.statistics().hide();
+    w.setup().hide();
+    w.chart().hide();
+    w.resize(width(), height());
+    move(0, 0);
+    show();
+    w.centre();
+    w.setAlphaBlendValue(0);
+    w.setFadeDirection(FadeDirection::In);
+    w.processEvents();
+    frame_->place(1, 1, w.width() - 2, w.height() - 2);
+    w.processEvents();
+    w.show();
+    w.fadeTimer().setEnabled(true);
+}
+
+void ConfigPanel::confirm() {
+    MainWindow& w = window_;
+    w.setup().endUnderConfiguration();
+    if (!w.settings().save()) return;
+    w.banner().setDayCheckRunning(true);
+    w.setNextPanel(NextPanel::None);
+    w.setSetupRequested(false);
+    w.setFadeDirection(FadeDirection::Out);
+    w.fadeTimer().setEnabled(true);
+}
+
+void ConfigPanel::cancel() {
+    MainWindow& w = window_;
+    w.setup().endUnderConfiguration();
+    w.banner().setDayCheckRunning(true);
+    w.setNextPanel(NextPanel::None);
+    w.setSetupRequested(false);
+    w.setFadeDirection(FadeDirection::Out);
+    w.fadeTimer().setEnabled(true);
+}
+
+} // namespace ondulis

@@ -1,0 +1,307 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#ifdef ONDULIS_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include "app/about_panel.h"
+#include "app/config_panel.h"
+#include "app/platform.h"
+#include "app/settings_store.h"
+#include "app/setup_panel.h"
+#include "app/startup_banner.h"
+#include "app/today_panel.h"
+#include "app/toolkit/colors.h"
+#include "app/tray_icons.h"
+#include "chart/chart_panel.h"
+#include "chart/date_chooser.h"
+#include "model/clock.h"
+#include "resources/pictures.h"
+#include "settings/settings_file.h"
+#include "statistics/statistics_panel.h"
+
+namespace ondulis {
+
+namespace {
+
+void flushDisplay() {
+#ifdef ONDULIS_HAVE_XCB
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
+#endif
+}
+
+QString& programFolderOverride() {
+    static QString folder;
+    return folder;
+}
+
+QString& applicationTitleText() {
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+QString resolvePictureFolder(const QString& programFolder, const QString& configuredFolder) {
+    const QString candidates[] = {
+        programFolder + QStringLiteral("/icobio/"),
+        programFolder + QStringLiteral("/../share/ondulis/icobio/"),
+        configuredFolder + QStringLiteral("/"),
+    };
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isDir()) return QDir::cleanPath(c) + QLatin1Char('/');
+    return QStringLiteral(":/icobio/");
+}
+
+void setProgramFolderOverride(const QString& folder) {
+    programFolderOverride() = folder;
+}
+
+// Kept apart from Qt's application display name on purpose: Qt appends that name to every window
+// title that does not end with it, so the window's own caption would read the title twice.
+void setApplicationTitle(const QString& title) {
+    applicationTitleText() = title;
+}
+
+QString applicationTitle() {
+    return applicationTitleText();
+}
+
+QString wordSize() {
+    return sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
+}
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+    installFontSubstitutes();
+    setObjectName(QStringLiteral("ondulism"));
+    setWindowTitle(QStringLiteral("Ondulis by TAVRO"));
+    setGeometry(49, 22, 1012, 536);
+    setOwnLook(this);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colors::WindowGreen);
+    setPalette(p);
+    setAutoFillBackground(true);
+    if (hasWindowOpacity(QGuiApplication::platformName())) setWindowOpacity(0.0);
+
+    const QString folder = programFolderOverride().isEmpty()
+                               ? QCoreApplication::applicationDirPath()
+                               : programFolderOverride();
+    state_.programFolder = folder.endsWith('/') ? folder : folder + '/';
+
+    // Creation order is stacking order.
+    fadeTimer_ = new Timer(this, QStringLiteral("alpha"), 30);
+    connect(fadeTimer_, &Timer::timeout, this, &MainWindow::fadeStep);
+    // Never shown: their clicks run the show routines of the configuration, today's power and
+    // the birthday setup from code.
+    auto* showConfig = new Button(this, QStringLiteral("Button1"));
+    auto* showToday = new Button(this, QStringLiteral("Button11"));
+    auto* showSetup = new Button(this, QStringLiteral("Button12"));
+    parts_.banner = new StartupBanner(*this);
+    parts_.tray = new TrayIcons(*this);
+    parts_.today = new TodayPanel(*this);
+    parts_.chart = new ChartPanel(*this);
+    parts_.dateChooser = new DateChooser(*this);
+    parts_.statistics = new StatisticsPanel(*this);
+    parts_.setup = new SetupPanel(*this);
+    parts_.config = new ConfigPanel(*this);
+    parts_.about = new AboutPanel(*this);
+    parts_.settings = std::make_unique<SettingsStore>(*this);
+    connect(showConfig, &QPushButton::clicked, parts_.config, &ConfigPanel::showPanel);
+    connect(showToday, &QPushButton::clicked, parts_.today, &TodayPanel::showPanel);
+    connect(showSetup, &QPushButton::clicked, parts_.setup, &SetupPanel::showPanel);
+    giveOwnStyle(this);
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::startUp() {
+    state_.canvasTextStyle = TextStyle{};
+    parts_.chart->setColor(colors::Black);
+    setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + wordSize());
+    // The program folder was taken from the application (or the test's folder) above.
+    state_.settingsFile = QString::fromStdString(settingsPath(state_.programFolder.toStdString()));
+    // A save killed before its rename left its temporary file; only one instance runs here.
+    removeLeftoverTemporaries(state_.settingsFile.toStdString());
+    state_.pictureFolder =
+        resolvePictureFolder(state_.programFolder, QStringLiteral(ONDULIS_DATA_DIR "/icobio"));
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
+    parts_.about->prepareAtStart();
+    parts_.statistics->colourOptions();
+    parts_.config->layOutForStart();
+    // Frames are plain rectangles already (Shape draws nothing else).
+    state_.gridTextOverGround = true;
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colors::Red);
+        setPalette(p);
+    }
+    parts_.statistics->invalidate();
+    for (Image* img : findChildren<Image*>())
+        if (img->objectName().startsWith(QStringLiteral("ibutton")))
+            img->setPicture(buttonStrip(), true);
+    resize(232, 40);
+    parts_.setup->showDefaultBirthdays();
+    centre();
+    state_.chartDay = now();
+    const Ymd today = decodeDate(state_.chartDay);
+    parts_.dateChooser->setStartDay(QDate(today.year, today.month, today.day));
+    parts_.banner->show();
+}
+
+void MainWindow::setAlphaBlendValue(int value) {
+    alphaBlend_ = std::clamp(value, 0, 255);
+    // Where the platform refuses opacity the fade still runs its course, but the window shows
+    // fully from the moment it is shown.
+    if (!hasWindowOpacity(QGuiApplication::platformName())) return;
+    setWindowOpacity(alphaBlend_ / 255.0);
+    // Without a repaint and a flush the new opacity waits in the output buffer for some other
+    // event: under a compositor the window would stay faint until the mouse moves. The flush
+    // runs no events, so no other handler can step in here.
+    if (isVisible()) {
+        repaint();
+        flushDisplay();
+    }
+}
+
+void MainWindow::fadeStep() {
+    // Off first, so that a step never runs inside another one's event pass.
+    fadeTimer_->setEnabled(false);
+    processEvents();
+    // The direction is read after the event pass: a close pressed meanwhile counts at once.
+    if (fadeDirection_ == FadeDirection::In) {
+        if (alphaBlendValue() + 15 < 255) {
+            setAlphaBlendValue(alphaBlendValue() + 15);
+            fadeTimer_->setEnabled(true);
+        } else {
+            setAlphaBlendValue(255);
+        }
+        return;
+    }
+    if (alphaBlendValue() - 15 > 0) {
+        setAlphaBlendValue(alphaBlendValue() - 15);
+        fadeTimer_->setEnabled(true);
+        return;
+    }
+    finishFadeOut();
+}
+
+void MainWindow::finishFadeOut() {
+    setAlphaBlendValue(0);
+    parts_.banner->hide();
+    parts_.chart->stopAnimation();
+    // The birthday setup is left alone: the show routines hide it when they need to.
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{parts_.today, parts_.statistics, parts_.chart,
+                                         parts_.about, parts_.config, parts_.dateChooser})
+        p->hide();
+    processEvents();
+    if (holdsSharedPicture()) {
+        releaseSharedPicture();
+        pause(10);
+    }
+    if (setupRequested_) {
+        // The next panel stays: it names the panel to come back to after the setup.
+        setupRequested_ = false;
+        processEvents();
+        guarded([this] { parts_.setup->showPanel(); });
+        return;
+    }
+    switch (nextPanel_) {
+    case NextPanel::None:
+        parts_.statistics->disarmBackground();
+        parts_.about->disarmBackground();
+        hide();
+        break;
+    case NextPanel::Today:
+        // It stays, so a setup opened from this panel comes back here again.
+        guarded([this] { parts_.today->showPanel(); });
+        break;
+    case NextPanel::Statistics:
+        nextPanel_ = NextPanel::None;
+        fadeDirection_ = FadeDirection::In;
+        processEvents();
+        guarded([this] { parts_.statistics->showPanel(); });
+        break;
+    case NextPanel::Chart:
+        nextPanel_ = NextPanel::None;
+        fadeDirection_ = FadeDirection::In;
+        processEvents();
+        guarded([this] { parts_.chart->showPanel(); });
+        processEvents();
+        parts_.chart->raise();
+        break;
+    }
+}
+
+void MainWindow::fadeOutAndHide() {
+    fadeDirection_ = FadeDirection::Out;
+    nextPanel_ = NextPanel::None;
+    fadeTimer_->setEnabled(true);
+}
+
+void MainWindow::makeSharedPicture(int width, int height) {
+    // At the screen's device pixel ratio: the panels draw in logical pixels, the picture holds
+    // device pixels, so nothing is scaled up on the way to the screen.
+    const qreal ratio = devicePixelRatioF();
+    QImage fresh;
+    // A new picture on the old one's memory when the size is the same (every animation tick): a
+    // scaled screen's picture is megabytes, which a fresh allocation would map and fault in anew.
+    if (sharedPicture_ && sharedPicture_->devicePixelRatio() == ratio &&
+        sharedPicture_->size() == QSize(toDevice(width, ratio), toDevice(height, ratio)))
+        fresh = std::move(*sharedPicture_);
+    else
+        fresh = canvasImage(width, height, ratio, QImage::Format_RGB32);
+    sharedPicture_ = std::make_unique<QImage>(std::move(fresh));
+    sharedPicture_->fill(Qt::black);
+}
+
+void MainWindow::warn(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Yes);
+    box.setObjectName(QStringLiteral("warning"));
+    box.exec();
+}
+
+void MainWindow::reportError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("error"));
+    box.exec();
+}
+
+void MainWindow::processEvents() {
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::pause(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+QScreen* MainWindow::centringScreen() const {
+    // The screen the user is looking at: where the pointer is, else where the tray icon is.
+    if (QScreen* s = QGuiApplication::screenAt(QCursor::pos())) return s;
+    if (QSystemTrayIcon* icon = parts_.tray->icon(0); icon && icon->isVisible())
+        if (const QRect where = icon->geometry(); where.isValid())
+            if (QScreen* s = QGuiApplication::screenAt(where.center())) return s;
+    return screen() ? screen() : QGuiApplication::primaryScreen();
+}
+
+void MainWindow::centre() {
+    const QScreen* s = centringScreen();
+    const QRect area = s ? s->geometry() : QRect(0, 0, 1024, 768);
+    // Integer division truncating toward zero, as C++ does, within that screen.
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+bool MainWindow::menuBlocked() const {
+    return parts_.tray->animating() || parts_.statistics->computing();
+}
+
+} // namespace ondulis

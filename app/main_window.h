@@ -1,0 +1,140 @@
+#pragma once
+// The one window: a borderless, fading form that shows one panel at a time. It owns the panels
+// and keeps only what they share: the fade and what comes after a fade-out, the off-screen
+// picture the panels paint their ground into, centring, message boxes and the menu guard.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "app/shared_state.h"
+#include "app/toolkit/widgets.h"
+
+namespace ondulis {
+
+class StartupBanner;
+class TrayIcons;
+class TodayPanel;
+class ChartPanel;
+class DateChooser;
+class StatisticsPanel;
+class SetupPanel;
+class ConfigPanel;
+class AboutPanel;
+class SettingsStore;
+
+// What the end of a fade-out opens.
+enum class NextPanel { None, Statistics, Chart, Today };
+enum class FadeDirection { In, Out };
+
+// Where the tray pictures are: icobio/ beside the program, ../share/ondulis/icobio relative to
+// it, the data folder the program was built for, else the copy built into the program.
+QString resolvePictureFolder(const QString& programFolder, const QString& configuredFolder);
+
+// Tests point the program folder elsewhere before a window is created.
+void setProgramFolderOverride(const QString& folder);
+// The application's title; message boxes carry it.
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+// " 64 bits" or " 32 bits", the build's word size, which the titles state.
+QString wordSize();
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SharedState& state() { return state_; }
+    StartupBanner& banner() { return *parts_.banner; }
+    TrayIcons& tray() { return *parts_.tray; }
+    TodayPanel& today() { return *parts_.today; }
+    ChartPanel& chart() { return *parts_.chart; }
+    DateChooser& dateChooser() { return *parts_.dateChooser; }
+    StatisticsPanel& statistics() { return *parts_.statistics; }
+    SetupPanel& setup() { return *parts_.setup; }
+    ConfigPanel& config() { return *parts_.config; }
+    AboutPanel& about() { return *parts_.about; }
+    SettingsStore& settings() { return *parts_.settings; }
+
+    // ---- the fade ----
+    int alphaBlendValue() const { return alphaBlend_; }
+    // Applies the value and pushes it to the display at once.
+    void setAlphaBlendValue(int value);
+    FadeDirection fadeDirection() const { return fadeDirection_; }
+    void setFadeDirection(FadeDirection direction) { fadeDirection_ = direction; }
+    Timer& fadeTimer() { return *fadeTimer_; }
+    // One step of 15 towards the direction's end; at the end of a fade-out, finishFadeOut().
+    void fadeStep();
+    // Hides every panel, lets the shared picture go and opens what comes next.
+    void finishFadeOut();
+    NextPanel nextPanel() const { return nextPanel_; }
+    void setNextPanel(NextPanel next) { nextPanel_ = next; }
+    // The end of the next fade-out opens the birthday setup first; the next panel waits for
+    // the setup to close.
+    bool setupRequested() const { return setupRequested_; }
+    void setSetupRequested(bool requested) { setupRequested_ = requested; }
+    // Fades out and hides the window (the OK of today's power and of the about panel).
+    void fadeOutAndHide();
+
+    // ---- the picture the panel being shown paints its ground into ----
+    QImage* sharedPicture() { return sharedPicture_.get(); }
+    bool holdsSharedPicture() const { return sharedPicture_ != nullptr; }
+    // A new black picture of the given logical size at the window's device pixel ratio.
+    void makeSharedPicture(int width, int height);
+    void releaseSharedPicture() { sharedPicture_.reset(); }
+
+    // ---- services of every panel ----
+    // Shows a warning with the single button Yes.
+    void warn(const QString& text);
+    // Shows an error's text and carries on (exceptions stop at the handler boundary).
+    void reportError(const QString& text);
+    void processEvents();
+    void pause(int milliseconds);
+    // Centres the window on the screen the user is at (see centringScreen).
+    void centre();
+    QScreen* centringScreen() const;
+    // The icon animation of the birthday setup runs or the statistics are being computed: the
+    // menu items that open panels do nothing.
+    bool menuBlocked() const;
+    // Runs a handler body; an exception becomes an error box and the program carries on.
+    template <typename F> void guarded(F&& body);
+
+    // Set by main: start again in place (a StatusNotifier tray that came late).
+    std::function<void()> restartProgram;
+
+private:
+    void startUp();
+
+    SharedState state_;
+    int alphaBlend_ = 0;
+    FadeDirection fadeDirection_ = FadeDirection::In;
+    NextPanel nextPanel_ = NextPanel::None;
+    bool setupRequested_ = false;
+    std::unique_ptr<QImage> sharedPicture_;
+    Timer* fadeTimer_ = nullptr;
+    // The panels and the rest the window owns (the widgets and objects as its children).
+    struct Parts {
+        StartupBanner* banner = nullptr;
+        TrayIcons* tray = nullptr;
+        TodayPanel* today = nullptr;
+        ChartPanel* chart = nullptr;
+        DateChooser* dateChooser = nullptr;
+        StatisticsPanel* statistics = nullptr;
+        SetupPanel* setup = nullptr;
+        ConfigPanel* config = nullptr;
+        AboutPanel* about = nullptr;
+        std::unique_ptr<SettingsStore> settings;
+    } parts_;
+};
+
+template <typename F> void MainWindow::guarded(F&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        reportError(QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace ondulis

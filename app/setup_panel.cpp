@@ -1,0 +1,291 @@
+// The birthday setup.
+#include "app/setup_panel.h"
+
+#include "app/about_panel.h"
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "app/startup_banner.h"
+#include "app/today_panel.h"
+#include "app/toolkit/colors.h"
+#include "app/tray_icons.h"
+#include "chart/chart_panel.h"
+#include "model/clock.h"
+#include "statistics/statistics_panel.h"
+
+namespace ondulis {
+
+namespace {
+
+Label* smallCaption(QWidget* parent, const QString& name, const QRect& r, const QString& text) {
+    auto* l = new Label(parent, name, r, text);
+    l->setCentred(true, false);
+    l->setFont(pixelFont(QStringLiteral("Sans"), 11));
+    return l;
+}
+
+// Year, month and day edits with their captions and the two "/" labels.
+DateEdits dateTriple(QWidget* box, const QString& prefix, const char* yearName,
+                     const char* monthName, const char* dayName) {
+    const QFont f = pixelFont(QStringLiteral("Sans"), 20);
+    DateEdits edits;
+    edits.year =
+        new Edit(box, QString::fromUtf8(yearName), QRect(6, 26, 62, 32), QStringLiteral("0000"), f);
+    edits.month =
+        new Edit(box, QString::fromUtf8(monthName), QRect(79, 26, 36, 32), QStringLiteral("00"), f);
+    edits.day =
+        new Edit(box, QString::fromUtf8(dayName), QRect(130, 26, 36, 32), QStringLiteral("00"), f);
+    auto* c1 = new Label(box, prefix + QStringLiteral("Year"), QRect(6, 12, 62, 14),
+                         QStringLiteral("year"));
+    auto* c2 = new Label(box, prefix + QStringLiteral("Month"), QRect(67, 12, 60, 14),
+                         QStringLiteral("month"));
+    auto* c3 = new Label(box, prefix + QStringLiteral("Day"), QRect(128, 12, 40, 14),
+                         QStringLiteral("day"));
+    for (Label* c : {c1, c2, c3}) {
+        c->setFont(pixelFont(QStringLiteral("Sans"), 11));
+        c->setCentred(true, false);
+    }
+    new Label(box, prefix + QStringLiteral("Slash1"), QRect(70, 34, 8, 20), QStringLiteral("/"));
+    new Label(box, prefix + QStringLiteral("Slash2"), QRect(120, 34, 8, 20), QStringLiteral("/"));
+    return edits;
+}
+
+void showText(QLineEdit* edit, const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    // An unchanged field is left alone: a change tells the statistics to compute again.
+    if (edit->text() != value) edit->setText(value);
+}
+
+} // namespace
+
+DateFields DateEdits::fields() const {
+    return {year->text().toStdString(), month->text().toStdString(), day->text().toStdString()};
+}
+
+void DateEdits::show(const DateFields& date) {
+    showText(year, date.year);
+    showText(month, date.month);
+    showText(day, date.day);
+}
+
+SetupPanel::SetupPanel(MainWindow& window)
+    : Panel(&window, QStringLiteral("Panel12"), QRect(450, 158, 238, 314),
+            QColor(0x74, 0x8D, 0x4E)),
+      window_(window) {
+    hide();
+    title_ = new Label(this, QStringLiteral("Label31"), QRect(0, 4, 238, 38),
+                       QStringLiteral("Birthday Setup"));
+    title_->setCentred(true, false);
+    title_->setFont(pixelFont(QStringLiteral("Sans"), 21));
+    title_->setTextColor(colors::Cream);
+
+    const QColor pale(0xB1, 0xDA, 0xB1);
+    name1Box_ = new Panel(this, QStringLiteral("Panel3"), QRect(32, 32, 174, 45), pale);
+    name1Box_->setLoweredBevel(true);
+    name1Caption_ = smallCaption(name1Box_, QStringLiteral("Label9"), QRect(2, 0, 168, 18),
+                                 QStringLiteral("your name"));
+    name1Edit_ = new Edit(name1Box_, QStringLiteral("Edit1"), QRect(4, 14, 164, 27),
+                          QStringLiteral("Your Name"), pixelFont(QStringLiteral("Arial"), 16));
+    name1Edit_->setAlignment(Qt::AlignHCenter);
+    birthday1Box_ = new Panel(this, QStringLiteral("Panel1"), QRect(32, 77, 174, 62), pale);
+    birthday1Box_->setLoweredBevel(true);
+    birthday1Caption_ = smallCaption(birthday1Box_, QStringLiteral("Label18"), QRect(2, 0, 168, 18),
+                                     QStringLiteral("your birthday"));
+    birthday1_ =
+        dateTriple(birthday1Box_, QStringLiteral("Panel1"), "maskEdit3", "maskEdit2", "maskEdit1");
+    compareBox_ = new QCheckBox(QStringLiteral("Compare with :"), this);
+    compareBox_->setObjectName(QStringLiteral("CheckBox1"));
+    compareBox_->setGeometry(56, 141, 163, 24);
+    compareBox_->setFont(pixelFont(QStringLiteral("Arial"), 16));
+    {
+        QPalette p = compareBox_->palette();
+        p.setColor(QPalette::WindowText, colors::White);
+        p.setColor(QPalette::Window, QColor(0x74, 0x8D, 0x4E));
+        compareBox_->setPalette(p);
+    }
+    name2Box_ = new Panel(this, QStringLiteral("Panel6"), QRect(32, 165, 174, 45),
+                          QColor(0x55, 0xA6, 0x55));
+    name2Box_->setLoweredBevel(true);
+    name2Box_->setEnabled(false);
+    name2Caption_ = smallCaption(name2Box_, QStringLiteral("Label12"), QRect(4, 0, 168, 18),
+                                 QStringLiteral("name to compare"));
+    name2Edit_ = new Edit(name2Box_, QStringLiteral("Edit2"), QRect(4, 14, 164, 27),
+                          QStringLiteral("Other Name"), pixelFont(QStringLiteral("Arial"), 16));
+    name2Edit_->setAlignment(Qt::AlignHCenter);
+    name2Edit_->setEnabled(false);
+    birthday2Box_ = new Panel(this, QStringLiteral("Panel7"), QRect(32, 210, 174, 62),
+                              QColor(0x5C, 0xB6, 0x5C));
+    birthday2Box_->setLoweredBevel(true);
+    birthday2Box_->setEnabled(false);
+    birthday2Caption_ = smallCaption(birthday2Box_, QStringLiteral("Label19"), QRect(2, 0, 168, 18),
+                                     QStringLiteral("birthday to compare"));
+    birthday2_ =
+        dateTriple(birthday2Box_, QStringLiteral("Panel7"), "maskEdit4", "maskEdit5", "maskEdit6");
+    for (QWidget* w : {birthday2_.year, birthday2_.month, birthday2_.day})
+        w->setEnabled(false);
+    okButton_ = makePanelButton(this, 1, QRect(50, 276, 60, 25), QStringLiteral("OK"),
+                                QStringLiteral("OK for that date..."));
+    cancelButton_ =
+        makePanelButton(this, 18, QRect(130, 276, 60, 25), QStringLiteral("Cancel"), QString());
+    hideContents(true);
+    frame_ = new ondulis::Shape(this, QStringLiteral("Shape4"));
+    connect(okButton_.label, &Label::clicked, this, &SetupPanel::confirm);
+    connect(cancelButton_.label, &Label::clicked, this, &SetupPanel::cancel);
+    connect(compareBox_, &QCheckBox::toggled, this, &SetupPanel::enablePerson2);
+    for (Edit* e : {birthday1_.year, birthday1_.month, birthday1_.day})
+        connect(e, &QLineEdit::textChanged, this, [this] { window_.statistics().invalidate(); });
+}
+
+QString SetupPanel::name1() const {
+    return name1Edit_->text();
+}
+
+QString SetupPanel::name2() const {
+    return name2Edit_->text();
+}
+
+void SetupPanel::setName1(const QString& name) {
+    name1Edit_->setText(name);
+}
+
+void SetupPanel::setName2(const QString& name) {
+    name2Edit_->setText(name);
+}
+
+void SetupPanel::showDefaultBirthdays() {
+    birthday1_.year->setText(QStringLiteral("1900"));
+    birthday2_.year->setText(QStringLiteral("1900"));
+    birthday1_.month->setText(QStringLiteral("12"));
+    birthday2_.month->setText(QStringLiteral("12"));
+    birthday1_.day->setText(QStringLiteral("31"));
+    birthday2_.day->setText(QStringLiteral("31"));
+}
+
+void SetupPanel::hideContents(bool person2) {
+    for (QWidget* w : std::initializer_list<QWidget*>{name1Box_, birthday1Box_, okButton_.panel,
+                                                      cancelButton_.panel})
+        w->hide();
+    if (!person2) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{name2Box_, birthday2Box_, compareBox_})
+        w->hide();
+}
+
+void SetupPanel::openFromMenu() {
+    MainWindow& w = window_;
+    if (w.menuBlocked()) return;
+    w.setNextPanel(NextPanel::None);
+    if (w.isVisible()) {
+        w.setSetupRequested(true);
+        w.setNextPanel(NextPanel::None);
+        w.setFadeDirection(FadeDirection::Out);
+        w.processEvents();
+        w.setWindowState(Qt::WindowNoState);
+        w.fadeTimer().setEnabled(true);
+        return;
+    }
+    showPanel();
+}
+
+void SetupPanel::showPanel() {
+    MainWindow& w = window_;
+    w.banner().setDayCheckRunning(false); // no day check while the setup is open
+    w.chart().endAnimation();
+    w.setAlphaBlendValue(0);
+    w.today().hide();
+    w.about().hide();
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{birthday1Box_, name1Box_, name2Box_, birthday2Box_,
+                                         compareBox_, okButton_.panel, cancelButton_.panel})
+        c->show();
+    resize(238, 314);
+    w.resize(width(), height());
+    move(0, 0);
+    show();
+    w.centre();
+    w.state().powersDay = now();
+    if (!w.chart().isHidden()) {
+        w.chart().hide();
+        w.setNextPanel(NextPanel::Chart);
+    }
+    w.setAlphaBlendValue(0);
+    w.setFadeDirection(FadeDirection::In);
+    frame_->place(1, 1, w.width() - 2, w.height() - 2);
+    w.processEvents();
+    w.show();
+    w.fadeTimer().setEnabled(true);
+    // The icons animate, and the animation keeps the guarded menu items quiet.
+    w.tray().startAnimation();
+}
+
+void SetupPanel::openThenReturnTo(NextPanel next) {
+    MainWindow& w = window_;
+    if (next == NextPanel::Chart) {
+        w.chart().stopAnimation();
+        w.processEvents();
+    }
+    w.setNextPanel(next);
+    w.setSetupRequested(true);
+    w.setFadeDirection(FadeDirection::Out);
+    w.processEvents();
+    w.fadeTimer().setEnabled(true);
+}
+
+void SetupPanel::enablePerson2() {
+    const bool on = compareBox_->isChecked();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{name2Box_, birthday2Box_, name2Edit_, birthday2_.year,
+                                         birthday2_.month, birthday2_.day})
+        w->setEnabled(on);
+}
+
+// The configuration can replace an open birthday setup; closing it ends that setup as the
+// setup's Cancel would, so the menu does not stay locked by the animation.
+void SetupPanel::endUnderConfiguration() {
+    MainWindow& w = window_;
+    if (!w.tray().animating()) return;
+    w.tray().stopAnimation();
+    w.today().computePowers();
+    w.processEvents();
+    w.banner().setDayCheckRunning(true);
+}
+
+void SetupPanel::confirm() {
+    MainWindow& w = window_;
+    w.statistics().choosePerson1();
+    const bool compare = comparing();
+    const DateCheck check = validateBirthdays(birthday1(), compare, birthday2());
+    if (check != DateCheck::Accept) {
+        const std::string_view text = messageText(check);
+        w.warn(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return;
+    }
+    // A day the month lacks passes the range check. The computation's own warning is shown,
+    // but the setup stays open instead of closing with the icons still animating.
+    if (!isCalendarDate(birthday1()) || (compare && !isCalendarDate(birthday2()))) {
+        w.warn(QString::fromUtf8(kDateFormatWarning.data(),
+                                 static_cast<qsizetype>(kDateFormatWarning.size())));
+        return;
+    }
+    // Checked above: the computation cannot fail.
+    w.today().computePowers();
+    if (!w.settings().save()) {
+        // The panel stays open, and so does the setup: the animation keeps the menu guarded.
+        w.tray().startAnimation();
+        return;
+    }
+    w.today().showHeading();
+    w.banner().setDayCheckRunning(true);
+    w.setFadeDirection(FadeDirection::Out);
+    w.fadeTimer().setEnabled(true);
+}
+
+void SetupPanel::cancel() {
+    MainWindow& w = window_;
+    w.tray().stopAnimation();
+    w.today().computePowers();
+    w.processEvents();
+    w.banner().setDayCheckRunning(true);
+    w.setFadeDirection(FadeDirection::Out);
+    w.fadeTimer().setEnabled(true);
+}
+
+} // namespace ondulis

@@ -1,0 +1,80 @@
+#pragma once
+// The birthday setup: the user's name and birthday, and a second person to compare with.
+#include <QCheckBox>
+
+#include "app/toolkit/widgets.h"
+#include "model/validation.h"
+
+namespace ondulis {
+
+class MainWindow;
+enum class NextPanel;
+
+// The three fields of a birthday.
+struct DateEdits {
+    Edit* year = nullptr;
+    Edit* month = nullptr;
+    Edit* day = nullptr;
+    DateFields fields() const;
+    void show(const DateFields& date);
+};
+
+class SetupPanel : public Panel {
+    Q_OBJECT
+public:
+    explicit SetupPanel(MainWindow& window);
+
+    // The settings live in these fields between a load and a save.
+    DateFields birthday1() const { return birthday1_.fields(); }
+    DateFields birthday2() const { return birthday2_.fields(); }
+    void setBirthday1(const DateFields& date) { birthday1_.show(date); }
+    void setBirthday2(const DateFields& date) { birthday2_.show(date); }
+    QString name1() const;
+    QString name2() const;
+    void setName1(const QString& name);
+    void setName2(const QString& name);
+    // Person 2 counts only while this is checked.
+    bool comparing() const { return compareBox_->isChecked(); }
+    void setComparing(bool on) { compareBox_->setChecked(on); }
+    // What a first start shows: 1900/12/31 for both.
+    void showDefaultBirthdays();
+
+    // "Setup birthdays" from the menu: over a shown panel, after a fade-out.
+    void openFromMenu();
+    // Lays the panel out, fades it in and starts the icon animation.
+    void showPanel();
+    // A panel's "Setup" button: the setup opens after the fade-out, then the given panel again.
+    void openThenReturnTo(NextPanel next);
+    // The other panels' show routines hide the setup's contents too: person 1's boxes and the
+    // buttons, and with person2 the comparison switch and person 2's boxes as well.
+    void hideContents(bool person2);
+    // The configuration replaced an open setup: it ends as the setup's Cancel would.
+    void endUnderConfiguration();
+    // Person 2's fields can be typed in only while comparing.
+    void enablePerson2();
+
+private:
+    void confirm();
+    void cancel();
+
+    MainWindow& window_;
+    Label* title_ = nullptr;
+    Panel* name1Box_ = nullptr;
+    Label* name1Caption_ = nullptr;
+    Edit* name1Edit_ = nullptr;
+    Panel* birthday1Box_ = nullptr;
+    Label* birthday1Caption_ = nullptr;
+    DateEdits birthday1_;
+    QCheckBox* compareBox_ = nullptr;
+    Panel* name2Box_ = nullptr;
+    Label* name2Caption_ = nullptr;
+    Edit* name2Edit_ = nullptr;
+    Panel* birthday2Box_ = nullptr;
+    Label* birthday2Caption_ = nullptr;
+    DateEdits birthday2_;
+    PanelButton okButton_;
+    PanelButton cancelButton_;
+    ondulis::Shape* frame_ = nullptr;
+};
+
+} // namespace ondulis

@@ -1,0 +1,29 @@
+#pragma once
+// What several panels share: where the program's files are, today's powers and the chart's day.
+// The window owns the one instance; every panel reaches it through the window.
+#include <QString>
+
+#include "app/toolkit/paint.h"
+#include "model/cycles.h"
+#include "model/datetime.h"
+
+namespace ondulis {
+
+struct SharedState {
+    QString programFolder; // with a trailing separator
+    QString settingsFile;  // where ondulis.ini is read and written
+    QString pictureFolder; // icobio/, with a trailing separator
+    // The day the powers were last computed for; the day check compares today with it.
+    DateTime powersDay = 0;
+    // The centre day of the chart: the start-up moment at first, then wherever the chart's
+    // buttons, its date chooser or a double click on a statistics date move it.
+    DateTime chartDay = 0;
+    // Today's powers in cycle order, written only by the computation of today's powers.
+    Powers person1Powers;
+    Powers person2Powers;
+    TextStyle canvasTextStyle; // how the chart and the result grids draw their texts
+    // Result grids draw each cell's text again over the ground their cell painter laid.
+    bool gridTextOverGround = false;
+};
+
+} // namespace ondulis

@@ -1,0 +1,36 @@
+#pragma once
+// The small banner of start-up ("Loading Ondulis...", then "Ondulis runs..."), the settings load
+// two seconds later, and the check once a minute whether the day has changed.
+#include <QObject>
+
+#include "app/toolkit/widgets.h"
+
+namespace ondulis {
+
+class MainWindow;
+
+class StartupBanner : public QObject {
+    Q_OBJECT
+public:
+    explicit StartupBanner(MainWindow& window);
+    // Sizes the window to the banner, centres it and fades it in; the load follows 2 s later.
+    void show();
+    void hide();
+    // Until the settings have been loaded.
+    bool loading() const { return loadTimer_ != nullptr; }
+    // The check runs except while the birthday setup is open.
+    void setDayCheckRunning(bool running) { dayCheckTimer_->setEnabled(running); }
+    bool dayCheckRunning() const { return dayCheckTimer_->enabled(); }
+
+private:
+    void finishLoading();
+    void checkDayChange();
+
+    MainWindow& window_;
+    Label* caption_ = nullptr;
+    Shape* frame_ = nullptr;
+    Timer* loadTimer_ = nullptr;     // once, 2 s after creation
+    Timer* dayCheckTimer_ = nullptr; // every minute
+};
+
+} // namespace ondulis

@@ -1,0 +1,40 @@
+#pragma once
+// Today's power: four bars with their percentages, for one person or two side by side; and the
+// computation of today's powers that the bars, the tray and its hints show.
+#include <array>
+
+#include "app/toolkit/widgets.h"
+
+namespace ondulis {
+
+class MainWindow;
+
+class TodayPanel : public Panel {
+    Q_OBJECT
+public:
+    explicit TodayPanel(MainWindow& window);
+
+    // Computes today's powers from the birthdays, writes the heading and updates the tray. A
+    // birthday that is no date ends it with the date-format warning: powersComputed() is false.
+    void computePowers();
+    bool powersComputed() const { return powersComputed_; }
+    void showHeading() { heading_->show(); }
+    // Lays the panel out, paints the bars and fades the window in.
+    void showPanel();
+
+private:
+    MainWindow& window_;
+    PaintBox* background_ = nullptr;
+    Label* heading_ = nullptr;
+    std::array<Label*, 4> cycleNames_{};
+    std::array<Label*, 4> person1Values_{};
+    std::array<Label*, 4> person2Values_{};
+    ondulis::Shape* frame_ = nullptr;
+    PanelButton graphicButton_;
+    PanelButton statisticsButton_;
+    PanelButton setupButton_;
+    PanelButton okButton_;
+    bool powersComputed_ = false;
+};
+
+} // namespace ondulis

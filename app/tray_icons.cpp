@@ -1,0 +1,173 @@
+// The tray icons, their hints, the one-icon mode, the icon animation and the popup menu.
+#include "app/tray_icons.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QImageReader>
+#include <QMenu>
+
+#include "app/about_panel.h"
+#include "app/config_panel.h"
+#include "app/main_window.h"
+#include "app/platform.h"
+#include "app/setup_panel.h"
+#include "app/today_panel.h"
+#include "app/toolkit/names.h"
+#include "app/tray_presence.h"
+#include "chart/chart_panel.h"
+#include "model/cycles.h"
+#include "resources/pictures.h"
+#include "statistics/statistics_panel.h"
+
+namespace ondulis {
+
+namespace {
+
+// Every size the ICO file holds, so the tray picks a sharp one; a null icon and the reason when
+// the file cannot be read.
+QIcon iconFromFile(const QString& path, QString* reason) {
+    QImageReader reader(path);
+    QIcon icon;
+    do {
+        const QImage image = reader.read();
+        if (image.isNull()) break;
+        icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    if (icon.isNull()) *reason = reader.errorString();
+    return icon;
+}
+
+QIcon heartIcon() {
+    return QIcon(QPixmap::fromImage(pictures::heartPicture(22)));
+}
+
+struct TrayText {
+    const char* greeting;
+    const char* ending;
+};
+constexpr TrayText kTrayTexts[4] = {
+    {"Hello ", " % of your emotional power"},
+    {"Hep ", " % of your intellectual power"},
+    {"Ola ", " % of your physical power"},
+    {"Ok ", " % of your intuitive power"},
+};
+
+} // namespace
+
+TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
+    menu_ = new QMenu(&window);
+    menu_->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char* name, const char* caption, auto&& open) {
+        QAction* a = menu_->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        connect(a, &QAction::triggered, this, open);
+        return a;
+    };
+    MainWindow* w = &window;
+    item("MenuItem3", "Today's power", [w] { w->today().showPanel(); });
+    item("MenuItem1", "Graphic", [w] { w->chart().showFromMenu(); });
+    item("MenuItem7", "Statistic", [w] { w->statistics().showPanel(); });
+    item("MenuItem5", "Setup birthdays", [w] { w->setup().openFromMenu(); });
+    item("MenuItem8", "Config", [w] { w->config().openFromMenu(); });
+    item("MenuItem4", "About", [w] { w->about().showPanel(); });
+    item("MenuItem2", "Quit", [] { QCoreApplication::quit(); });
+
+    presence_ = new TrayPresence(window); // before the icons: see there
+    for (int i = 0; i < 4; ++i) {
+        auto* icon = new QSystemTrayIcon(&window);
+        icon->setObjectName(QStringLiteral("TrayIcon%1").arg(i + 1));
+        icon->setContextMenu(menu_);
+        // Until the settings load gives it a level, an icon shows the program's heart.
+        icon->setIcon(heartIcon());
+        // A left click opens the same menu. Where the program cannot place a menu of its own,
+        // the tray host's menu is the only one.
+        connect(icon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason r) {
+                    if (r != QSystemTrayIcon::Trigger) return;
+                    if (placesPopups(QGuiApplication::platformName())) menu_->popup(QCursor::pos());
+                });
+        icons_[static_cast<std::size_t>(i)] = icon;
+    }
+    animationTimer_ = new Timer(&window, QStringLiteral("Timer2"), 100);
+    connect(animationTimer_, &Timer::timeout, this, &TrayIcons::animationStep);
+}
+
+QIcon TrayIcons::picture(const QString& stem) {
+    const QString path = window_.state().pictureFolder + stem + QStringLiteral(".ico");
+    QString reason;
+    const QIcon icon = iconFromFile(path, &reason);
+    if (!icon.isNull()) return icon;
+    // Once per run: the animation would otherwise ask ten times a second.
+    if (!pictureErrorReported_) {
+        pictureErrorReported_ = true;
+        window_.reportError(QStringLiteral("Cannot load the picture %1: %2. The tray icon shows a "
+                                           "heart instead.")
+                                .arg(QDir::toNativeSeparators(path), reason));
+    }
+    return heartIcon();
+}
+
+void TrayIcons::showPowers() {
+    animationTimer_->setEnabled(false);
+    const SharedState& s = window_.state();
+    const auto& powers = s.person1Powers.value;
+    const QString name = shownTrimmedName(window_.setup().name1());
+    if (!window_.config().oneIcon()) {
+        for (std::size_t i = 0; i < 4; ++i)
+            icons_[i]->setIcon(picture(QString::fromUtf8(pictures::kStems[i]) +
+                                       QString::number(level(powers[i]))));
+        for (std::size_t i = 0; i < 4; ++i)
+            icons_[i]->setToolTip(literalHint(QString::fromUtf8(kTrayTexts[i].greeting) + name +
+                                              QStringLiteral(". Today you have ") +
+                                              QString::number(powers[i]) +
+                                              QString::fromUtf8(kTrayTexts[i].ending)));
+        presence_->iconsUpdated();
+        return;
+    }
+    std::size_t picked = 0;
+    for (std::size_t i = 1; i < 4; ++i)
+        if (powers[i] > powers[picked]) picked = i; // ties stay with the earlier cycle
+    icons_[0]->setIcon(
+        picture(QString::fromUtf8(pictures::kStems[picked]) + QStringLiteral("all")));
+    icons_[0]->setToolTip(literalHint(
+        QStringLiteral("Hello ") + name + QStringLiteral(".\r\nToday your powers are :\r\n") +
+        QString::number(powers[Emotional]) + QStringLiteral(" % emotional\r\n") +
+        QString::number(powers[Intellectual]) + QStringLiteral(" % intellectual\r\n") +
+        QString::number(powers[Physical]) + QStringLiteral(" % physical\r\n") +
+        QString::number(powers[Intuitive]) + QStringLiteral(" % intuitive")));
+    presence_->iconsUpdated();
+}
+
+void TrayIcons::showIconsFor(bool oneIcon) {
+    icons_[0]->show();
+    for (std::size_t i = 1; i < 4; ++i)
+        icons_[i]->setVisible(!oneIcon);
+}
+
+void TrayIcons::animationStep() {
+    animationTimer_->setEnabled(false);
+    const quint64 offs = animationTimer_->switchOffs();
+    window_.processEvents();
+    // The setup's OK or Cancel ran in the pass and ended the animation: no frame, no re-arm.
+    if (animationTimer_->switchOffs() != offs) return;
+    // A missing frame shows the heart and the animation goes on: it also keeps the menu guarded
+    // while the setup is open.
+    for (std::size_t i = 0; i < 4; ++i)
+        icons_[i]->setIcon(
+            picture(QString::fromUtf8(pictures::kStems[i]) + QString::number(nextLevel_)));
+    if (levelsRising_) {
+        if (++nextLevel_ == 11) {
+            levelsRising_ = false;
+            nextLevel_ = 9;
+        }
+    } else {
+        if (--nextLevel_ == -1) {
+            levelsRising_ = true;
+            nextLevel_ = 0;
+        }
+    }
+    animationTimer_->setEnabled(true);
+}
+
+} // namespace ondulis

@@ -1,0 +1,58 @@
+#pragma once
+// The four tray icons with their hints, the one-icon mode, the icon animation of the birthday
+// setup and the popup menu that opens the panels.
+#include <QIcon>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <array>
+
+#include "app/toolkit/widgets.h"
+
+class QMenu;
+class QAction;
+
+namespace ondulis {
+
+class MainWindow;
+class TrayPresence;
+
+class TrayIcons : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayIcons(MainWindow& window);
+
+    // Pictures and hints of today's powers; ends the icon animation.
+    void showPowers();
+    // One icon (the strongest cycle, all four powers in its hint) or four.
+    void showIconsFor(bool oneIcon);
+    QSystemTrayIcon* icon(int cycle) const { return icons_[static_cast<std::size_t>(cycle)]; }
+    QMenu* menu() const { return menu_; }
+    TrayPresence& presence() { return *presence_; }
+
+    // The icons run through the levels while the birthday setup is open.
+    void startAnimation() { animationTimer_->setEnabled(true); }
+    void stopAnimation() { animationTimer_->setEnabled(false); }
+    bool animating() const { return animationTimer_->enabled(); }
+    // The level the next frame shows; it climbs to 10, then falls to 0, and so on.
+    int nextAnimationLevel() const { return nextLevel_; }
+    void setNextAnimationLevel(int level) { nextLevel_ = level; }
+    void resetAnimationDirection() { levelsRising_ = true; }
+
+    // The picture icobio/<stem>.ico, or the heart (reported once) when it cannot be loaded.
+    QIcon picture(const QString& stem);
+
+private:
+    void animationStep();
+
+    MainWindow& window_;
+    QMenu* menu_ = nullptr;
+    std::array<QSystemTrayIcon*, 4> icons_{};
+    Timer* animationTimer_ = nullptr;
+    int nextLevel_ = 0;
+    bool levelsRising_ = true;
+    // A tray picture that cannot be loaded is reported once per run.
+    bool pictureErrorReported_ = false;
+    TrayPresence* presence_ = nullptr; // today's power in a window while no tray is there
+};
+
+} // namespace ondulis

@@ -1,0 +1,76 @@
+#pragma once
+// The chart panel: the four curves of one or two persons over 31 days around the chart's day,
+// a legend, and the buttons that move the day, run it as an animation or leave the panel.
+#include <array>
+
+#include "app/toolkit/widgets.h"
+#include "model/datetime.h"
+
+namespace ondulis {
+
+class MainWindow;
+
+enum class ChartAnimation { Stopped, Forward, Backward };
+
+class ChartPanel : public Panel {
+    Q_OBJECT
+public:
+    explicit ChartPanel(MainWindow& window);
+
+    // "Graphic" from the menu: the chart in place of whatever is shown, faded in.
+    void showFromMenu();
+    // Lays the panel out for one or two persons, draws the chart and fades the window in.
+    void showPanel();
+    // "Graphic" on another panel: the chart opens after the fade-out.
+    void openAfterFadeOut();
+    // Grid, labels and curves into the shared picture, then onto the screen. Throws when a
+    // birthday is no date; nothing is replaced then.
+    void drawChart();
+    // The chart at another day; a drawing that fails leaves the day and the chart as they were.
+    void showDay(DateTime day);
+
+    ChartAnimation animation() const { return animation_; }
+    // The state alone; the animation's timer is left as it is.
+    void setAnimation(ChartAnimation animation) { animation_ = animation; }
+    // The animation's next tick finds it stopped and ends it; "stop" stays shown.
+    void stopAnimation() { animation_ = ChartAnimation::Stopped; }
+    // Stopped and its timer off at once: another panel takes the window.
+    void endAnimation();
+
+private:
+    void stepBack30Days();
+    void stepForward30Days();
+    void backToToday();
+    void openDateChooser();
+    void runForward();
+    void runBackward();
+    void stopAndHideStopButton();
+    void animationStep();
+    void close();
+    // Redraws after the day moved from previous; false when the drawing failed.
+    bool redraw(DateTime previous);
+
+    MainWindow& window_;
+    PaintBox* plot_ = nullptr;
+    Label* title_ = nullptr;
+    Label* dayLabel_ = nullptr;
+    std::array<Label*, 4> person1Legend_{};
+    std::array<Label*, 4> person2Legend_{};
+    std::array<Label*, 4> person1Names_{};
+    std::array<Label*, 4> person2Names_{};
+    PanelButton okButton_;
+    PanelButton chooseDateButton_;
+    PanelButton todayButton_;
+    PanelButton back30Button_;
+    PanelButton forward30Button_;
+    PanelButton setupButton_;
+    PanelButton statisticsButton_;
+    PanelButton forwardButton_;
+    PanelButton backwardButton_;
+    PanelButton stopButton_;
+    ondulis::Shape* frame_ = nullptr;
+    Timer* animationTimer_ = nullptr; // one day per tick
+    ChartAnimation animation_ = ChartAnimation::Stopped;
+};
+
+} // namespace ondulis

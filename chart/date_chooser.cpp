@@ -1,0 +1,106 @@
+// The chart's date chooser.
+#include "chart/date_chooser.h"
+
+#include <QCalendarWidget>
+
+#include "app/main_window.h"
+#include "app/toolkit/colors.h"
+#include "chart/chart_panel.h"
+#include "model/convert.h"
+#include "model/validation.h"
+
+namespace ondulis {
+
+DateChooser::DateChooser(MainWindow& window)
+    : Panel(&window, QStringLiteral("Panel4"), QRect(470, 10, 258, 302), QColor(0x00, 0x56, 0x00)),
+      window_(window) {
+    setLoweredBevel(true);
+    hide();
+    caption_ = new Label(this, QStringLiteral("Label7"), QRect(2, 8, 254, 18),
+                         QStringLiteral("Choose a date for reference"));
+    caption_->setCentred(true, false);
+    caption_->setFont(pixelFont(QStringLiteral("Arial"), 16));
+    caption_->setTextColor(colors::White);
+    auto fieldCaption = [this](const char* name, const QRect& r, const char* text) {
+        auto* l = new Label(this, QString::fromUtf8(name), r, QString::fromUtf8(text));
+        l->setCentred(true, false);
+        l->setFont(pixelFont(QStringLiteral("Sans"), 11));
+        l->setTextColor(colors::White);
+    };
+    fieldCaption("Label28", QRect(38, 202, 62, 18), "year");
+    fieldCaption("Label29", QRect(114, 202, 62, 18), "month");
+    fieldCaption("Label30", QRect(178, 202, 44, 18), "day");
+    const QFont f = pixelFont(QStringLiteral("Sans"), 20);
+    yearEdit_ = new Edit(this, QStringLiteral("maskEdit7"), QRect(38, 216, 62, 32),
+                         QStringLiteral("0000"), f);
+    monthEdit_ = new Edit(this, QStringLiteral("maskEdit8"), QRect(128, 216, 36, 32),
+                          QStringLiteral("00"), f);
+    dayEdit_ = new Edit(this, QStringLiteral("maskEdit9"), QRect(184, 216, 36, 32),
+                        QStringLiteral("00"), f);
+    for (const auto& [name, left] : {std::pair{"Label26", 110}, std::pair{"Label27", 170}}) {
+        auto* slash =
+            new Label(this, QString::fromUtf8(name), QRect(left, 224, 8, 20), QStringLiteral("/"));
+        slash->setTextColor(colors::Silver);
+    }
+    okButton_ =
+        makePanelButton(this, 4, QRect(54, 262, 147, 25), QStringLiteral("OK for that Date"),
+                        QStringLiteral("Choose that date..."));
+    connect(okButton_.label, &Label::clicked, this, &DateChooser::confirm);
+}
+
+void DateChooser::setStartDay(const QDate& day) {
+    calendarDay_ = day;
+    if (calendar_) calendar_->setSelectedDate(day);
+}
+
+QCalendarWidget* DateChooser::calendar() {
+    if (calendar_) return calendar_;
+    calendar_ = new QCalendarWidget(this);
+    calendar_->setObjectName(QStringLiteral("Calendar1"));
+    calendar_->setGeometry(16, 30, 225, 160);
+    calendar_->setToolTip(QStringLiteral("Dbl click to select a date..."));
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setSelectedDate(calendarDay_);
+    connect(calendar_, &QCalendarWidget::clicked, this, &DateChooser::calendarClicked);
+    connect(calendar_, &QCalendarWidget::activated, this, &DateChooser::confirm);
+    giveOwnStyle(calendar_);
+    calendar_->show();
+    return calendar_;
+}
+
+// The three fields from a calendar date: two-digit day and month, four-digit year.
+void DateChooser::showInFields(const QDate& day) {
+    dayEdit_->setText(QString::fromStdString(twoDigits(day.day())));
+    monthEdit_->setText(QString::fromStdString(twoDigits(day.month())));
+    yearEdit_->setText(QStringLiteral("%1").arg(day.year(), 4, 10, QLatin1Char('0')));
+}
+
+void DateChooser::open() {
+    // The calendar keeps the start-up day or the user's last pick, not the chart's day.
+    showInFields(calendar()->selectedDate());
+    calendar_->move((width() - calendar_->width()) / 2, calendar_->y());
+    move((window_.width() - width()) / 2, (window_.height() - height()) / 2);
+    raise();
+    show();
+}
+
+void DateChooser::calendarClicked() {
+    showInFields(calendar_->selectedDate());
+}
+
+void DateChooser::confirm() {
+    hide();
+    DateTime chosen = 0;
+    try {
+        chosen = encodeFields({yearEdit_->text().toStdString(), monthEdit_->text().toStdString(),
+                               dayEdit_->text().toStdString()});
+    } catch (const std::exception& e) {
+        // Stopped first, so that the chart stays as it was behind the report.
+        window_.chart().stopAnimation();
+        window_.reportError(QString::fromStdString(e.what()));
+        return;
+    }
+    window_.chart().showDay(chosen);
+}
+
+} // namespace ondulis

@@ -1,0 +1,40 @@
+#pragma once
+// The chart's date chooser: a month calendar and three fields, over the chart.
+#include <QDate>
+
+#include "app/toolkit/widgets.h"
+
+class QCalendarWidget;
+
+namespace ondulis {
+
+class MainWindow;
+
+class DateChooser : public Panel {
+    Q_OBJECT
+public:
+    explicit DateChooser(MainWindow& window);
+    // The calendar's day until the user picks one: the start-up day.
+    void setStartDay(const QDate& day);
+    // Shows the calendar's day in the fields and the chooser in the middle of the window.
+    void open();
+
+private:
+    QCalendarWidget* calendar();
+    void showInFields(const QDate& day);
+    void calendarClicked();
+    // "OK for that Date" or a double click on the calendar: the chart moves to the fields' day.
+    void confirm();
+
+    MainWindow& window_;
+    Label* caption_ = nullptr;
+    Edit* yearEdit_ = nullptr;
+    Edit* monthEdit_ = nullptr;
+    Edit* dayEdit_ = nullptr;
+    PanelButton okButton_;
+    // Made when the chooser first opens: a month calendar costs about 2 MiB at idle.
+    QCalendarWidget* calendar_ = nullptr;
+    QDate calendarDay_;
+};
+
+} // namespace ondulis

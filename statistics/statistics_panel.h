@@ -1,0 +1,74 @@
+#pragma once
+// The statistics panel: fifteen grids of the days on which one cycle, or two, three or all four
+// together, stand at their best (or worst), over about 120 years from the birthday or today.
+#include <QCheckBox>
+#include <QRadioButton>
+#include <array>
+
+#include "app/toolkit/stringgrid.h"
+#include "app/toolkit/widgets.h"
+
+namespace ondulis {
+
+class MainWindow;
+
+class StatisticsPanel : public Panel {
+    Q_OBJECT
+public:
+    explicit StatisticsPanel(MainWindow& window);
+    // The options' ground at start-up.
+    void colourOptions();
+
+    // "Statistic" from the menu, or the end of a fade-out towards it: computed at the first
+    // opening (shown at once, the banner reporting the run), faded in afterwards.
+    void showPanel();
+    // "Stat" on another panel: the statistics open after the fade-out.
+    void openAfterFadeOut();
+    // Fills the fifteen grids for the chosen person and options.
+    void compute();
+    // A birthday field changed: the next opening computes again.
+    void invalidate() { computed_ = false; }
+    bool computed() const { return computed_; }
+    void markComputed() { computed_ = true; }
+    // The progress banner is shown while the grids are filled.
+    bool computing() const;
+    // The birthday setup's OK chooses person 1 again (which computes again when it changes).
+    void choosePerson1() { person1Choice_->setChecked(true); }
+    // Its ground shows the shared picture from the opening until the window hides.
+    void disarmBackground() { backgroundArmed_ = false; }
+    void armBackground() { backgroundArmed_ = true; }
+    bool backgroundArmed() const { return backgroundArmed_; }
+
+    // The grid of that number (1..11, 13..16, as the lists are numbered).
+    StringGrid* grid(int number) const;
+    // The fifteen grids in the order of their numbers.
+    const std::array<StringGrid*, 15>& grids() const { return grids_; }
+
+private:
+    void close();
+    void optionsChanged();
+    void updateTitle(); // "The best/worst days of " + the chosen person's name
+    void openChartAt(StringGrid* grid);
+    void drawResultCell(StringGrid* grid, int number, int row, const QRect& rect, int state);
+    void showProgress(const QString& text, const QColor& ground, const QColor& ink);
+
+    MainWindow& window_;
+    PaintBox* background_ = nullptr;
+    Label* title_ = nullptr;
+    std::array<StringGrid*, 15> grids_{};
+    Panel* options_ = nullptr;
+    QCheckBox* fromTodayBox_ = nullptr;
+    QCheckBox* worstDaysBox_ = nullptr;
+    QRadioButton* person1Choice_ = nullptr;
+    QRadioButton* person2Choice_ = nullptr;
+    Panel* progressBanner_ = nullptr;
+    Label* progressCaption_ = nullptr;
+    PanelButton graphicButton_;
+    PanelButton setupButton_;
+    PanelButton okButton_;
+    ondulis::Shape* frame_ = nullptr;
+    bool computed_ = false;
+    bool backgroundArmed_ = false;
+};
+
+} // namespace ondulis
