@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     ondulis::Tondulism::setApplicationTitle(QStringLiteral("Ondulis by TAVRO"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString settings = QString::fromStdString(
-        ondulis::settingsPath(QCoreApplication::applicationDirPath().toStdString()));
+    const ondulis::SettingsLocation where =
+        ondulis::settingsLocation(QCoreApplication::applicationDirPath().toStdString());
+    if (!where.note.empty()) std::fprintf(stderr, "Ondulis: %s\n", where.note.c_str());
+    const QString settings = QString::fromStdString(where.path);
     const auto copy = ondulis::RunningCopy::claim(settings);
     if (!copy) {
         // The copy already running shows today's power; only if it does not answer, say so here.
