@@ -110,15 +110,15 @@ void NoTrayTest::aLateTrayWaitsForTheWindowToClose() {
     w.Button11Click();
     fadeToEnd(w);
     QVERIFY(w.isVisible());
-    w.trayPresence->restartWhenHidden();
-    w.trayPresence->restartWhenHidden();
+    w.trayPresence->restartWhenHidden(QStringLiteral("a tray came"));
+    w.trayPresence->restartWhenHidden(QStringLiteral("a tray came"));
     QCOMPARE(restarts, 0);
     w.lbutton8Click();
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QTRY_COMPARE(restarts, 1);
     // With the window hidden it starts again at once.
-    w.trayPresence->restartWhenHidden();
+    w.trayPresence->restartWhenHidden(QStringLiteral("a tray came"));
     QCOMPARE(restarts, 2);
 }
 
