@@ -98,7 +98,9 @@ run_installed() { # user home log: the installed program on a display of its own
   runuser -u "$1" -- env HOME="$2" XDG_CONFIG_HOME="$2/.config" XDG_CACHE_HOME="$2/.cache" \
     "$root/tests/e2e/with_display.sh" timeout 8 /usr/bin/ondulis >"$3" 2>&1 || ran=$?
   [ $ran -eq 124 ] || fail "ondulis as $1 did not keep running: $(cat "$3")"
-  grep -v -e 'beside the program is not used' -e '^$' "$3" && fail "ondulis as $1 said the above"
+  if grep -v -e 'beside the program is not used' -e '^$' "$3"; then
+    fail "ondulis as $1 said the above"
+  fi
 }
 line='Ann;1980;06;15;Bob"1975;06;02;0;0;1'
 chmod 755 "$tmp"
