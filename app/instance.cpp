@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -31,10 +33,6 @@ bool isPrivateFolder(const QString& path) {
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0;
 }
 
-QByteArray socketPath(const QString& base) {
-    return QFile::encodeName(base + QStringLiteral(".socket"));
-}
-
 // An address for the socket file; false when the path is too long for one.
 bool socketAddress(const QByteArray& path, sockaddr_un* address) {
     *address = sockaddr_un{};
@@ -44,19 +42,88 @@ bool socketAddress(const QByteArray& path, sockaddr_un* address) {
     return true;
 }
 
-// Reads until a line ends, the peer closes, or nothing comes for timeoutMs.
-QByteArray readLine(int fd, int timeoutMs) {
+using Clock = std::chrono::steady_clock;
+
+int millisecondsLeft(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? int(left) : 0;
+}
+
+// Connects a non-blocking socket before the deadline. A full backlog (a stopped or busy copy)
+// refuses at once, so the connect is tried again until the time is up.
+bool connectBefore(int fd, const sockaddr_un& address, Clock::time_point deadline) {
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return true;
+        if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, millisecondsLeft(deadline)) <= 0) return false;
+            int error = 0;
+            socklen_t size = sizeof error;
+            return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        }
+        if (errno != EAGAIN && errno != EINTR) return false;
+        if (millisecondsLeft(deadline) == 0) return false;
+        ::poll(nullptr, 0, std::min(50, millisecondsLeft(deadline)));
+    }
+}
+
+// Reads until a line ends, the peer closes, or the deadline passes.
+QByteArray readLineBefore(int fd, Clock::time_point deadline) {
     QByteArray line;
     char buffer[64];
     while (!line.endsWith('\n') && line.size() < 64) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0) break;
+        if (::poll(&p, 1, millisecondsLeft(deadline)) <= 0) break;
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
         if (n <= 0) break;
         line.append(buffer, n);
     }
     return line;
 }
+
+// One request being read through the event loop: a client that sends slowly or not at all is
+// hung up on at the deadline and never holds the program up.
+class PendingRequest : public QObject {
+public:
+    PendingRequest(int fd, QObject* parent, std::function<void(bool)> done)
+        : QObject(parent), fd_(fd), done_(std::move(done)), notifier_(fd, QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &PendingRequest::readSome);
+        QTimer::singleShot(kRequestDeadlineMs, this, [this] { finish(false); });
+    }
+    ~PendingRequest() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+private:
+    void readSome() {
+        char buffer[64];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) return; // more later
+            if (n > 0) line_.append(buffer, n);
+            if (n <= 0 || line_.contains('\n') || line_.size() >= 64) break;
+        }
+        const bool show = line_ == kShow;
+        if (show) (void)!::send(fd_, kShown, sizeof kShown - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        finish(show);
+    }
+    void finish(bool show) {
+        if (fd_ < 0) return;
+        notifier_.setEnabled(false);
+        ::close(fd_);
+        fd_ = -1;
+        deleteLater();
+        done_(show);
+    }
+    int fd_;
+    std::function<void(bool)> done_;
+    QSocketNotifier notifier_;
+    QByteArray line_;
+};
 
 bool processIsAlive(qint64 pid) {
     if (pid <= 0) return false;
@@ -68,6 +135,10 @@ bool processIsAlive(qint64 pid) {
 QString privateRuntimeFolder(QString* error) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isPrivateFolder(runtime)) return QDir::cleanPath(runtime);
+    return privateCacheFolder(error);
+}
+
+QString privateCacheFolder(QString* error) {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QString folder = QDir::cleanPath(cache + QStringLiteral("/ondulis"));
     QDir().mkpath(cache);
@@ -107,6 +178,29 @@ QString instanceBaseName(const QString& folder, const QString& settingsFile) {
     return folder + QStringLiteral("/ondulis-") + QString::fromLatin1(key.left(16));
 }
 
+QString instanceSocketPath(const QString& settingsFile, QString* error) {
+    QString reason;
+    const QString runtime = privateRuntimeFolder(&reason);
+    if (runtime.isEmpty()) {
+        if (error) *error = reason;
+        return {};
+    }
+    QStringList candidates{instanceBaseName(runtime, settingsFile) + QStringLiteral(".socket")};
+    const QString cache = privateCacheFolder(&reason);
+    if (!cache.isEmpty() && cache != runtime)
+        candidates << instanceBaseName(cache, settingsFile) + QStringLiteral(".socket");
+    sockaddr_un address;
+    for (const QString& path : candidates)
+        if (socketAddress(QFile::encodeName(path), &address)) return path;
+    if (error)
+        *error = QStringLiteral("the socket path %1 takes %2 bytes, more than the %3 a socket "
+                                "address holds")
+                     .arg(candidates.constLast())
+                     .arg(QFile::encodeName(candidates.constLast()).size())
+                     .arg(sizeof address.sun_path - 1);
+    return {};
+}
+
 std::unique_ptr<RunningCopy> RunningCopy::claim(const QString& settingsFile) {
     std::unique_ptr<RunningCopy> copy(new RunningCopy);
     QString error;
@@ -118,6 +212,7 @@ std::unique_ptr<RunningCopy> RunningCopy::claim(const QString& settingsFile) {
         return copy;
     }
     copy->base_ = instanceBaseName(folder, settingsFile);
+    copy->settingsFile_ = settingsFile;
     if (!copy->lockAndListen()) return nullptr;
     return copy;
 }
@@ -150,37 +245,43 @@ bool RunningCopy::lockAndListen() {
 }
 
 void RunningCopy::listen() {
+    QString error;
+    const QString path = instanceSocketPath(settingsFile_, &error);
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "Ondulis: later starts cannot reach this one (%s)\n",
+                     qPrintable(error));
+        return;
+    }
+    socketPath_ = QFile::encodeName(path);
     sockaddr_un address;
-    const QByteArray path = socketPath(base_);
+    socketAddress(socketPath_, &address);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     // We hold the lock: a socket file still there is a dead copy's.
-    ::unlink(path.constData());
-    if (fd < 0 || !socketAddress(path, &address) ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, 4) != 0) {
-        std::fprintf(stderr, "Ondulis: later starts cannot reach this one (%s)\n",
-                     std::strerror(errno));
+    ::unlink(socketPath_.constData());
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 16) != 0) {
+        std::fprintf(stderr, "Ondulis: later starts cannot reach this one (%s: %s)\n",
+                     socketPath_.constData(), std::strerror(errno));
         if (fd >= 0) ::close(fd);
+        socketPath_.clear();
         return;
     }
     listener_ = fd;
+    requests_ = std::make_unique<QObject>();
     notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
-                     [this] { answerRequests(); });
+                     [this] { acceptRequests(); });
 }
 
-void RunningCopy::answerRequests() {
-    bool show = false;
-    while (true) {
-        const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+void RunningCopy::acceptRequests() {
+    for (;;) {
+        const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (peer < 0) break;
-        // A later start writes its request at once; one that does not is not waited for long.
-        if (readLine(peer, 500) == kShow) {
-            show = true;
-            (void)!::send(peer, kShown, sizeof kShown - 1, MSG_NOSIGNAL);
-        }
-        ::close(peer);
+        new PendingRequest(peer, requests_.get(), [this](bool show) { requestRead(show); });
     }
+}
+
+void RunningCopy::requestRead(bool show) {
     // After the answer: showing may run a fade with its own event passes.
     if (show && showHandler_) QTimer::singleShot(0, notifier_.get(), showHandler_);
 }
@@ -191,9 +292,10 @@ void RunningCopy::onShowRequested(std::function<void()> handler) {
 
 void RunningCopy::release() {
     notifier_.reset();
+    requests_.reset();
     if (listener_ >= 0) {
         ::close(listener_);
-        ::unlink(socketPath(base_).constData());
+        ::unlink(socketPath_.constData());
         listener_ = -1;
     }
     if (lock_) lock_->unlock();
@@ -210,16 +312,16 @@ bool RunningCopy::holdsLock() const {
 }
 
 bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs) {
-    const QString folder = privateRuntimeFolder();
-    if (folder.isEmpty()) return false;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const QString path = instanceSocketPath(settingsFile);
     sockaddr_un address;
-    if (!socketAddress(socketPath(instanceBaseName(folder, settingsFile)), &address)) return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (path.isEmpty() || !socketAddress(QFile::encodeName(path), &address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
     const bool answered =
-        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        connectBefore(fd, address, deadline) &&
         ::send(fd, kShow, sizeof kShow - 1, MSG_NOSIGNAL) == ssize_t(sizeof kShow - 1) &&
-        readLine(fd, timeoutMs) == kShown;
+        readLineBefore(fd, deadline) == kShown;
     ::close(fd);
     return answered;
 }

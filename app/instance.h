@@ -11,9 +11,11 @@
 namespace ondulis {
 
 // $XDG_RUNTIME_DIR when it is a folder of the user's that nobody else can write, else
-// <cache>/ondulis made (or tightened to) 0700. Empty, with the reason in *error, when neither
-// can be had.
+// privateCacheFolder(). Empty, with the reason in *error, when neither can be had.
 QString privateRuntimeFolder(QString* error = nullptr);
+
+// <cache>/ondulis made (or tightened to) 0700; empty, with the reason in *error, when it cannot.
+QString privateCacheFolder(QString* error = nullptr);
 
 // The settings file's canonical path; for a file not written yet, its folder's canonical path
 // plus its name.
@@ -21,6 +23,11 @@ QString canonicalSettingsPath(const QString& settingsFile);
 
 // "<folder>/ondulis-<hash of the canonical path>"; the lock and the socket add their suffixes.
 QString instanceBaseName(const QString& folder, const QString& settingsFile);
+
+// Where the copy on this settings file listens: beside its lock, or in the private cache folder
+// when that path is too long for a socket address. Empty, with the reason in *error, when no
+// path fits.
+QString instanceSocketPath(const QString& settingsFile, QString* error = nullptr);
 
 class RunningCopy {
 public:
@@ -40,15 +47,24 @@ private:
     RunningCopy() = default;
     bool lockAndListen();
     void listen();
-    void answerRequests();
+    void acceptRequests();
+    void requestRead(bool show);
     QString base_;
+    QString settingsFile_;
+    QByteArray socketPath_;
     std::unique_ptr<QLockFile> lock_;
     int listener_ = -1; // a Unix socket (QtNetwork would cost more memory than all of this)
     std::unique_ptr<QSocketNotifier> notifier_;
+    // Parent of the requests being read; gone with the listener.
+    std::unique_ptr<QObject> requests_;
     std::function<void()> showHandler_;
 };
 
+// How long the running copy reads one request before it hangs up.
+inline constexpr int kRequestDeadlineMs = 1000;
+
 // Asks the copy running on this settings file to show today's power; true once it answered.
+// Connecting, sending and the answer share the one deadline.
 bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs = 5000);
 
 } // namespace ondulis

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <memory>
 
 #include "app/instance.h"
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "app/session_bus.h"
 #include "app/tray_icons.h"
 #include "app/tray_presence.h"
 #include "settings/settings_file.h"
@@ -13,6 +15,8 @@
 int main(int argc, char** argv) {
     // The platform plugin is read when the application object is made.
     const bool platformChosen = ondulis::choosePlatform();
+    // So is the session bus: Qt would wait on one that never answers.
+    const ondulis::SessionBusCheck bus = ondulis::chooseSessionBus();
     QApplication app(argc, argv);
     // The browser and the desktop's helpers started from here choose their own platform.
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
@@ -20,21 +24,39 @@ int main(int argc, char** argv) {
     ondulis::setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + ondulis::wordSize());
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString settings = QString::fromStdString(
-        ondulis::settingsPath(QCoreApplication::applicationDirPath().toStdString()));
+    const ondulis::SettingsLocation where =
+        ondulis::settingsLocation(QCoreApplication::applicationDirPath().toStdString());
+    if (!where.note.empty()) std::fprintf(stderr, "Ondulis: %s\n", where.note.c_str());
+    const QString settings = QString::fromStdString(where.path);
+    // A copy already running shows today's power; this start has nothing more to do.
+    if (ondulis::askRunningCopyToShow(settings)) return 0;
+    // Once per run, before the window: which program opens web addresses on this desktop.
+    ondulis::DOBROWSERDETECTION();
+    ondulis::MainWindow window;
+    // Start-up is done: only now is the lock taken and are later starts answered, so that a
+    // start that hangs never locks the others out.
     const auto copy = ondulis::RunningCopy::claim(settings);
     if (!copy) {
-        // The copy already running shows today's power; only if it does not answer, say so here.
+        // Another start came first; it shows today's power. Only if it does not answer, say so.
         if (ondulis::askRunningCopyToShow(settings)) return 0;
         std::fprintf(stderr, "Ondulis is already running (settings %s)\n", qPrintable(settings));
         QMessageBox::information(nullptr, ondulis::applicationTitle(),
                                  QStringLiteral("Ondulis is already running."));
         return 1;
     }
-    // Once per run, before the window: which program opens web addresses on this desktop.
-    ondulis::DOBROWSERDETECTION();
-    ondulis::MainWindow window;
-    copy->onShowRequested([&window] { window.tray().presence().showOnRequest(); });
-    window.restartProgram = [&copy] { ondulis::restartInPlace(copy.get()); };
+    ondulis::TrayPresence& presence = window.tray().presence();
+    copy->onShowRequested([&presence] { presence.showOnRequest(); });
+    window.restartProgram = [&copy] {
+        ondulis::restoreSessionBus();
+        ondulis::restartInPlace(copy.get());
+    };
+    // A bus or tray watcher that did not answer is asked again now and then; once both answer,
+    // a start again (when the window is closed) brings the D-Bus tray and accessibility back.
+    std::unique_ptr<ondulis::SessionBusWatch> busWatch;
+    if (bus.bus == ondulis::BusReply::Silent || bus.watcher == ondulis::BusReply::Silent)
+        busWatch = std::make_unique<ondulis::SessionBusWatch>(bus.address, 30000, [&presence] {
+            presence.restartWhenHidden(
+                QStringLiteral("the session bus answers now; starting again to use it"));
+        });
     return QApplication::exec();
 }

@@ -27,6 +27,11 @@ namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kLateTray =
+    QStringLiteral("a StatusNotifier tray appeared; starting again to join it");
+// Every call at start-up has a short deadline: a watcher that never answers must not hold the
+// program up (Qt's own default is 25 s).
+constexpr int kCallDeadlineMs = 500;
 
 std::function<bool()>& trayCheckForTests() {
     static std::function<bool()> check;
@@ -112,14 +117,18 @@ bool TrayPresence::trayAvailable() {
 
 bool TrayPresence::statusNotifierHostRegisteredNow() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() ||
-        !bus.interface()->isServiceRegistered(kWatcherService))
-        return false;
+    if (!bus.isConnected()) return false;
+    QDBusMessage hasOwner = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    hasOwner << kWatcherService;
+    const QDBusReply<bool> owned = bus.call(hasOwner, QDBus::Block, kCallDeadlineMs);
+    if (!owned.isValid() || !owned.value()) return false;
     QDBusMessage get = QDBusMessage::createMethodCall(
         kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, 2000);
+    const QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, kCallDeadlineMs);
     return reply.isValid() && reply.value().variant().toBool();
 }
 
@@ -130,7 +139,7 @@ void TrayPresence::iconsUpdated() {
     }
     // A D-Bus tray that came after Qt made up its mind: only a new start puts the icons there.
     if (!trayCheckForTests() && !dbusTrayAtStart_ && statusNotifierHostRegisteredNow()) {
-        restartWhenHidden();
+        restartWhenHidden(kLateTray);
         return;
     }
     enterNoTray();
@@ -212,11 +221,12 @@ void TrayPresence::checkTray() {
 
 void TrayPresence::statusNotifierHostRegistered() {
     if (!noTray_ || trayAvailable() || !statusNotifierHostRegisteredNow()) return;
-    restartWhenHidden();
+    restartWhenHidden(kLateTray);
 }
 
-void TrayPresence::restartWhenHidden() {
+void TrayPresence::restartWhenHidden(const QString& reason) {
     if (!form_.restartProgram) return;
+    restartReason_ = reason;
     // What is open in the window (a setup being typed) is not on disk yet: wait until it
     // closes. Nothing else is lost, the settings live in their file.
     if (form_.isVisible()) {
@@ -224,7 +234,7 @@ void TrayPresence::restartWhenHidden() {
         restartPending_ = true;
         return;
     }
-    std::fprintf(stderr, "Ondulis: a StatusNotifier tray appeared; starting again to join it\n");
+    std::fprintf(stderr, "Ondulis: %s\n", qPrintable(restartReason_));
     form_.restartProgram();
 }
 
@@ -232,7 +242,7 @@ bool TrayPresence::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form_ && event->type() == QEvent::Hide && restartPending_) {
         restartPending_ = false;
         form_.removeEventFilter(this);
-        QTimer::singleShot(0, this, &TrayPresence::restartWhenHidden);
+        QTimer::singleShot(0, this, [this] { restartWhenHidden(restartReason_); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -38,9 +38,9 @@ public:
     void iconsUpdated();
     // A later start asked this copy to show itself.
     void showOnRequest();
-    // A StatusNotifier tray came after Qt chose: start again in place, once the window (which
-    // may hold a setup being typed) is hidden.
-    void restartWhenHidden();
+    // A StatusNotifier tray (or the session bus) came after Qt chose: start again in place, once
+    // the window (which may hold a setup being typed) is hidden. The reason is said on stderr.
+    void restartWhenHidden(const QString& reason);
     bool noTray() const { return noTray_; }
     NoTrayWindow* window() const { return window_; }
 
@@ -67,6 +67,7 @@ private:
     bool dbusTrayAtStart_ = false;
     bool noTray_ = false;
     bool restartPending_ = false;
+    QString restartReason_;
     bool filterInstalled_ = false;
     unsigned managerAtom_ = 0;
     NoTrayWindow* window_ = nullptr;

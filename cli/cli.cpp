@@ -299,7 +299,7 @@ std::optional<DateTime> birthdayOf(const DateFields& f) {
 // Person 1 (and person 2 while comparison is on, or whenever needSecond) as the tray program
 // loads them.
 People readPeople(const std::string& programFolder, bool needSecond, std::ostream& err) {
-    const std::string path = settingsFile(programFolder);
+    const std::string path = settingsFile(programFolder, err);
     const std::string head = std::string(kProgram) + ": ";
     const std::string hint = "set the birthday up in Ondulis, or give --birthday YYYY/MM/DD\n";
     const FirstLine first = readFirstLine(path);
@@ -501,10 +501,12 @@ std::string waybar(const Values& v, const Person& person) {
 
 } // namespace
 
-std::string settingsFile(const std::string& programFolder) {
+std::string settingsFile(const std::string& programFolder, std::ostream& err) {
     if (const char* chosen = std::getenv("ONDULIS_SETTINGS"); chosen && *chosen) return chosen;
     // Reading only: no probe of the folder, just the file the tray program would have kept.
-    return existingSettingsPath(programFolder);
+    const SettingsLocation where = existingSettingsLocation(programFolder);
+    if (!where.note.empty()) err << kProgram << ": " << printable(where.note) << "\n";
+    return where.path;
 }
 
 int run(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,

@@ -11,8 +11,8 @@ namespace ondulis::cli {
 enum ExitCode { kDone = 0, kFailed = 1, kBadCommandLine = 2, kNoSettings = 3 };
 
 // The settings file: $ONDULIS_SETTINGS when set and not empty, else the one the tray program
-// in programFolder uses.
-std::string settingsFile(const std::string& programFolder);
+// in programFolder uses. A file beside the program that is passed over is said on err.
+std::string settingsFile(const std::string& programFolder, std::ostream& err);
 
 // Runs one command line (the arguments after the program name).
 int run(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,

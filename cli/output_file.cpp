@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "cli/text.h"
+#include "settings/settings_file.h"
 
 namespace ondulis::cli {
 
@@ -33,12 +34,13 @@ bool writeAll(int fd, std::string_view text) {
 void writeFileAtomically(const std::string& path, std::string_view text) {
     namespace fs = std::filesystem;
     const std::string name = "\"" + printable(path) + "\"";
-    const fs::path target(path);
-    if (path.empty() || !target.has_filename())
+    if (path.empty() || !fs::path(path).has_filename())
         throw OutputFileError(name + " names no file; nothing was written");
 
+    // Through a link the file it names is replaced and the link kept, as the settings save does.
+    const std::string file = finalTarget(path);
     struct stat existing {};
-    const bool exists = ::lstat(path.c_str(), &existing) == 0;
+    const bool exists = ::lstat(file.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
         throw OutputFileError("cannot look at " + name + ": " + reason(errno));
     if (exists && !S_ISREG(existing.st_mode))
@@ -53,9 +55,8 @@ void writeFileAtomically(const std::string& path, std::string_view text) {
         mode = 0666 & ~mask;
     }
 
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = makeTemporaryBeside(file, ".", temporary);
     if (fd < 0) throw OutputFileError("cannot write beside " + name + ": " + reason(errno));
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     const int writeError = errno;
@@ -64,11 +65,13 @@ void writeFileAtomically(const std::string& path, std::string_view text) {
         ::unlink(temporary.c_str());
         throw OutputFileError("cannot write " + name + ": " + reason(error));
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         throw OutputFileError("cannot replace " + name + ": " + reason(error));
     }
+    // What an earlier run killed before its rename left behind.
+    removeLeftoverTemporaries(file, ".");
 }
 
 } // namespace ondulis::cli

@@ -88,6 +88,43 @@ for f in "${expected[@]}"; do
   [ -e "$f" ] || fail "$f is not installed"
 done
 man -w ondulis >/dev/null 2>&1 || fail "man ondulis finds no page"
+
+# One run as root (whose /usr/bin is writable) and one as a user: each keeps its settings in its
+# own folder, never beside the installed program, and a file root left there (as an older
+# version wrote) locks no user out.
+left_in_system() { find /usr /opt \( -name 'ondulis.ini*' -o -name '.ondulis-probe*' \) -print 2>/dev/null; }
+run_installed() { # user home log: the installed program on a display of its own for 8 s
+  local ran=0
+  runuser -u "$1" -- env HOME="$2" XDG_CONFIG_HOME="$2/.config" XDG_CACHE_HOME="$2/.cache" \
+    "$root/tests/e2e/with_display.sh" timeout 8 /usr/bin/ondulis >"$3" 2>&1 || ran=$?
+  [ $ran -eq 124 ] || fail "ondulis as $1 did not keep running: $(cat "$3")"
+  if grep -v -e 'beside the program is not used' -e '^$' "$3"; then
+    fail "ondulis as $1 said the above"
+  fi
+}
+line='Ann;1980;06;15;Bob"1975;06;02;0;0;1'
+chmod 755 "$tmp"
+for user in root nobody; do
+  home="$tmp/home-$user"
+  mkdir -p "$home/.config/ondulis"
+  echo "$line" >"$home/.config/ondulis/ondulis.ini"
+  chown -R "$user:" "$home"
+done
+run_installed root "$tmp/home-root" "$tmp/root.log"
+[ -z "$(left_in_system)" ] || fail "a run as root left $(left_in_system)"
+printf 'Root;1970;01;01;Other"1900;12;31;0;0;1\n' >/usr/bin/ondulis.ini
+chmod 600 /usr/bin/ondulis.ini
+out=$(runuser -u nobody -- env HOME="$tmp/home-nobody" XDG_CONFIG_HOME="$tmp/home-nobody/.config" \
+  ondulis-cli today --date 2013/03/05 --json 2>"$tmp/cli.log") ||
+  fail "ondulis-cli as a user: $(cat "$tmp/cli.log")"
+grep -q '"name":"Ann"' <<<"$out" || fail "ondulis-cli as a user did not read the user's settings: $out"
+grep -q '/usr/bin/ondulis.ini beside the program is not used' "$tmp/cli.log" ||
+  fail "ondulis-cli did not say it passes over /usr/bin/ondulis.ini"
+run_installed nobody "$tmp/home-nobody" "$tmp/nobody.log"
+grep -q '/usr/bin/ondulis.ini beside the program is not used' "$tmp/nobody.log" ||
+  fail "ondulis did not say it passes over /usr/bin/ondulis.ini"
+rm -f /usr/bin/ondulis.ini
+[ -z "$(left_in_system)" ] || fail "the runs left $(left_in_system)"
 dpkg_retry dpkg -r ondulis || fail "dpkg -r"
 for f in "${expected[@]}"; do
   # dpkg keeps a changed or unchanged configuration file until the package is purged.

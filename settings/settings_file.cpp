@@ -40,25 +40,6 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// Follows a chain of symbolic links to the path that is finally opened (which may not exist
-// yet); a path that is no link comes back as it is.
-std::string finalTarget(const std::string& path) {
-    std::string current = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return current;
-        link.resize(static_cast<std::size_t>(n));
-        const fs::path from(current);
-        current = link.front() == '/' || !from.has_parent_path()
-                      ? link
-                      : (from.parent_path() / link).string();
-    }
-    return current; // a loop: the rename then fails and says why
-}
-
 // The six characters mkstemp put after the target's name and "."; a save keeps only names
 // that mix at least two kinds of character, so a word such as "backup" or a number such as
 // "202401" (the user's own copy) never looks like one of ours.
@@ -84,10 +65,66 @@ bool isTemporaryOf(const std::string& entry, const std::string& base) {
            isOurSuffix(std::string_view(entry).substr(base.size() + 1));
 }
 
-// mkstemp beside the file, drawn again until the name is one the start-up cleanup recognises.
-int makeTemporary(const std::string& file, std::string& tmp) {
+std::string canonicalFolder(const std::string& folder) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(folder.empty() ? "." : folder, ec);
+    return ec ? folder : real.string();
+}
+
+// A folder this user owns, outside the system folders: a copy the user unpacked there.
+bool isPortableFolder(const std::string& folder, std::string* why) {
+    const std::string real = canonicalFolder(folder);
+    struct stat st {};
+    if (::stat(real.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        *why = "its folder cannot be examined";
+        return false;
+    }
+    if (isSystemFolder(real)) {
+        *why = real + " is a system folder";
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        *why = real + " belongs to another user";
+        return false;
+    }
+    return true;
+}
+
+// Opens nothing that could block (a pipe) and keeps nothing open.
+bool canOpenForReading(const std::string& path, std::string* why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = "it cannot be read (" + std::string(std::strerror(errno)) + ")";
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+std::string finalTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return current;
+        link.resize(static_cast<std::size_t>(n));
+        const fs::path from(current);
+        current = link.front() == '/' || !from.has_parent_path()
+                      ? link
+                      : (from.parent_path() / link).string();
+    }
+    return current; // a loop: the rename then fails and says why
+}
+
+int makeTemporaryBeside(const std::string& file, const std::string& prefix, std::string& tmp) {
+    const fs::path target(file);
+    const std::string name = prefix + target.filename().string() + ".XXXXXX";
     for (;;) {
-        tmp = file + ".XXXXXX";
+        tmp = target.has_parent_path() ? (target.parent_path() / name).string() : name;
         const int fd = ::mkstemp(tmp.data()); // created 0600
         if (fd < 0 || isOurSuffix(std::string_view(tmp).substr(tmp.size() - 6))) return fd;
         ::close(fd);
@@ -95,7 +132,17 @@ int makeTemporary(const std::string& file, std::string& tmp) {
     }
 }
 
-} // namespace
+bool isSystemFolder(const std::string& canonicalFolder) {
+    if (canonicalFolder == "/") return true;
+    for (const char* prefix : {"/usr", "/opt", "/bin", "/sbin", "/lib", "/lib32", "/lib64",
+                               "/libx32", "/etc", "/snap"}) {
+        const std::string_view p(prefix);
+        if (canonicalFolder.compare(0, p.size(), p) == 0 &&
+            (canonicalFolder.size() == p.size() || canonicalFolder[p.size()] == '/'))
+            return true;
+    }
+    return false;
+}
 
 // Tries a file for real: permission bits say nothing for root or on a read-only mount.
 static bool folderWritable(const std::string& folder) {
@@ -107,18 +154,37 @@ static bool folderWritable(const std::string& folder) {
     return true;
 }
 
-std::string settingsPath(const std::string& programFolder) {
+namespace {
+
+SettingsLocation locate(const std::string& programFolder, bool mayCreate) {
     const std::string beside = withSlash(programFolder) + "ondulis.ini";
-    std::error_code ec;
-    if (fs::exists(beside, ec) || folderWritable(programFolder)) return beside;
-    return configHome() + "ondulis/ondulis.ini";
+    const std::string xdg = configHome() + "ondulis/ondulis.ini";
+    struct stat st {};
+    // A link to a file not made yet is a file to make.
+    const bool exists = ::stat(beside.c_str(), &st) == 0;
+    std::string why;
+    if (isPortableFolder(programFolder, &why)) {
+        if (exists ? canOpenForReading(beside, &why) : mayCreate && folderWritable(programFolder))
+            return {beside, {}};
+        if (!exists) return {xdg, {}};
+    }
+    if (!exists) return {xdg, {}};
+    return {xdg, "the settings file " + beside + " beside the program is not used (" + why +
+                     "); using " + xdg};
 }
 
-std::string existingSettingsPath(const std::string& programFolder) {
-    const std::string beside = withSlash(programFolder) + "ondulis.ini";
-    std::error_code ec;
-    if (fs::exists(beside, ec)) return beside;
-    return configHome() + "ondulis/ondulis.ini";
+} // namespace
+
+SettingsLocation settingsLocation(const std::string& programFolder) {
+    return locate(programFolder, true);
+}
+
+std::string settingsPath(const std::string& programFolder) {
+    return settingsLocation(programFolder).path;
+}
+
+SettingsLocation existingSettingsLocation(const std::string& programFolder) {
+    return locate(programFolder, false);
 }
 
 FirstLine readFirstLine(const std::string& path) {
@@ -179,7 +245,7 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
     const fs::path target(file);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string tmp;
-    const int fd = makeTemporary(file, tmp);
+    const int fd = makeTemporaryBeside(file, {}, tmp);
     if (fd < 0) return "cannot create " + tmp + ": " + std::strerror(errno);
     bool ok = true;
     struct stat old {};
@@ -207,9 +273,9 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
     return {};
 }
 
-int removeLeftoverTemporaries(const std::string& path) {
+int removeLeftoverTemporaries(const std::string& path, const std::string& prefix) {
     const fs::path file(finalTarget(path));
-    const std::string base = file.filename().string();
+    const std::string base = prefix + file.filename().string();
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code ec;
     int removed = 0;

@@ -5,13 +5,26 @@
 
 namespace ondulis {
 
-// The folder's own ondulis.ini when the folder is writable or already holds one; otherwise
+struct SettingsLocation {
+    std::string path;
+    // Why an ondulis.ini beside the program is passed over; empty when there is none or it is
+    // the one used.
+    std::string note;
+};
+
+// A copy unpacked into a folder of the user's own keeps its settings beside the program: the
+// folder's ondulis.ini when this user owns the folder, it is no system folder (/usr, /opt, ...)
+// and the file there can be read or, missing, made. Otherwise
 // $XDG_CONFIG_HOME/ondulis/ondulis.ini (default ~/.config).
+SettingsLocation settingsLocation(const std::string& programFolder);
 std::string settingsPath(const std::string& programFolder);
 
-// The file a reader should open, without writing anything: the folder's own ondulis.ini when
-// there is one, else the one under $XDG_CONFIG_HOME.
-std::string existingSettingsPath(const std::string& programFolder);
+// The file a reader should open, without writing anything: as settingsLocation(), except that
+// a missing file beside the program is never chosen.
+SettingsLocation existingSettingsLocation(const std::string& programFolder);
+
+// True for the folders a package installs programs into, where no user's settings belong.
+bool isSystemFolder(const std::string& canonicalFolder);
 
 // The longest first line a load reads; a save refuses a longer one rather than lose it.
 inline constexpr std::size_t kMaxLineBytes = std::size_t{8} << 20;
@@ -32,8 +45,16 @@ FirstLine readFirstLine(const std::string& path);
 // empty text on success, else the reason.
 std::string saveLineAtomically(const std::string& path, const std::string& line);
 
-// Removes the temporary files a save killed before its rename left beside the file: the
-// target's name + "." + six letters or digits, regular, owned by this user. Returns how many.
-int removeLeftoverTemporaries(const std::string& path);
+// Follows a chain of symbolic links to the path that is finally opened (which may not exist
+// yet); a path that is no link comes back as it is.
+std::string finalTarget(const std::string& path);
+
+// mkstemp of <folder of file>/<prefix><name of file>.XXXXXX, drawn again until the six
+// characters are ones removeLeftoverTemporaries recognises. The descriptor, or -1 with errno.
+int makeTemporaryBeside(const std::string& file, const std::string& prefix, std::string& tmp);
+
+// Removes the temporary files a save killed before its rename left beside the file: prefix +
+// the target's name + "." + six letters or digits, regular, owned by this user. Returns how many.
+int removeLeftoverTemporaries(const std::string& path, const std::string& prefix = {});
 
 } // namespace ondulis

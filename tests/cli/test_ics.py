@@ -225,16 +225,16 @@ class IcsTest(unittest.TestCase):
                 self.assertEqual(f.read(), self.export(args + ["--critical"]))
             self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o600)
 
-            # What is not a regular file is left as it is.
+            # What is not a regular file is left as it is, also behind a link.
             folder_target = os.path.join(folder, "a folder")
             os.mkdir(folder_target)
             fifo = os.path.join(folder, "a pipe")
             os.mkfifo(fifo)
-            link = os.path.join(folder, "a link")
-            os.symlink(target, link)
+            folder_link = os.path.join(folder, "a link to the folder")
+            os.symlink("a folder", folder_link)
             with open(target, "rb") as f:
                 before = f.read()
-            for path in (folder_target, fifo, link, "/dev/null"):
+            for path in (folder_target, fifo, folder_link, "/dev/null"):
                 with self.subTest(path=path):
                     r = run(["ics", "-o", path] + args)
                     self.assertEqual(r.returncode, 1)
@@ -242,7 +242,7 @@ class IcsTest(unittest.TestCase):
                     self.assertIn(f'"{path}" is not a regular file'.encode(), r.stderr)
             self.assertTrue(os.path.isdir(folder_target) and not os.listdir(folder_target))
             self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
-            self.assertTrue(os.path.islink(link))
+            self.assertTrue(os.path.islink(folder_link))
             with open(target, "rb") as f:
                 self.assertEqual(f.read(), before)
 
@@ -252,7 +252,46 @@ class IcsTest(unittest.TestCase):
             self.assertIn(b"missing/x.ics", r.stderr)
             # No temporary file is left behind.
             self.assertEqual(sorted(os.listdir(folder)),
-                             ["a folder", "a link", "a pipe", "best.ics"])
+                             ["a folder", "a link to the folder", "a pipe", "best.ics"])
+
+    def test_output_through_a_link(self):
+        args = ["--birthday", "1980/06/15", "--date", "2034/01/01", "--days", "60"]
+        for relative, exists in ((True, True), (False, True), (True, False)):
+            with self.subTest(relative=relative, exists=exists), \
+                    tempfile.TemporaryDirectory() as folder:
+                os.mkdir(os.path.join(folder, "calendars"))
+                target = os.path.join(folder, "calendars", "best.ics")
+                if exists:
+                    with open(target, "wb") as f:
+                        f.write(b"old")
+                    os.chmod(target, 0o640)
+                link = os.path.join(folder, "best.ics")
+                os.symlink("calendars/best.ics" if relative else target, link)
+                r = run(["ics", "-o", link] + args)
+                self.assertEqual((r.returncode, r.stderr), (0, b""))
+                # The link stays; the file it names holds the calendar.
+                self.assertTrue(os.path.islink(link))
+                with open(target, "rb") as f:
+                    self.assertEqual(f.read(), self.export(args))
+                if exists:
+                    self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o640)
+                self.assertEqual(os.listdir(os.path.join(folder, "calendars")), ["best.ics"])
+
+    def test_leftovers_of_a_killed_write_are_removed(self):
+        args = ["--birthday", "1980/06/15", "--date", "2034/01/01", "--days", "30"]
+        with tempfile.TemporaryDirectory() as folder:
+            # What a run killed before its rename leaves, and names that only look alike.
+            ours = [".best.ics.aB3xQz", ".best.ics.Q7R2K9"]
+            others = [".best.ics.backup", ".best.ics.202401", ".other.ics.aB3xQz",
+                      "best.ics.aB3xQz"]
+            for name in ours + others:
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(b"half")
+            os.mkdir(os.path.join(folder, ".best.ics.Zz9aa1"))
+            r = run(["ics", "-o", os.path.join(folder, "best.ics")] + args)
+            self.assertEqual((r.returncode, r.stderr), (0, b""))
+            self.assertEqual(sorted(os.listdir(folder)),
+                             sorted(others + [".best.ics.Zz9aa1", "best.ics"]))
 
 
 if __name__ == "__main__":

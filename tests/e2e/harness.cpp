@@ -100,7 +100,8 @@ Program::~Program() {
     stop();
 }
 
-void Program::start(const QString& fakeTime, const QProcessEnvironment& extra) {
+void Program::start(const QString& fakeTime, const QProcessEnvironment& extra,
+                    const QStringList& unset) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_PRELOAD"), libfaketime());
     env.insert(QStringLiteral("FAKETIME"), fakeTime);
@@ -108,6 +109,8 @@ void Program::start(const QString& fakeTime, const QProcessEnvironment& extra) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path() + QStringLiteral("/config"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(extra);
+    for (const QString& name : unset)
+        env.remove(name);
     proc_.setProcessEnvironment(env);
     proc_.setWorkingDirectory(dir_.path());
     proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));

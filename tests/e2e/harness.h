@@ -18,8 +18,10 @@ public:
     explicit Program(const QString& settingsLine = QString());
     ~Program();
     // Starts it under libfaketime from the given start point, e.g. "@2013-03-05 14:00:00"; the
-    // clock runs on from there. Variables in extra are added to (or replace) its environment.
-    void start(const QString& fakeTime, const QProcessEnvironment& extra = {});
+    // clock runs on from there. Variables in extra are added to (or replace) its environment;
+    // those named in unset are taken out of it.
+    void start(const QString& fakeTime, const QProcessEnvironment& extra = {},
+               const QStringList& unset = {});
     void stop();
     QString folder() const { return dir_.path(); }
     QString settings() const;

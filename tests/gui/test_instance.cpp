@@ -2,8 +2,13 @@
 // request a later start sends to the running copy.
 #include <QtTest>
 #include <atomic>
+#include <memory>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 #include "app/instance.h"
 
@@ -54,6 +59,10 @@ private slots:
     void oneCopyPerFile_data();
     void oneCopyPerFile();
     void laterStartAsksTheRunningCopy();
+    void socketPlace_data();
+    void socketPlace();
+    void laterStartGivesUpOnACopyThatDoesNotAccept();
+    void slowClientDoesNotHoldTheCopyUp();
 };
 
 void InstanceTest::lockFolder_data() {
@@ -183,6 +192,129 @@ void InstanceTest::laterStartAsksTheRunningCopy() {
     copy->release();
     QVERIFY(!askRunningCopyToShow(settings, 1000));
     QCOMPARE(shown, 1);
+}
+
+void InstanceTest::socketPlace_data() {
+    QTest::addColumn<int>("runtimeLength"); // length of the runtime folder's path, about
+    QTest::addColumn<int>("cacheLength");
+    QTest::addColumn<QString>("expected"); // "runtime", "cache" or "" (no path fits)
+    QTest::newRow("a short runtime folder holds the socket") << 0 << 0 << "runtime";
+    QTest::newRow("a deep runtime folder: the socket goes to the cache folder")
+        << 100 << 0 << "cache";
+    QTest::newRow("both too deep: no socket, and the reason says so") << 100 << 100 << "";
+}
+
+// A socket path longer than a socket address holds must not end in a stale reason, nor in
+// later starts that cannot reach the running copy.
+void InstanceTest::socketPlace() {
+    QFETCH(int, runtimeLength);
+    QFETCH(int, cacheLength);
+    QFETCH(QString, expected);
+    Folders f;
+    auto deepen = [&f](const char* name, int length) {
+        QString folder = f.dir.path() + QLatin1Char('/') + QLatin1String(name);
+        while (folder.size() < f.dir.path().size() + length)
+            folder += QStringLiteral("/deeper-and-deeper");
+        QDir().mkpath(folder);
+        ::chmod(QFile::encodeName(folder), 0700);
+        return folder;
+    };
+    const QString runtime = deepen("run", runtimeLength);
+    const QString cache = deepen("cache", cacheLength);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    QString error;
+    const QString path = instanceSocketPath(settings, &error);
+    if (expected.isEmpty()) {
+        QCOMPARE(path, QString());
+        QVERIFY2(error.contains(QStringLiteral("a socket address holds")), qPrintable(error));
+        return;
+    }
+    QCOMPARE(QFileInfo(path).absolutePath(),
+             expected == QLatin1String("runtime") ? runtime : cache + QStringLiteral("/ondulis"));
+    // The running copy and a later start meet there.
+    const auto copy = RunningCopy::claim(settings);
+    QVERIFY(copy);
+    QVERIFY(QFileInfo::exists(path));
+    std::atomic<int> answered{-1};
+    std::thread later([&] { answered = askRunningCopyToShow(settings) ? 1 : 0; });
+    QTRY_VERIFY(answered.load() != -1);
+    later.join();
+    QCOMPARE(answered.load(), 1);
+}
+
+// A copy that is stopped or busy never accepts: its backlog fills, and a later start's connect
+// would wait for ever. It gives up at its deadline.
+void InstanceTest::laterStartGivesUpOnACopyThatDoesNotAccept() {
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    const QByteArray path = QFile::encodeName(instanceSocketPath(settings));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QCOMPARE(::listen(listener, 0), 0);
+    // Impatient earlier starts fill the backlog.
+    std::vector<int> waiting;
+    for (int i = 0; i < 8; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        const bool queued =
+            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        waiting.push_back(fd);
+        if (!queued) break;
+    }
+    auto answered = std::make_shared<std::atomic<int>>(-1);
+    // Detached: with the fault it never returns.
+    std::thread([answered, settings] {
+        *answered = askRunningCopyToShow(settings, 1000) ? 1 : 0;
+    }).detach();
+    QTRY_VERIFY(answered->load() != -1);
+    QCOMPARE(answered->load(), 0);
+    for (const int fd : waiting)
+        ::close(fd);
+    ::close(listener);
+}
+
+// A client that sends its request one byte at a time is hung up on at the deadline, and a later
+// start is answered meanwhile: the running copy reads requests through its event loop.
+void InstanceTest::slowClientDoesNotHoldTheCopyUp() {
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    const auto copy = RunningCopy::claim(settings);
+    QVERIFY(copy);
+    int shown = 0;
+    copy->onShowRequested([&shown] { ++shown; });
+    const QByteArray path = QFile::encodeName(instanceSocketPath(settings));
+    auto hungUp = std::make_shared<std::atomic<bool>>(false);
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    std::thread([hungUp, started, path] {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+        // One byte every 100 ms, never a whole line, for at most 20 s.
+        for (int i = 0; i < 200 && !hungUp->load(); ++i) {
+            if (::send(fd, "s", 1, MSG_NOSIGNAL) != 1) *hungUp = true;
+            *started = true;
+            pollfd p{fd, POLLIN, 0};
+            char c;
+            if (::poll(&p, 1, 100) > 0 && ::recv(fd, &c, 1, MSG_DONTWAIT) == 0) *hungUp = true;
+        }
+        ::close(fd);
+    }).detach();
+    // The slow client comes first.
+    QTRY_VERIFY(started->load());
+    auto answered = std::make_shared<std::atomic<int>>(-1);
+    std::thread([answered, settings] {
+        *answered = askRunningCopyToShow(settings) ? 1 : 0;
+    }).detach();
+    QTRY_VERIFY(answered->load() != -1);
+    QCOMPARE(answered->load(), 1);
+    QTRY_COMPARE(shown, 1);
+    QTRY_VERIFY(hungUp->load());
 }
 
 QTEST_MAIN(InstanceTest)

@@ -113,15 +113,15 @@ void NoTrayTest::aLateTrayWaitsForTheWindowToClose() {
     press(w, "Button11");
     fadeToEnd(w);
     QVERIFY(w.isVisible());
-    w.tray().presence().restartWhenHidden();
-    w.tray().presence().restartWhenHidden();
+    w.tray().presence().restartWhenHidden(QStringLiteral("a tray came"));
+    w.tray().presence().restartWhenHidden(QStringLiteral("a tray came"));
     QCOMPARE(restarts, 0);
     press(w, "lbutton8");
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QTRY_COMPARE(restarts, 1);
     // With the window hidden it starts again at once.
-    w.tray().presence().restartWhenHidden();
+    w.tray().presence().restartWhenHidden(QStringLiteral("a tray came"));
     QCOMPARE(restarts, 2);
 }
 

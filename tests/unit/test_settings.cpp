@@ -51,6 +51,8 @@ private slots:
     void saveIntoMissingFolderCreatesIt();
     void killDuringSaveLeavesAWholeFile();
     void locationFallsBackWhenFolderIsNotWritable();
+    void locationByOwner_data();
+    void locationByOwner();
     void storedNames_data();
     void storedNames();
     void saveThroughALink_data();
@@ -278,6 +280,90 @@ void SettingsTest::locationFallsBackWhenFolderIsNotWritable() {
     QCOMPARE(QString::fromStdString(settingsPath(readOnly.toStdString())),
              config.path() + "/ondulis/ondulis.ini");
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+void SettingsTest::locationByOwner_data() {
+    QTest::addColumn<QString>("folder"); // "mine", "theirs", or a system folder's path
+    QTest::addColumn<QString>("file");   // "", "mine" (0600), "theirs 0644", "theirs 0600"
+    QTest::addColumn<bool>("asRoot");    // else as another user (nobody), as a user runs it
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<QString>("note"); // part of the stderr line; "" for none
+    QTest::newRow("a copy unpacked in the user's folder: the file beside it")
+        << "mine"
+        << "mine" << false << true << "";
+    QTest::newRow("the user's folder without a file yet: one is made beside it")
+        << "mine"
+        << "" << false << true << "";
+    QTest::newRow("a folder of another user: the XDG file, and why")
+        << "theirs"
+        << "theirs 0644" << false << false << "belongs to another user";
+    QTest::newRow("an unreadable file beside the program never hides the XDG file")
+        << "mine"
+        << "theirs 0600" << false << false << "cannot be read";
+    QTest::newRow("root's /usr/bin: a system folder, never written") << "/usr/bin"
+                                                                     << "" << true << false << "";
+    QTest::newRow("root's /usr/local/bin: a system folder too") << "/usr/local/bin"
+                                                                << "" << true << false << "";
+}
+
+// Where the settings live for a user of that folder; run in a child that becomes nobody when
+// the row is not root's.
+void SettingsTest::locationByOwner() {
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(bool, asRoot);
+    QFETCH(bool, beside);
+    QFETCH(QString, note);
+    if (::geteuid() != 0) QSKIP("only root can hand folders to other users and become them");
+    if (!QFileInfo(folder.startsWith('/') ? folder : "/").isDir()) QSKIP("no such folder here");
+    const uid_t nobody = 65534;
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const QString config = dir.path() + "/config";
+    QVERIFY(QDir().mkdir(config));
+    QCOMPARE(::chown(config.toLocal8Bit().constData(), nobody, nobody), 0);
+    QString programFolder = folder;
+    if (!folder.startsWith('/')) {
+        programFolder = dir.path() + "/ondulis";
+        QVERIFY(QDir().mkdir(programFolder));
+        if (folder == "mine")
+            QCOMPARE(::chown(programFolder.toLocal8Bit().constData(), nobody, nobody), 0);
+        if (!file.isEmpty()) {
+            const QByteArray path = (programFolder + "/ondulis.ini").toLocal8Bit();
+            QVERIFY(saveLineAtomically(path.toStdString(), "Ann;1980;12;31;").empty());
+            QCOMPARE(::chmod(path.constData(), file.endsWith("0644") ? 0644 : 0600), 0);
+            if (file == "mine") QCOMPARE(::chown(path.constData(), nobody, nobody), 0);
+        }
+    }
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    int channel[2];
+    QCOMPARE(::pipe(channel), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        if (!asRoot && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) _exit(1);
+        const SettingsLocation where = settingsLocation(programFolder.toStdString());
+        const std::string answer = where.path + "\n" + where.note;
+        _exit(::write(channel[1], answer.data(), answer.size()) == ssize_t(answer.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QString path = QString::fromLocal8Bit(answer.left(answer.indexOf('\n')));
+    const QString said = QString::fromLocal8Bit(answer.mid(answer.indexOf('\n') + 1));
+    QCOMPARE(path, beside ? programFolder + "/ondulis.ini" : config + "/ondulis/ondulis.ini");
+    if (note.isEmpty())
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(said.contains(note) && said.contains(path), qPrintable(said));
 }
 
 void SettingsTest::storedNames_data() {
