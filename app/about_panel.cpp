@@ -114,6 +114,7 @@ AboutPanel::AboutPanel(MainWindow& window)
     connect(donationPicture_, &Image::mouseUp, this, [this] { donationPicture_->move(234, 452); });
     connect(donationPicture_, &Image::clicked, this, &AboutPanel::donate);
     connect(donationCaption_, &Label::clicked, this, &AboutPanel::donate);
+    prepareAtStart();
 }
 
 void AboutPanel::prepareAtStart() {
@@ -125,15 +126,14 @@ void AboutPanel::prepareAtStart() {
 void AboutPanel::showPanel() {
     MainWindow& w = window_;
     if (w.menuBlocked()) return;
-    w.chart().endAnimation();
+    if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
     // The fade belongs to this routine from here on: a fade-out still running must not end
     // inside one of the event passes below and take the panel and its picture away.
     w.fadeTimer().setEnabled(false);
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
     w.setWindowState(Qt::WindowNoState);
-    for (QWidget* p : std::initializer_list<QWidget*>{&w.today(), &w.dateChooser(), &w.statistics(),
-                                                      &w.chart(), &w.setup(), this})
-        p->hide();
+    hideExisting({&w.today(), w.built<DateChooser>(), w.built<StatisticsPanel>(),
+                  w.built<ChartPanel>(), &w.setup(), this});
     aboutText_->move(aboutText_->x(), 60);
     // Size 15 would be 20 pixels, and at 20 the about text needs some 456 of its label's 398
     // pixels and runs under the link, and the note overflows its red box: both stay 15 pixels.
@@ -147,8 +147,7 @@ void AboutPanel::showPanel() {
     donationCaption_->setFont(note);
     aboutText_->setText(aboutText());
     w.setup().hideContents(false);
-    w.chart().hide();
-    w.dateChooser().hide();
+    hideExisting({w.built<ChartPanel>(), w.built<DateChooser>()});
     w.setup().hide();
     w.resize(width(), height());
     move(0, 0);

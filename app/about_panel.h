@@ -10,9 +10,6 @@ class AboutPanel : public Panel {
     Q_OBJECT
 public:
     explicit AboutPanel(MainWindow& window);
-    // The start-up look: the title states the word size, the note and the thank-you their
-    // sizes from start-up.
-    void prepareAtStart();
     void showPanel();
     // Its ground shows the shared picture from the opening until the window hides.
     void disarmBackground() { backgroundArmed_ = false; }
@@ -20,6 +17,8 @@ public:
     bool backgroundArmed() const { return backgroundArmed_; }
 
 private:
+    // The title states the word size, the note and the thank-you take their sizes in points.
+    void prepareAtStart();
     void openProjectPage();
     void donate();
     void hideThanks();

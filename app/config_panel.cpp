@@ -88,13 +88,11 @@ void ConfigPanel::openFromMenu() {
 
 void ConfigPanel::showPanel() {
     MainWindow& w = window_;
-    w.chart().endAnimation();
+    if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
     w.setAlphaBlendValue(0);
     w.today().hide();
-    w.about().hide();
-    w.statistics().hide();
-    w.setup().hide();
-    w.chart().hide();
+    hideExisting(
+        {w.built<AboutPanel>(), w.built<StatisticsPanel>(), &w.setup(), w.built<ChartPanel>()});
     w.resize(width(), height());
     move(0, 0);
     show();

@@ -107,12 +107,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     parts_.banner = new StartupBanner(*this);
     parts_.tray = new TrayIcons(*this);
     parts_.today = new TodayPanel(*this);
-    parts_.chart = new ChartPanel(*this);
-    parts_.dateChooser = new DateChooser(*this);
-    parts_.statistics = new StatisticsPanel(*this);
     parts_.setup = new SetupPanel(*this);
     parts_.config = new ConfigPanel(*this);
-    parts_.about = new AboutPanel(*this);
     parts_.settings = std::make_unique<SettingsStore>(*this);
     connect(showConfig, &QPushButton::clicked, parts_.config, &ConfigPanel::showPanel);
     connect(showToday, &QPushButton::clicked, parts_.today, &TodayPanel::showPanel);
@@ -125,7 +121,6 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::startUp() {
     state_.canvasTextStyle = TextStyle{};
-    parts_.chart->setColor(colors::Black);
     setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + wordSize());
     // The program folder was taken from the application (or the test's folder) above.
     state_.settingsFile = QString::fromStdString(settingsPath(state_.programFolder.toStdString()));
@@ -134,8 +129,6 @@ void MainWindow::startUp() {
     state_.pictureFolder =
         resolvePictureFolder(state_.programFolder, QStringLiteral(ONDULIS_DATA_DIR "/icobio"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
-    parts_.about->prepareAtStart();
-    parts_.statistics->colourOptions();
     parts_.config->layOutForStart();
     // Frames are plain rectangles already (Shape draws nothing else).
     state_.gridTextOverGround = true;
@@ -144,7 +137,6 @@ void MainWindow::startUp() {
         p.setColor(QPalette::Window, colors::Red);
         setPalette(p);
     }
-    parts_.statistics->invalidate();
     for (Image* img : findChildren<Image*>())
         if (img->objectName().startsWith(QStringLiteral("ibutton")))
             img->setPicture(buttonStrip(), true);
@@ -153,8 +145,52 @@ void MainWindow::startUp() {
     centre();
     state_.chartDay = now();
     const Ymd today = decodeDate(state_.chartDay);
-    parts_.dateChooser->setStartDay(QDate(today.year, today.month, today.day));
+    state_.startDay = QDate(today.year, today.month, today.day);
     parts_.banner->show();
+}
+
+void MainWindow::finishBuilding(QWidget* panel) {
+    for (Image* img : panel->findChildren<Image*>())
+        if (img->objectName().startsWith(QStringLiteral("ibutton")))
+            img->setPicture(buttonStrip(), true);
+    giveOwnStyle(panel);
+}
+
+ChartPanel& MainWindow::chart() {
+    if (!parts_.chart) {
+        parts_.chart = new ChartPanel(*this);
+        finishBuilding(parts_.chart);
+    }
+    return *parts_.chart;
+}
+
+DateChooser& MainWindow::dateChooser() {
+    if (!parts_.dateChooser) {
+        parts_.dateChooser = new DateChooser(*this);
+        finishBuilding(parts_.dateChooser);
+    }
+    return *parts_.dateChooser;
+}
+
+StatisticsPanel& MainWindow::statistics() {
+    if (!parts_.statistics) {
+        parts_.statistics = new StatisticsPanel(*this);
+        finishBuilding(parts_.statistics);
+    }
+    return *parts_.statistics;
+}
+
+AboutPanel& MainWindow::about() {
+    if (!parts_.about) {
+        parts_.about = new AboutPanel(*this);
+        finishBuilding(parts_.about);
+    }
+    return *parts_.about;
+}
+
+void hideExisting(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets)
+        if (w) w->hide();
 }
 
 void MainWindow::setAlphaBlendValue(int value) {
@@ -197,12 +233,10 @@ void MainWindow::fadeStep() {
 void MainWindow::finishFadeOut() {
     setAlphaBlendValue(0);
     parts_.banner->hide();
-    parts_.chart->stopAnimation();
+    if (parts_.chart) parts_.chart->stopAnimation();
     // The birthday setup is left alone: the show routines hide it when they need to.
-    for (QWidget* p :
-         std::initializer_list<QWidget*>{parts_.today, parts_.statistics, parts_.chart,
-                                         parts_.about, parts_.config, parts_.dateChooser})
-        p->hide();
+    hideExisting({parts_.today, parts_.statistics, parts_.chart, parts_.about, parts_.config,
+                  parts_.dateChooser});
     processEvents();
     if (holdsSharedPicture()) {
         releaseSharedPicture();
@@ -217,8 +251,8 @@ void MainWindow::finishFadeOut() {
     }
     switch (nextPanel_) {
     case NextPanel::None:
-        parts_.statistics->disarmBackground();
-        parts_.about->disarmBackground();
+        if (parts_.statistics) parts_.statistics->disarmBackground();
+        if (parts_.about) parts_.about->disarmBackground();
         hide();
         break;
     case NextPanel::Today:
@@ -229,13 +263,13 @@ void MainWindow::finishFadeOut() {
         nextPanel_ = NextPanel::None;
         fadeDirection_ = FadeDirection::In;
         processEvents();
-        guarded([this] { parts_.statistics->showPanel(); });
+        guarded([this] { statistics().showPanel(); });
         break;
     case NextPanel::Chart:
         nextPanel_ = NextPanel::None;
         fadeDirection_ = FadeDirection::In;
         processEvents();
-        guarded([this] { parts_.chart->showPanel(); });
+        guarded([this] { chart().showPanel(); });
         processEvents();
         parts_.chart->raise();
         break;
@@ -301,7 +335,7 @@ void MainWindow::centre() {
 }
 
 bool MainWindow::menuBlocked() const {
-    return parts_.tray->animating() || parts_.statistics->computing();
+    return parts_.tray->animating() || (parts_.statistics && parts_.statistics->computing());
 }
 
 } // namespace ondulis

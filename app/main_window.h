@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <type_traits>
 
 #include "app/shared_state.h"
 #include "app/toolkit/widgets.h"
@@ -39,6 +41,9 @@ QString applicationTitle();
 // " 64 bits" or " 32 bits", the build's word size, which the titles state.
 QString wordSize();
 
+// Hides each of the widgets that exists: a panel that was never built has nothing to hide.
+void hideExisting(std::initializer_list<QWidget*> widgets);
+
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -50,13 +55,18 @@ public:
     StartupBanner& banner() { return *parts_.banner; }
     TrayIcons& tray() { return *parts_.tray; }
     TodayPanel& today() { return *parts_.today; }
-    ChartPanel& chart() { return *parts_.chart; }
-    DateChooser& dateChooser() { return *parts_.dateChooser; }
-    StatisticsPanel& statistics() { return *parts_.statistics; }
     SetupPanel& setup() { return *parts_.setup; }
     ConfigPanel& config() { return *parts_.config; }
-    AboutPanel& about() { return *parts_.about; }
     SettingsStore& settings() { return *parts_.settings; }
+    // Built the first time they are needed: most users open them seldom, and a program that
+    // lives in the tray all day should not hold them from the start.
+    ChartPanel& chart();
+    DateChooser& dateChooser();
+    StatisticsPanel& statistics();
+    AboutPanel& about();
+    // One of those four if it has been built, else null: hiding or stopping a panel never
+    // builds it.
+    template <typename P> P* built() const;
 
     // ---- the fade ----
     int alphaBlendValue() const { return alphaBlend_; }
@@ -106,6 +116,8 @@ public:
 
 private:
     void startUp();
+    // What every panel built after start-up needs that the window gave the others at start.
+    void finishBuilding(QWidget* panel);
 
     SharedState state_;
     int alphaBlend_ = 0;
@@ -128,6 +140,19 @@ private:
         std::unique_ptr<SettingsStore> settings;
     } parts_;
 };
+
+template <typename P> P* MainWindow::built() const {
+    if constexpr (std::is_same_v<P, ChartPanel>)
+        return parts_.chart;
+    else if constexpr (std::is_same_v<P, DateChooser>)
+        return parts_.dateChooser;
+    else if constexpr (std::is_same_v<P, StatisticsPanel>)
+        return parts_.statistics;
+    else {
+        static_assert(std::is_same_v<P, AboutPanel>);
+        return parts_.about;
+    }
+}
 
 template <typename F> void MainWindow::guarded(F&& body) {
     try {

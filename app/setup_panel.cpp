@@ -132,7 +132,10 @@ SetupPanel::SetupPanel(MainWindow& window)
     connect(cancelButton_.label, &Label::clicked, this, &SetupPanel::cancel);
     connect(compareBox_, &QCheckBox::toggled, this, &SetupPanel::enablePerson2);
     for (Edit* e : {birthday1_.year, birthday1_.month, birthday1_.day})
-        connect(e, &QLineEdit::textChanged, this, [this] { window_.statistics().invalidate(); });
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (StatisticsPanel* statistics = window_.built<StatisticsPanel>())
+                statistics->invalidate();
+        });
 }
 
 QString SetupPanel::name1() const {
@@ -188,10 +191,11 @@ void SetupPanel::openFromMenu() {
 void SetupPanel::showPanel() {
     MainWindow& w = window_;
     w.banner().setDayCheckRunning(false); // no day check while the setup is open
-    w.chart().endAnimation();
+    ChartPanel* chart = w.built<ChartPanel>();
+    if (chart) chart->endAnimation();
     w.setAlphaBlendValue(0);
     w.today().hide();
-    w.about().hide();
+    hideExisting({w.built<AboutPanel>()});
     for (QWidget* c :
          std::initializer_list<QWidget*>{birthday1Box_, name1Box_, name2Box_, birthday2Box_,
                                          compareBox_, okButton_.panel, cancelButton_.panel})
@@ -202,8 +206,8 @@ void SetupPanel::showPanel() {
     show();
     w.centre();
     w.state().powersDay = now();
-    if (!w.chart().isHidden()) {
-        w.chart().hide();
+    if (chart && !chart->isHidden()) {
+        chart->hide();
         w.setNextPanel(NextPanel::Chart);
     }
     w.setAlphaBlendValue(0);
@@ -250,7 +254,8 @@ void SetupPanel::endUnderConfiguration() {
 
 void SetupPanel::confirm() {
     MainWindow& w = window_;
-    w.statistics().choosePerson1();
+    // Person 1 is the choice of statistics not yet built.
+    if (StatisticsPanel* statistics = w.built<StatisticsPanel>()) statistics->choosePerson1();
     const bool compare = comparing();
     const DateCheck check = validateBirthdays(birthday1(), compare, birthday2());
     if (check != DateCheck::Accept) {

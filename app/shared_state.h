@@ -1,6 +1,7 @@
 #pragma once
 // What several panels share: where the program's files are, today's powers and the chart's day.
 // The window owns the one instance; every panel reaches it through the window.
+#include <QDate>
 #include <QString>
 
 #include "app/toolkit/paint.h"
@@ -18,6 +19,8 @@ struct SharedState {
     // The centre day of the chart: the start-up moment at first, then wherever the chart's
     // buttons, its date chooser or a double click on a statistics date move it.
     DateTime chartDay = 0;
+    // The day the program started: the date chooser's calendar shows it until the user picks.
+    QDate startDay;
     // Today's powers in cycle order, written only by the computation of today's powers.
     Powers person1Powers;
     Powers person2Powers;

@@ -143,16 +143,14 @@ void paintBar(QImage& image, int left, int right, int power, const QColor& color
 void TodayPanel::showPanel() {
     MainWindow& w = window_;
     if (w.menuBlocked()) return;
-    w.chart().endAnimation();
+    ChartPanel* chart = w.built<ChartPanel>();
+    if (chart) chart->endAnimation();
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
-    w.chart().hide();
+    hideExisting({chart});
     w.setWindowState(Qt::WindowNoState);
     // The configuration too: it may be showing when this is chosen from the menu.
-    w.about().hide();
-    hide();
-    w.dateChooser().hide();
-    w.statistics().hide();
-    w.chart().hide();
+    hideExisting(
+        {w.built<AboutPanel>(), this, w.built<DateChooser>(), w.built<StatisticsPanel>(), chart});
     w.setup().hideContents(true);
     w.setup().hide();
     w.config().hide();

@@ -51,7 +51,7 @@ struct Window : BenchWindow {
     // As at the end of a fade-out with nothing to open next; results to be computed again.
     void closeWindow() {
         w->finishFadeOut();
-        w->statistics().invalidate();
+        if (StatisticsPanel* statistics = w->built<StatisticsPanel>()) statistics->invalidate();
         QCoreApplication::processEvents();
     }
 };
@@ -69,6 +69,23 @@ void BM_FirstOpening(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// The very first opening of a run: the panel is built then, and its building counts.
+void BM_FirstOpeningBuildingThePanel(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto win = std::make_unique<Window>();
+        state.ResumeTiming();
+        trigger(*win->w, "MenuItem7");
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (control<StringGrid>(*win->w, "StringGrid1")->rowCount() != 1567)
+            state.SkipWithError("grids not filled");
+        win.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstOpeningBuildingThePanel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
 
 // A change of option with the panel open: the run and its repaints only.

@@ -151,6 +151,7 @@ ChartPanel::ChartPanel(MainWindow& window)
 
     animationTimer_ = new Timer(&window, QStringLiteral("Timer4"), 30);
     connect(animationTimer_, &Timer::timeout, this, &ChartPanel::animationStep);
+    setColor(colors::Black);
 }
 
 void ChartPanel::endAnimation() {
@@ -288,11 +289,9 @@ void ChartPanel::showFromMenu() {
     w.setFadeDirection(FadeDirection::In); // a fade-out under way turns into a fade-in
     w.processEvents();
     w.setWindowState(Qt::WindowNoState);
-    w.about().hide();
-    hide();
-    w.today().hide();
+    hideExisting({w.built<AboutPanel>(), this, &w.today()});
     w.processEvents();
-    w.statistics().hide();
+    hideExisting({w.built<StatisticsPanel>()});
     showPanel();
     w.processEvents();
     raise();

@@ -16,6 +16,8 @@ DateChooser::DateChooser(MainWindow& window)
       window_(window) {
     setLoweredBevel(true);
     hide();
+    // The calendar shows the start-up day until the user picks one.
+    calendarDay_ = window.state().startDay;
     caption_ = new Label(this, QStringLiteral("Label7"), QRect(2, 8, 254, 18),
                          QStringLiteral("Choose a date for reference"));
     caption_->setCentred(true, false);
@@ -46,11 +48,6 @@ DateChooser::DateChooser(MainWindow& window)
         makePanelButton(this, 4, QRect(54, 262, 147, 25), QStringLiteral("OK for that Date"),
                         QStringLiteral("Choose that date..."));
     connect(okButton_.label, &Label::clicked, this, &DateChooser::confirm);
-}
-
-void DateChooser::setStartDay(const QDate& day) {
-    calendarDay_ = day;
-    if (calendar_) calendar_->setSelectedDate(day);
 }
 
 QCalendarWidget* DateChooser::calendar() {

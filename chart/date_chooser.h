@@ -14,8 +14,6 @@ class DateChooser : public Panel {
     Q_OBJECT
 public:
     explicit DateChooser(MainWindow& window);
-    // The calendar's day until the user picks one: the start-up day.
-    void setStartDay(const QDate& day);
     // Shows the calendar's day in the fields and the chooser in the middle of the window.
     void open();
 

@@ -140,6 +140,7 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
     connect(setupButton_.label, &Label::clicked, this,
             [w] { w->setup().openThenReturnTo(NextPanel::Statistics); });
     connect(okButton_.label, &Label::clicked, this, &StatisticsPanel::close);
+    colourOptions();
 }
 
 void StatisticsPanel::colourOptions() {
@@ -382,15 +383,13 @@ void StatisticsPanel::updateTitle() {
 void StatisticsPanel::showPanel() {
     MainWindow& w = window_;
     if (w.menuBlocked()) return;
-    w.chart().endAnimation();
+    if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
     w.today().hide();
     w.processEvents();
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
     w.setWindowState(Qt::WindowNoState);
-    w.chart().hide();
-    w.today().hide();
-    w.dateChooser().hide();
-    w.about().hide();
+    hideExisting(
+        {w.built<ChartPanel>(), &w.today(), w.built<DateChooser>(), w.built<AboutPanel>()});
     w.setup().hideContents(false);
     w.setup().hide();
     w.resize(692, 464);
@@ -448,7 +447,7 @@ void StatisticsPanel::showPanel() {
 
 void StatisticsPanel::openAfterFadeOut() {
     MainWindow& w = window_;
-    w.chart().stopAnimation();
+    if (ChartPanel* chart = w.built<ChartPanel>()) chart->stopAnimation();
     w.processEvents();
     w.setNextPanel(NextPanel::Statistics);
     w.setFadeDirection(FadeDirection::Out);

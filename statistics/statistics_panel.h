@@ -16,8 +16,6 @@ class StatisticsPanel : public Panel {
     Q_OBJECT
 public:
     explicit StatisticsPanel(MainWindow& window);
-    // The options' ground at start-up.
-    void colourOptions();
 
     // "Statistic" from the menu, or the end of a fade-out towards it: computed at the first
     // opening (shown at once, the banner reporting the run), faded in afterwards.
@@ -45,6 +43,7 @@ public:
     const std::array<StringGrid*, 15>& grids() const { return grids_; }
 
 private:
+    void colourOptions(); // the options' silver ground
     void close();
     void optionsChanged();
     void updateTitle(); // "The best/worst days of " + the chosen person's name

@@ -98,6 +98,15 @@ void failMissingControl(const QString& name, const char* type) {
     throw std::runtime_error(what.toStdString());
 }
 
+void buildEveryPanel(const QObject& root) {
+    auto* window = qobject_cast<MainWindow*>(const_cast<QObject*>(&root));
+    if (!window) return;
+    window->chart();
+    window->dateChooser();
+    window->statistics();
+    window->about();
+}
+
 void press(const QObject& root, const QString& name) {
     if (!pressControl(control<QObject>(root, name))) failMissingControl(name, "button");
 }

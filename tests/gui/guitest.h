@@ -61,7 +61,11 @@ struct WindowFixture {
 // Every control is found by its objectName: the name it has on the window's form.
 [[noreturn]] void failMissingControl(const QString& name, const char* type);
 // The control of that name and type under root; a missing one fails the test with its name.
+// The window builds some panels only when they are first needed; looking into one counts.
+void buildEveryPanel(const QObject& root);
 template <typename T = QWidget> T* control(const QObject& root, const QString& name) {
+    if (T* found = root.findChild<T*>(name)) return found;
+    buildEveryPanel(root);
     if (T* found = root.findChild<T*>(name)) return found;
     failMissingControl(name, T::staticMetaObject.className());
 }

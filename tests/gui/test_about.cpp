@@ -102,7 +102,7 @@ private slots:
         if (when == QLatin1String("donation"))
             QTest::mouseClick(control<Image>(*w, "Image1"), Qt::LeftButton, Qt::NoModifier,
                               QPoint(10, 10));
-        const auto* l = w->findChild<QLabel*>(label);
+        const auto* l = control<QLabel>(*w, label);
         QVERIFY(l);
         QCOMPARE(l->font().pixelSize(), pixels);
         QCOMPARE(QFontInfo(l->font()).pixelSize(), pixels);

@@ -434,11 +434,11 @@ void BadInputsTest::longNamesAreShownCut() {
     if (place == "Label25" || place.startsWith("RadioButton")) trigger(w, "MenuItem7");
     QString text;
     if (place.startsWith("TrayIcon"))
-        text = w.findChild<QSystemTrayIcon*>(place)->toolTip();
+        text = control<QSystemTrayIcon>(w, place)->toolTip();
     else if (place.startsWith("RadioButton"))
-        text = w.findChild<QAbstractButton*>(place)->text();
+        text = control<QAbstractButton>(w, place)->text();
     else
-        text = w.findChild<QLabel*>(place)->text();
+        text = control<QLabel>(w, place)->text();
     const QString name = person == 1 ? name1 : name2;
     const QString cut = name.left(kShownNameLength) + QChar(0x2026);
     QVERIFY2(text.contains(cut), qPrintable(text.left(80)));

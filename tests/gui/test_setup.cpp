@@ -165,7 +165,7 @@ void SetupTest::layout() {
         control<QAction>(w, "MenuItem8")->trigger();
     else
         control<QAction>(w, "MenuItem5")->trigger();
-    auto* widget = w.findChild<QWidget*>(name);
+    auto* widget = control<QWidget>(w, name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), bounds);
     QVERIFY(!widget->isHidden());
@@ -202,7 +202,7 @@ void SetupTest::comeBackToTheOpeningPanel() {
     if (code == 2) trigger(w, "MenuItem1");
     if (code == 1) trigger(w, "MenuItem7");
     fadeToEnd(w);
-    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    QVERIFY(!control<QWidget>(w, panel)->isHidden());
     w.chart().setAnimation(ChartAnimation::Forward);
 
     press(w, opener);
@@ -212,7 +212,7 @@ void SetupTest::comeBackToTheOpeningPanel() {
     if (code == 2) QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     fadeOut(w);
     QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
-    QVERIFY(w.findChild<QWidget*>(panel)->isHidden());
+    QVERIFY(control<QWidget>(w, panel)->isHidden());
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
     QCOMPARE(w.state().powersDay, kNow);
@@ -227,7 +227,7 @@ void SetupTest::comeBackToTheOpeningPanel() {
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     fadeOut(w);
     QVERIFY(w.isVisible());
-    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    QVERIFY(!control<QWidget>(w, panel)->isHidden());
     QVERIFY(control<Panel>(w, "Panel12")->isHidden());
     QCOMPARE(w.fadeDirection(), FadeDirection::In);
     fadeToEnd(w);
@@ -437,7 +437,7 @@ void SetupTest::personOneFieldsClearTheStatistics() {
     fx.settle();
     MainWindow& w = *fx.window;
     w.statistics().markComputed();
-    auto* edit = w.findChild<Edit*>(field);
+    auto* edit = control<Edit>(w, field);
     QVERIFY(edit);
     edit->setText(edit->text() + "1");
     QCOMPARE(w.statistics().computed(), tagAfter);

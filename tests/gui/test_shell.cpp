@@ -255,7 +255,7 @@ void ShellTest::guardedMenuItems() {
         control<Timer>(w, "Timer2")->setEnabled(true);
     else
         control<Panel>(w, "Panel11")->show();
-    auto* action = w.findChild<QAction*>(item);
+    auto* action = control<QAction>(w, item);
     QVERIFY(action);
     action->trigger();
     QVERIFY(!w.isVisible());
@@ -382,9 +382,9 @@ void ShellTest::menuItemEndsAChartAnimation() {
     fire(w, "Timer4");
     QVERIFY(control<Timer>(w, "Timer4")->enabled());
 
-    w.findChild<QAction*>(item)->trigger();
+    control<QAction>(w, item)->trigger();
     fadeToEnd(w);
-    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    QVERIFY(!control<QWidget>(w, panel)->isHidden());
     QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
     const DateTime reference = w.state().chartDay;
@@ -395,7 +395,7 @@ void ShellTest::menuItemEndsAChartAnimation() {
         fire(w, "Timer4");
     w.chart().drawChart();
     QCOMPARE(w.state().chartDay, reference);
-    QVERIFY(!w.findChild<QWidget*>(panel)->isHidden());
+    QVERIFY(!control<QWidget>(w, panel)->isHidden());
     QCOMPARE(firstDifference(w.sharedPicture() ? *w.sharedPicture() : QImage(), shown), QString());
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
     control<Timer>(w, "Timer2")->setEnabled(false);

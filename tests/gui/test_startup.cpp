@@ -294,7 +294,7 @@ void StartupTest::menuAndTestSeams() {
     for (const char* name : {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8",
                              "Panel4", "lbutton14", "lbutton13", "maskEdit7", "StringGrid16", "PB2",
                              "alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
-        QVERIFY2(w.findChild<QObject*>(QString::fromLatin1(name)), name);
+        QVERIFY2(control<QObject>(w, QString::fromLatin1(name)), name);
 }
 
 // A save killed between its temporary file and the rename left the temporary behind.

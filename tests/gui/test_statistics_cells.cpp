@@ -11,7 +11,7 @@ using namespace ondulis::test;
 namespace {
 
 StringGrid* gridNumber(MainWindow* w, int number) {
-    return w->findChild<StringGrid*>(QStringLiteral("StringGrid%1").arg(number));
+    return control<StringGrid>(*w, QStringLiteral("StringGrid%1").arg(number));
 }
 
 // Pixels of a cell whose three channels are all above (light) or all below (dark) a bound.

@@ -117,7 +117,7 @@ void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun() {
     control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
     trigger(*s.w, "MenuItem7");
     s.closePanel();
-    s.w->findChild<QLineEdit*>(field)->setText(QStringLiteral("1981"));
+    control<QLineEdit>(*s.w, field)->setText(QStringLiteral("1981"));
 
     BannerRecorder banner(s.w);
     trigger(*s.w, "MenuItem7");

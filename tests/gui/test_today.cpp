@@ -195,7 +195,7 @@ void TodayTest::labels() {
     control<Edit>(w, "Edit2")->setText(name2);
     setPowers(w, {61, 67, 55, 0}, {1, 100, 9, 45});
     press(w, "Button11");
-    auto* l = w.findChild<Label*>(label);
+    auto* l = control<Label>(w, label);
     QVERIFY(l);
     QCOMPARE(l->geometry(), bounds);
     QCOMPARE(l->text(), text);
