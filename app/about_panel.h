@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about panel: what the program does, its version, the project page and the donation link.
 #include "app/toolkit/widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration: one icon or four in the tray (and a click-action choice that is never
 // shown but is kept in the settings file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy per settings file. The lock and the local socket live in a folder only the
 // user can write and are named after the settings file's canonical path, so the same file

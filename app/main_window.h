@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one window: a borderless, fading form that shows one panel at a time. It owns the panels
 // and keeps only what they share: the fade and what comes after a fade-out, the off-screen

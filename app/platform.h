@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which windowing platform to run on, decided before the application object exists, and what
 // the chosen platform allows. No GUI dependency: callers pass the platform's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the session bus answers, found out before the application object exists. Qt waits
 // without limit for a bus that accepts and never answers (its accessibility bridge connects at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading the settings file into the panels at start-up, and saving what they hold.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birthday setup.
 #include "app/setup_panel.h"
 

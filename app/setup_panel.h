@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The birthday setup: the user's name and birthday, and a second person to compare with.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What several panels share: where the program's files are, today's powers and the chart's day.
 // The window owns the one instance; every panel reaches it through the window.

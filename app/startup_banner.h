@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small banner of start-up ("Loading Ondulis...", then "Ondulis runs..."), the settings load
 // two seconds later, and the check once a minute whether the day has changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's power: four bars with their percentages, for one or two persons.
 #include "app/today_panel.h"
 

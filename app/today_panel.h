@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Today's power: four bars with their percentages, for one person or two side by side; and the
 // computation of today's powers that the bars, the tray and its hints show.

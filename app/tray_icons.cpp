@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icons, their hints, the one-icon mode, the icon animation and the popup menu.
 #include "app/tray_icons.h"
 

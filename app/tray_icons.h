@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four tray icons with their hints, the one-icon mode, the icon animation of the birthday
 // setup and the popup menu that opens the panels.

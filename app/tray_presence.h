@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps today's power in sight when no system tray is there to hold the icons: a plain window
 // shows it, and the icons move to a tray as soon as one appears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart: the picture alone (at device pixel ratio 1 and 2), the whole chart drawing in an open
 // chart window (new bitmap, event pass, labels), and one animation tick (event pass with the copy
 // to the screen, step, drawing). Each run moves the reference day, as the animation does.

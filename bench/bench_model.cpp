@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure computations behind the tray: one power, its level, the four powers of a day, and
 // the birthday check with the encoding that every computation runs on the typed fields.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics: the search alone, and a whole first opening of the panel offscreen (search,
 // fifteen grids filled, panel painted).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's power panel: its five-band background alone, and the whole show routine offscreen
 // (bitmap, background, bars, labels, layout and the paint it leaves pending).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window benchmarks share: a window on the offscreen platform in a temporary program
 // folder with a fixed clock and the start-up timers off, Ann (1980/6/15) typed in as person 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's controls by their objectNames, and their signals, for the benchmark programs.
 #include <QAction>

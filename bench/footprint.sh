@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The footprint of Ondulis against a minimal Qt tray program (one icon and a menu), all started
 # the same way on a fresh Xvfb display with the trayer tray host and measured with public tools
 # only (/proc, /usr/bin/time, xdotool):

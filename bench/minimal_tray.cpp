@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the footprint measure: about the least a Qt tray program holds, one tray
 // icon with a popup menu, started and left idle like Ondulis. With --banner it also shows a
 // line of text for its first 2.5 s, as Ondulis's start-up banner does, so that the cost of

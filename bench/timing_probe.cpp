@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's timed effects against their nominal rates, with the real window, its timers and
 // the event loop on the display that is set (footprint.sh runs it on Xvfb with trayer): the
 // fade in and out (seventeen ticks of 30 ms) and the chart animation (one day per 30 ms tick).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart panel: drawing the curves around the chart's day, and moving that day.
 #include "chart/chart_panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart panel: the four curves of one or two persons over 31 days around the chart's day,
 // a legend, and the buttons that move the day, run it as an animation or leave the panel.

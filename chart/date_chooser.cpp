@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's date chooser.
 #include "chart/date_chooser.h"
 

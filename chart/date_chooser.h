@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's date chooser: a month calendar and three fields, over the chart.
 #include <QDate>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart picture: grid, value and date labels, and the curves of one person around a
 // reference day, drawn into an image. No widgets: the window decides where the image goes.

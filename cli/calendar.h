@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar command: best or worst days (and critical days) as an iCalendar file
 // (RFC 5545) that calendar programs import or subscribe to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ondulis-cli: today's powers, the chart's numbers and the statistics lists for terminals,
 // scripts and status bars. It only reads the settings file of the tray program.

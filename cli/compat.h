@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compatibility command: how closely the cycles of two persons run in step.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The critical-days command: the days on which cycles cross their 50 % line.
 #include <string>

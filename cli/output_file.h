@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a command's output to a file named on the command line.
 #include <stdexcept>

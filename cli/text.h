@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text helpers for output: JSON strings, Pango markup, and safe echoes on a terminal.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number test against a reference built on strtoll, and the birthday check with the
 // calendar encoding on any six field texts. Input: up to seven texts split at line feeds,
 // year, month and day of person 1, then of person 2, then the comparison switch ("1" = on).

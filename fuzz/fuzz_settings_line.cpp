@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the first line of the settings file: parseLine must take them, composeLine must
 // either refuse with ConvertError or write a line that gives the names (and, where the date
 // fields keep their widths, everything else) back on the next load.

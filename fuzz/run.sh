@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a while (FUZZ_SECONDS, default 60)
 # from the seed corpus in fuzz/corpus/<target>. New inputs go to <build>/corpus, never into the
 # repository; a crash leaves its input in <build>/crashes and fails the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compatibility of two persons: how closely their cycles run in step. It depends on the two
 // birthdays only, not on the day.

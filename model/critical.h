@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Critical days: a cycle crosses its 50 % line twice a period, and the first day on or past
 // each crossing is the one people watch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Date-time as a count of days since 30/12/1899, the time of day as fraction.
 #include <cstdint>

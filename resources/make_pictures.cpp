@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes icobio/*.ico, ondulis.ico and ondulis.png into the folder given as first argument, and
 // the application icon at every theme size (hicolor/<n>x<n>/apps/<id>.png and
 // hicolor/scalable/apps/<id>.svg) into the folder given as second argument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, drawn by code: tray gauges, the window icon, the donation button.
 #include <QByteArray>

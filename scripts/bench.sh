@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, in build-bench/), runs every one of them, then the footprint
 # script (Ondulis against a minimal tray program on Xvfb, fade and animation rates), and prints
 # the figures. Not part of the test command: times are measured here, never asserted.

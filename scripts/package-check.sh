@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a Release build (in build-deb/, or the folder given) and checks
 # it: the files it holds, lintian, then dpkg -i and dpkg -r (and -P) leave nothing behind.
 # Installs and removes the package on this machine: run it as root, where ondulis is not

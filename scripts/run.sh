@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ondulis (Release) and starts it. Without a display it starts one (Xvfb with the
 # trayer tray host) and saves a screenshot so you can see it running.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ondulis with its tests and runs them all: unit, offscreen GUI and end-to-end on Xvfb;
 # then the unit and GUI tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # the fuzz targets for a minute each. Every stage runs; the status says whether all passed.

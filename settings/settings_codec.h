@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-line settings format: eleven fields read back by byte position.
 #include <string>

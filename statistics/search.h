@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Best and worst days over about 120 years: date and integer arithmetic only.
 #include <array>

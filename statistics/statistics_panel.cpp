@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics panel: the fifteen result grids, their options and their cell painting.
 #include "statistics/statistics_panel.h"
 

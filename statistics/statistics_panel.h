@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics panel: fifteen grids of the days on which one cycle, or two, three or all four
 // together, stand at their best (or worst), over about 120 years from the birthday or today.

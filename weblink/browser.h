@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a web address: which program opens addresses on this desktop (worked out once at
 // start-up) and starting it without waiting. Plain POSIX: environment, search path, process

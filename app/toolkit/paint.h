@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Canvas helpers: the integer gradient rule, the five-band background, the text style.
 // Rectangles and lines are given in logical pixels; an image made at a device pixel ratio d

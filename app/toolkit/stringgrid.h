@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-column string grid with a fixed title row. It keeps its rows as plain strings and
 // paints only the rows in view, so 6,000 rows cost no widgets and no items.

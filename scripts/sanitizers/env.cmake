@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by ctest before the tests of a -DONDULIS_SANITIZE=ON build run (TEST_INCLUDE_FILES), so
 # `ctest` in that folder checks the same way whoever starts it. Options already in the
 # environment win.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """ondulis-cli ics read back with a real iCalendar parser (python3-icalendar) and checked
 against ondulis-cli stats --json for the same birthday and days."""
 import datetime

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden cases for ondulis-cli, run through the real binary.
 #include <QDate>
 #include <QDir>

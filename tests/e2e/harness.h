@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the real program on the X display named by DISPLAY (Xvfb with the trayer tray host,
 // started by with_display.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about panel on a real display: its link starts the browser found on the search path with
 // the project's address.
 #include <QtTest>

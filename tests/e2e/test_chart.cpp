@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on a real display: the curves of the stored birthday around today, and "+ 30"
 // moving the chart a month on.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a desktop of two monitors side by side (one X screen split with xrandr
 // monitors, as a multi-head desktop presents it), and the titles its windows carry.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on scaled screens and under a dark desktop theme: today's power and the chart
 // are drawn at the screen's resolution with whole white frames, and a dark theme changes none
 // of their pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a packager installs it: cmake --install into a DESTDIR under another prefix than
 // the configured one, started from there. It finds its pictures relative to itself.
 #include <QtTest>

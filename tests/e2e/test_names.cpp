@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real X display with names far longer than any label shows.
 #include <QFile>
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with a session bus that accepts and never answers, with a tray watcher that
 // owns its name on the bus and never answers, and with no session bus at all: the banner and
 // the four icons come as usual (XEmbed, in trayer), and a second start is answered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first start on a real display: the birthday setup takes a name and a birthday, writes
 // them, puts their levels in the tray, and today's power shows their bars.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics on a real display: the first opening computes the lists of the stored
 // birthday and the grids show them in their colours.
 #include <QtTest>

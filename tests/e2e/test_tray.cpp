@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real X display: the tray shows the stored birthday's levels.
 #include <QtTest>
 #include <csignal>

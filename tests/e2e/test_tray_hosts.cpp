@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with no tray, an XEmbed tray (trayer) and a StatusNotifier tray (lxqt-panel
 // on the session bus), each started before the program, after it, or never.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a Wayland session (weston with Xwayland, started by with_wayland.sh). The
 // test stands in for the desktop's tray host: it is the StatusNotifierWatcher on the session bus,
 // the program's tray items register with it, and Quit is chosen through an item's exported menu

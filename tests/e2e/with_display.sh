@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a fresh Xvfb display with a private D-Bus session bus and the trayer tray
 # host, then stops what it started. With --tray-host=none the display starts without a tray
 # (the command starts its own hosts).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a Wayland session: weston's headless back end with Xwayland, on a private
 # D-Bus session bus, then stops weston (which takes its Xwayland with it) and the bus. The
 # command gets WAYLAND_DISPLAY and, in ONDULIS_XWAYLAND_DISPLAY, the X display Xwayland serves;

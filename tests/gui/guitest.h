@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for in-process window tests on the offscreen platform.
 #include <QImage>

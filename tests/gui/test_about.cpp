@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about panel in-process: layout, text, press effects, links and the thank-you note.
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad inputs through the real fields and files: huge and odd names, damaged settings files,
 // settings that cannot be written, missing tray pictures, no search path. Each ends with a
 // clear message or the documented fallback; nothing typed or stored is lost, nothing crashes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart: the picture drawn around the reference day, its labels, and moving that day by
 // the buttons, the date chooser and the animation.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaled screens: the panels' bitmaps hold device pixels, drawn by the same functions at the
 // screen's ratio, and the white frames stay whole at fractional ratios. Run with
 // QT_SCALE_FACTOR set (ctest runs it at 2 and at 1.5).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per settings file: where the lock lives, when a lock is stale, and the
 // request a later start sends to the running copy.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without a tray, today's power is shown in a plain window that follows the tray icons, goes
 // when a tray comes, and comes back when a later start asks for it.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window keeps its own colours and fonts under any desktop theme: a dark palette and a
 // larger, bolder system font change none of its pixels. Message boxes follow the desktop.
 #include <QMessageBox>

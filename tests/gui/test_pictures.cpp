@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tray pictures are found, the copy built into the program, and a first start whose
 // pictures are missing.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birthday setup and the configuration: how they open and come back, the checks of OK,
 // what is written and what is not.
 #include <QtTest>

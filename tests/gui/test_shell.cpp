@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window shell: the fade, the end-of-fade dispatch, the menu guards, the close buttons,
 // the bitmap's life and Quit. Fade steps are run by calling alphaTimer directly.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas rules every painted panel relies on: the integer gradient, the five-band
 // background and the panel-button look.
 #include <QtTest>

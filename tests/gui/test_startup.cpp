@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the settings load, today's powers in the tray, the icon animation and the day rollover.
 #include <QToolTip>
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result grids' cells: gradients and text styles of the draw-cell handlers, the drawing
 // order, and a grid that paints only the rows in view.
 #include <QScrollBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window past its start-up, with the birthdays typed in, for the statistics panel's tests.
 #include <QEvent>

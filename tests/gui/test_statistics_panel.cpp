@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics panel: when it computes, what it shows, its options and its double click.
 #include <QScrollBar>
 #include <QTest>

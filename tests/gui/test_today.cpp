@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's power: the bars, wells and frames painted into the window bitmap, and the labels.
 #include <QtTest>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the files a desktop reads with the desktop's own validators:
 #   validate_files.sh DESKTOP_ENTRY AUTOSTART_ENTRY METAINFO MANPAGE...
 # Exits 77 (skipped) when a validator is not installed; scripts/deps.sh installs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file functions on files that are not what they should be, and lines at the
 // length a load reads back.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Critical days of one person and the compatibility of two.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biorhythm model: dates, the number test, powers, levels and the birthday check.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform choice made before the application object exists, over the environments a
 // desktop session can hand the program.
 #include <QHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best and worst day search: the figures known for one birthday, and the properties every
 // list must have whatever the birthday.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look at the session bus before the application object: a bus of its own (dbus-daemon),
 // a socket that takes connections and never answers, and addresses of every kind.
 #include <QtTest>

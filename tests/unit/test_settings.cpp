@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings line and its file: positions, round trips, damaged lines, atomic saves.
 #include <QtTest>
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of day of a date-time on both sides of 30/12/1899, and the clock's UTC.
 #include <QtTest>
 

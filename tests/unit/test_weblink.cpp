@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser detection and launch, against fake programs on a temporary search path.
 #include <QDir>
 #include <QFile>
