@@ -47,6 +47,20 @@ bool desktopPlatform() {
 
 } // namespace
 
+QString noTrayAdvice(const QByteArray& currentDesktop) {
+    const QList<QByteArray> desktops = currentDesktop.toLower().split(':');
+    if (desktops.contains("gnome"))
+        return QStringLiteral("To get one on GNOME, install the AppIndicator extension "
+                              "(gnome-shell-extension-appindicator) and switch it on.");
+    if (desktops.contains("kde"))
+        return QStringLiteral("To get one on KDE Plasma, add the System Tray widget to a panel.");
+    if (desktops.contains("xfce"))
+        return QStringLiteral("To get one on Xfce, add the Status Tray plugin to a panel.");
+    if (desktops.contains("lxqt"))
+        return QStringLiteral("To get one on LXQt, add the Status Notifier plugin to a panel.");
+    return QStringLiteral("To get one, add a notification area (system tray) to your panel.");
+}
+
 NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
     setObjectName(QStringLiteral("noTrayWindow"));
     setWindowTitle(form.windowTitle());
@@ -54,10 +68,8 @@ NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
     setWindowIcon(form.windowIcon());
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
-        QStringLiteral("No system tray was found. To get one on GNOME, install the AppIndicator "
-                       "extension (gnome-shell-extension-appindicator); elsewhere, add a "
-                       "notification area to your panel. The icons move there as soon as it "
-                       "appears."),
+        QStringLiteral("No system tray was found. %1 The icons move there as soon as it appears.")
+            .arg(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))),
         this);
     note->setObjectName(QStringLiteral("noTrayNote"));
     note->setTextFormat(Qt::PlainText);

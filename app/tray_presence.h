@@ -14,6 +14,9 @@ namespace ondulis {
 
 class MainWindow;
 
+// How to get a tray on the desktop XDG_CURRENT_DESKTOP names (a list separated by ":").
+QString noTrayAdvice(const QByteArray& currentDesktop);
+
 // An ordinary window with today's power (each visible icon's picture and hint), a line on how
 // to get a tray, and the tray menu.
 class NoTrayWindow : public QWidget {

@@ -20,11 +20,47 @@ class NoTrayTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { TrayPresence::setTrayCheckForTests({}); }
+    void adviceNamesTheUsersDesktop_data();
+    void adviceNamesTheUsersDesktop();
     void windowShowsTheIcons_data();
     void windowShowsTheIcons();
     void aTrayTakesOverAndALaterStartBringsItBack();
     void aLateTrayWaitsForTheWindowToClose();
 };
+
+void NoTrayTest::adviceNamesTheUsersDesktop_data() {
+    QTest::addColumn<QByteArray>("desktop"); // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QStringList>("notNamed");
+    const QStringList all{"GNOME", "KDE", "Xfce", "LXQt"};
+    auto others = [&all](const QString& one) {
+        QStringList rest = all;
+        rest.removeAll(one);
+        return rest;
+    };
+    QTest::newRow("GNOME: the AppIndicator extension")
+        << QByteArray("GNOME") << "AppIndicator" << others("GNOME");
+    QTest::newRow("Ubuntu's list naming GNOME second")
+        << QByteArray("ubuntu:GNOME") << "AppIndicator" << others("GNOME");
+    QTest::newRow("KDE Plasma: the System Tray widget")
+        << QByteArray("KDE") << "System Tray widget" << others("KDE");
+    QTest::newRow("Xfce, in capitals")
+        << QByteArray("XFCE") << "Status Tray plugin" << others("Xfce");
+    QTest::newRow("LXQt") << QByteArray("LXQt") << "Status Notifier plugin" << others("LXQt");
+    QTest::newRow("an unknown desktop: no desktop named")
+        << QByteArray("sway") << "notification area" << all;
+    QTest::newRow("unset: no desktop named") << QByteArray() << "notification area" << all;
+}
+
+void NoTrayTest::adviceNamesTheUsersDesktop() {
+    QFETCH(QByteArray, desktop);
+    QFETCH(QString, named);
+    QFETCH(QStringList, notNamed);
+    const QString advice = noTrayAdvice(desktop);
+    QVERIFY2(advice.contains(named), qPrintable(advice));
+    for (const QString& other : notNamed)
+        QVERIFY2(!advice.contains(other), qPrintable(advice));
+}
 
 void NoTrayTest::windowShowsTheIcons_data() {
     QTest::addColumn<QString>("line");
@@ -51,7 +87,7 @@ void NoTrayTest::windowShowsTheIcons() {
     QCOMPARE(window->windowTitle(), w.windowTitle());
     QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
     const auto* note = window->findChild<QLabel*>(QStringLiteral("noTrayNote"));
-    QVERIFY(note->text().contains(QStringLiteral("AppIndicator")));
+    QVERIFY(note->text().contains(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))));
     QSystemTrayIcon* icons[4] = {
         control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
         control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
