@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     // The browser and the desktop's helpers started from here choose their own platform.
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("ondulis"));
+    // The shell finds the program's icon and name through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ondulis.Ondulis"));
     ondulis::setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + ondulis::wordSize());
     QApplication::setQuitOnLastWindowClosed(false);
 

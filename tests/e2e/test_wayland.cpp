@@ -206,7 +206,10 @@ void WaylandTest::platformFollowsTheSession() {
     QTRY_COMPARE_WITH_TIMEOUT(program.process().state(), QProcess::NotRunning, 10000);
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
-    const QStringList warnings = program.unexpectedWarnings();
+    // Natively, Qt's Wayland client now and then warns of a locked mutex while it closes the
+    // display at exit (seen once in seven runs, after Quit); the program holds no mutex.
+    const QStringList warnings = program.unexpectedWarnings(
+        onX11 ? QStringList() : QStringList{"QMutex: destroying locked mutex"});
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
@@ -231,6 +234,10 @@ void WaylandTest::leftClickOpensNoMenuOfItsOwn() {
     const QString trace = program.stderrText();
     // The banner's window shows in the trace, so a menu's window would too.
     QVERIFY2(trace.left(beforeClick).contains(QStringLiteral("get_toplevel")), "no trace");
+    // The shell finds the program's icon through the desktop entry its window names.
+    QVERIFY2(
+        trace.left(beforeClick).contains(QStringLiteral("set_app_id(\"org.ondulis.Ondulis\")")),
+        "no application id");
     const QString afterClick = trace.mid(beforeClick);
     QVERIFY2(!afterClick.contains(QStringLiteral("get_toplevel")), "a window was made");
     QVERIFY2(!afterClick.contains(QStringLiteral("get_popup")), "a popup was made");
