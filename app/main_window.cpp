@@ -150,43 +150,32 @@ void MainWindow::startUp() {
     parts_.banner->show();
 }
 
-void MainWindow::finishBuilding(QWidget* panel) {
-    for (Image* img : panel->findChildren<Image*>())
-        if (img->objectName().startsWith(QStringLiteral("ibutton")))
-            img->setPicture(buttonStrip(), true);
-    giveOwnStyle(panel);
+template <typename P> P& MainWindow::buildOnce(P*& part) {
+    if (!part) {
+        part = new P(*this);
+        // What the panels made at start-up got from the window there.
+        for (Image* img : part->template findChildren<Image*>())
+            if (img->objectName().startsWith(QStringLiteral("ibutton")))
+                img->setPicture(buttonStrip(), true);
+        giveOwnStyle(part);
+    }
+    return *part;
 }
 
 ChartPanel& MainWindow::chart() {
-    if (!parts_.chart) {
-        parts_.chart = new ChartPanel(*this);
-        finishBuilding(parts_.chart);
-    }
-    return *parts_.chart;
+    return buildOnce(parts_.chart);
 }
 
 DateChooser& MainWindow::dateChooser() {
-    if (!parts_.dateChooser) {
-        parts_.dateChooser = new DateChooser(*this);
-        finishBuilding(parts_.dateChooser);
-    }
-    return *parts_.dateChooser;
+    return buildOnce(parts_.dateChooser);
 }
 
 StatisticsPanel& MainWindow::statistics() {
-    if (!parts_.statistics) {
-        parts_.statistics = new StatisticsPanel(*this);
-        finishBuilding(parts_.statistics);
-    }
-    return *parts_.statistics;
+    return buildOnce(parts_.statistics);
 }
 
 AboutPanel& MainWindow::about() {
-    if (!parts_.about) {
-        parts_.about = new AboutPanel(*this);
-        finishBuilding(parts_.about);
-    }
-    return *parts_.about;
+    return buildOnce(parts_.about);
 }
 
 void hideExisting(std::initializer_list<QWidget*> widgets) {

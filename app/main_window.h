@@ -117,8 +117,8 @@ public:
 
 private:
     void startUp();
-    // What every panel built after start-up needs that the window gave the others at start.
-    void finishBuilding(QWidget* panel);
+    // Builds a panel of those made when first needed, unless it is there already.
+    template <typename P> P& buildOnce(P*& part);
 
     SharedState state_;
     int alphaBlend_ = 0;
