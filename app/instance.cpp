@@ -303,11 +303,6 @@ void RunningCopy::release() {
     lock_.reset();
 }
 
-bool RunningCopy::reclaim() {
-    if (base_.isEmpty()) return true;
-    return lockAndListen();
-}
-
 bool RunningCopy::holdsLock() const {
     return lock_ != nullptr;
 }
@@ -325,30 +320,6 @@ bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs) {
         readLineBefore(fd, deadline) == kShown;
     ::close(fd);
     return answered;
-}
-
-} // namespace ondulis
-
-namespace ondulis {
-
-void restartInPlace(RunningCopy* copy) {
-    const QStringList arguments = QCoreApplication::arguments();
-    QList<QByteArray> encoded;
-    for (const QString& a : arguments)
-        encoded << QFile::encodeName(a);
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
-    std::vector<char*> argv;
-    for (QByteArray& a : encoded)
-        argv.push_back(a.data());
-    if (argv.empty()) argv.push_back(const_cast<char*>(program.constData()));
-    argv.push_back(nullptr);
-    if (copy) copy->release();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::execv(program.constData(), argv.data());
-    std::fprintf(stderr, "Ondulis: cannot start again (%s)\n", std::strerror(errno));
-    if (copy && !copy->reclaim())
-        std::fprintf(stderr, "Ondulis: another copy took the lock meanwhile\n");
 }
 
 } // namespace ondulis

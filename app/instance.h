@@ -38,10 +38,8 @@ public:
     ~RunningCopy();
     // Called when a later start on the same file asks this copy to show itself.
     void onShowRequested(std::function<void()> handler);
-    // Gives the lock and the socket up (before the program starts itself again).
+    // Gives the lock and the socket up.
     void release();
-    // Takes them again after a failed restart; false when another copy took the lock meanwhile.
-    bool reclaim();
     bool holdsLock() const;
 
 private:
@@ -67,13 +65,5 @@ inline constexpr int kRequestDeadlineMs = 1000;
 // Asks the copy running on this settings file to show today's power; true once it answered.
 // Connecting, sending and the answer share the one deadline.
 bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs = 5000);
-
-} // namespace ondulis
-
-namespace ondulis {
-
-// Starts this program again in the same process, releasing the lock and socket first; returns
-// only when that failed (the lock and socket are taken again).
-void restartInPlace(RunningCopy* copy);
 
 } // namespace ondulis

@@ -49,17 +49,15 @@ int main(int argc, char** argv) {
     }
     ondulis::TrayPresence& presence = window.tray().presence();
     copy->onShowRequested([&presence] { presence.showOnRequest(); });
-    window.restartProgram = [&copy] {
-        ondulis::restoreSessionBus();
-        ondulis::restartInPlace(copy.get());
-    };
     // A bus or tray watcher that did not answer is asked again now and then; once both answer,
-    // a start again (when the window is closed) brings the D-Bus tray and accessibility back.
+    // the tray items go to a StatusNotifier tray there (the accessibility bridge stays off for
+    // this run: Qt connects it once).
     std::unique_ptr<ondulis::SessionBusWatch> busWatch;
     if (bus.bus == ondulis::BusReply::Silent || bus.watcher == ondulis::BusReply::Silent)
-        busWatch = std::make_unique<ondulis::SessionBusWatch>(bus.address, 30000, [&presence] {
-            presence.restartWhenHidden(
-                QStringLiteral("the session bus answers now; starting again to use it"));
-        });
+        busWatch =
+            std::make_unique<ondulis::SessionBusWatch>(bus.address, 30000, [&presence, &bus] {
+                std::fprintf(stderr, "Ondulis: the session bus answers now; the tray uses it\n");
+                presence.useSessionBus(QString::fromStdString(bus.address));
+            });
     return QApplication::exec();
 }

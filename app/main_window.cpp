@@ -21,6 +21,7 @@
 #include "app/today_panel.h"
 #include "app/toolkit/colors.h"
 #include "app/tray_icons.h"
+#include "app/tray_presence.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
 #include "model/clock.h"
@@ -311,9 +312,8 @@ void MainWindow::pause(int milliseconds) {
 QScreen* MainWindow::centringScreen() const {
     // The screen the user is looking at: where the pointer is, else where the tray icon is.
     if (QScreen* s = QGuiApplication::screenAt(QCursor::pos())) return s;
-    if (QSystemTrayIcon* icon = parts_.tray->icon(0); icon && icon->isVisible())
-        if (const QRect where = icon->geometry(); where.isValid())
-            if (QScreen* s = QGuiApplication::screenAt(where.center())) return s;
+    if (const QRect where = parts_.tray->presence().trayGeometry(); where.isValid())
+        if (QScreen* s = QGuiApplication::screenAt(where.center())) return s;
     return screen() ? screen() : QGuiApplication::primaryScreen();
 }
 

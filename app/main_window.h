@@ -112,9 +112,6 @@ public:
     // Runs a handler body; an exception becomes an error box and the program carries on.
     template <typename F> void guarded(F&& body);
 
-    // Set by main: start again in place (a StatusNotifier tray that came late).
-    std::function<void()> restartProgram;
-
 private:
     void startUp();
     // Builds a panel of those made when first needed, unless it is there already.

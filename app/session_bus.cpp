@@ -277,7 +277,6 @@ SessionBusCheck checkOne(const std::string& address, const sockaddr_un& socketAd
 // The session's own address, kept while this run goes without D-Bus.
 struct SwitchedOff {
     bool off = false;
-    bool hadAddress = false;
     QByteArray address;
 };
 
@@ -320,7 +319,6 @@ std::string defaultSessionBusAddress() {
 
 SessionBusCheck chooseSessionBus() {
     SwitchedOff& state = switchedOff();
-    state.hadAddress = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
     state.address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const std::string given = state.address.toStdString();
     const std::string addresses = given.empty() ? defaultSessionBusAddress() : given;
@@ -350,13 +348,11 @@ bool sessionBusSwitchedOff() {
     return switchedOff().off;
 }
 
-void restoreSessionBus() {
-    SwitchedOff& state = switchedOff();
-    if (!state.off) return;
-    if (state.hadAddress)
-        qputenv("DBUS_SESSION_BUS_ADDRESS", state.address);
-    else
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+std::string sessionBusAddress() {
+    const SwitchedOff& state = switchedOff();
+    const std::string given =
+        state.off ? state.address.toStdString() : qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    return given.empty() ? defaultSessionBusAddress() : given;
 }
 
 SessionBusWatch::SessionBusWatch(std::string addresses, int intervalMs,

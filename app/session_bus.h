@@ -48,8 +48,8 @@ std::string defaultSessionBusAddress();
 SessionBusCheck chooseSessionBus();
 // True when chooseSessionBus() switched D-Bus off.
 bool sessionBusSwitchedOff();
-// Puts back the address the session gave, before the program starts itself again.
-void restoreSessionBus();
+// The address the session gave (or the default one), also while this run goes without D-Bus.
+std::string sessionBusAddress();
 
 // Looks again, every interval and off the user-interface thread, at a bus or watcher that did
 // not answer; calls the handler once when both do.

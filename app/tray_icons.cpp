@@ -15,6 +15,7 @@
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
 #include "app/toolkit/names.h"
+#include "app/tray_item.h"
 #include "app/tray_presence.h"
 #include "chart/chart_panel.h"
 #include "model/cycles.h"
@@ -46,13 +47,20 @@ QIcon heartIcon() {
 struct TrayText {
     const char* greeting;
     const char* ending;
+    const char* cycle; // in the item's id and title
 };
 constexpr TrayText kTrayTexts[4] = {
-    {"Hello ", " % of your emotional power"},
-    {"Hep ", " % of your intellectual power"},
-    {"Ola ", " % of your physical power"},
-    {"Ok ", " % of your intuitive power"},
+    {"Hello ", " % of your emotional power", "emotional"},
+    {"Hep ", " % of your intellectual power", "intellectual"},
+    {"Ola ", " % of your physical power", "physical"},
+    {"Ok ", " % of your intuitive power", "intuitive"},
 };
+
+// The name a tray lists an item under, with today's power once it is known.
+QString itemTitle(std::size_t cycle, int power = -1) {
+    const QString title = QStringLiteral("Ondulis: ") + QString::fromUtf8(kTrayTexts[cycle].cycle);
+    return power < 0 ? title : title + QStringLiteral(" %1 %").arg(power);
+}
 
 } // namespace
 
@@ -74,22 +82,19 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
     item("MenuItem4", "About", [w] { w->about().showPanel(); });
     item("MenuItem2", "Quit", [] { QCoreApplication::quit(); });
 
-    presence_ = new TrayPresence(window); // before the icons: see there
-    for (int i = 0; i < 4; ++i) {
-        auto* icon = new QSystemTrayIcon(&window);
-        icon->setObjectName(QStringLiteral("TrayIcon%1").arg(i + 1));
-        icon->setContextMenu(menu_);
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kTrayTexts[i].cycle), &window);
         // Until the settings load gives it a level, an icon shows the program's heart.
         icon->setIcon(heartIcon());
-        // A left click opens the same menu. Where the program cannot place a menu of its own,
-        // the tray host's menu is the only one.
-        connect(icon, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason r) {
-                    if (r != QSystemTrayIcon::Trigger) return;
-                    if (placesPopups(QGuiApplication::platformName())) menu_->popup(QCursor::pos());
-                });
-        icons_[static_cast<std::size_t>(i)] = icon;
+        icon->setTitle(itemTitle(i));
+        icons_[i] = icon;
     }
+    presence_ = new TrayPresence(window, icons_, menu_);
+    // A left click opens the same menu. Where the program cannot place a menu of its own,
+    // the tray host's menu is the only one.
+    connect(presence_, &TrayPresence::menuRequested, this, [this](const QPoint& at) {
+        if (placesPopups(QGuiApplication::platformName())) menu_->popup(at);
+    });
     animationTimer_ = new Timer(&window, QStringLiteral("Timer2"), 100);
     connect(animationTimer_, &Timer::timeout, this, &TrayIcons::animationStep);
 }
@@ -118,11 +123,13 @@ void TrayIcons::showPowers() {
         for (std::size_t i = 0; i < 4; ++i)
             icons_[i]->setIcon(picture(QString::fromUtf8(pictures::kStems[i]) +
                                        QString::number(level(powers[i]))));
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i) {
             icons_[i]->setToolTip(literalHint(QString::fromUtf8(kTrayTexts[i].greeting) + name +
                                               QStringLiteral(". Today you have ") +
                                               QString::number(powers[i]) +
                                               QString::fromUtf8(kTrayTexts[i].ending)));
+            icons_[i]->setTitle(itemTitle(i, powers[i]));
+        }
         presence_->iconsUpdated();
         return;
     }
@@ -137,6 +144,8 @@ void TrayIcons::showPowers() {
         QString::number(powers[Intellectual]) + QStringLiteral(" % intellectual\r\n") +
         QString::number(powers[Physical]) + QStringLiteral(" % physical\r\n") +
         QString::number(powers[Intuitive]) + QStringLiteral(" % intuitive")));
+    // The one item stands for all four cycles.
+    icons_[0]->setTitle(QStringLiteral("Ondulis"));
     presence_->iconsUpdated();
 }
 

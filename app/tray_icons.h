@@ -4,7 +4,6 @@
 // setup and the popup menu that opens the panels.
 #include <QIcon>
 #include <QObject>
-#include <QSystemTrayIcon>
 #include <array>
 
 #include "app/toolkit/widgets.h"
@@ -15,6 +14,7 @@ class QAction;
 namespace ondulis {
 
 class MainWindow;
+class TrayItem;
 class TrayPresence;
 
 class TrayIcons : public QObject {
@@ -26,7 +26,7 @@ public:
     void showPowers();
     // One icon (the strongest cycle, all four powers in its hint) or four.
     void showIconsFor(bool oneIcon);
-    QSystemTrayIcon* icon(int cycle) const { return icons_[static_cast<std::size_t>(cycle)]; }
+    TrayItem* icon(int cycle) const { return icons_[static_cast<std::size_t>(cycle)]; }
     QMenu* menu() const { return menu_; }
     TrayPresence& presence() { return *presence_; }
 
@@ -47,7 +47,7 @@ private:
 
     MainWindow& window_;
     QMenu* menu_ = nullptr;
-    std::array<QSystemTrayIcon*, 4> icons_{};
+    std::array<TrayItem*, 4> icons_{};
     Timer* animationTimer_ = nullptr;
     int nextLevel_ = 0;
     bool levelsRising_ = true;

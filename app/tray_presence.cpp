@@ -2,14 +2,18 @@
 #include "app/tray_presence.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGridLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -18,9 +22,12 @@
 #endif
 
 #include "app/main_window.h"
+#include "app/session_bus.h"
 #include "app/startup_banner.h"
+#include "app/status_notifier.h"
 #include "app/today_panel.h"
-#include "app/tray_icons.h"
+#include "app/toolkit/widgets.h"
+#include "app/tray_item.h"
 
 namespace ondulis {
 
@@ -28,10 +35,9 @@ namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString kLateTray =
-    QStringLiteral("a StatusNotifier tray appeared; starting again to join it");
-// Every call at start-up has a short deadline: a watcher that never answers must not hold the
-// program up (Qt's own default is 25 s).
+const QString kWatchConnection = QStringLiteral("ondulis-tray-watch");
+// Every call has a short deadline: a watcher that never answers must not hold anything up
+// (Qt's own default is 25 s).
 constexpr int kCallDeadlineMs = 500;
 
 std::function<bool()>& trayCheckForTests() {
@@ -39,11 +45,39 @@ std::function<bool()>& trayCheckForTests() {
     return check;
 }
 
+QString& sessionBusForTests() {
+    static QString address;
+    return address;
+}
+
 // Platforms without a desktop (the offscreen one of the tests) have nobody to show anything to.
 bool desktopPlatform() {
     const QString p = QGuiApplication::platformName();
     return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
+
+#ifdef ONDULIS_HAVE_XCB
+xcb_connection_t* xcbConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return a;
+}
+
+// The screen number DISPLAY names (":0.1" is screen 1).
+int displayScreen() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const int colon = display.lastIndexOf(':');
+    const int dot = display.indexOf('.', colon < 0 ? 0 : colon);
+    return dot < 0 ? 0 : display.mid(dot + 1).toInt();
+}
+#endif
 
 } // namespace
 
@@ -61,7 +95,8 @@ QString noTrayAdvice(const QByteArray& currentDesktop) {
     return QStringLiteral("To get one, add a notification area (system tray) to your panel.");
 }
 
-NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
+NoTrayWindow::NoTrayWindow(MainWindow& form, const TrayItems& items, QMenu* menu)
+    : QWidget(nullptr), items_(items) {
     setObjectName(QStringLiteral("noTrayWindow"));
     setWindowTitle(form.windowTitle());
     setWindowRole(QStringLiteral("no-tray"));
@@ -88,34 +123,58 @@ NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
     }
     rows->setColumnStretch(1, 1);
     layout->addLayout(rows);
-    auto* menu = new QPushButton(QStringLiteral("Menu"), this);
-    menu->setObjectName(QStringLiteral("noTrayMenu"));
-    menu->setMenu(form.tray().menu());
-    layout->addWidget(menu, 0, Qt::AlignRight);
+    auto* menuButton = new QPushButton(QStringLiteral("Menu"), this);
+    menuButton->setObjectName(QStringLiteral("noTrayMenu"));
+    menuButton->setMenu(menu);
+    layout->addWidget(menuButton, 0, Qt::AlignRight);
     setMinimumWidth(420);
 }
 
 void NoTrayWindow::refresh() {
-    QSystemTrayIcon* icons[4] = {form_.tray().icon(0), form_.tray().icon(1), form_.tray().icon(2),
-                                 form_.tray().icon(3)};
-    for (int i = 0; i < 4; ++i) {
-        const bool shown = icons[i]->isVisible();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool shown = items_[i]->isVisible();
         pictures_[i]->setVisible(shown);
         hints_[i]->setVisible(shown);
-        pictures_[i]->setPixmap(icons[i]->icon().pixmap(32));
-        hints_[i]->setText(icons[i]->toolTip());
+        pictures_[i]->setPixmap(items_[i]->icon().pixmap(32));
+        hints_[i]->setText(items_[i]->toolTip());
     }
     adjustSize();
 }
 
-TrayPresence::TrayPresence(MainWindow& form) : QObject(&form), form_(form) {
-    // Qt asks once per process whether a D-Bus tray is there, when the first icon is made, and
-    // keeps the answer; asked here just before, this is the same answer.
-    if (desktopPlatform()) dbusTrayAtStart_ = statusNotifierHostRegisteredNow();
+TrayPresence::TrayPresence(MainWindow& form, const TrayItems& items, QMenu* menu)
+    : QObject(&form), form_(form), items_(items), menu_(menu) {
+    awayTimer_ = new Timer(&form, QStringLiteral("trayAwayTimer"), kTrayAwayMs);
+    connect(awayTimer_, &Timer::timeout, this, &TrayPresence::trayStayedAway);
+    for (TrayItem* item : items_) {
+        connect(item, &TrayItem::iconChanged, this, [this, item] { mirror(item); });
+        connect(item, &TrayItem::toolTipChanged, this, [this, item] { mirror(item); });
+        connect(item, &TrayItem::titleChanged, this, [this, item] { mirror(item); });
+        connect(item, &TrayItem::visibilityChanged, this,
+                [this, item] { itemVisibilityChanged(item); });
+    }
+    if (trayCheckForTests()) {
+        place_ = trayCheckForTests()() ? Place::Assumed : Place::Nowhere;
+        return;
+    }
+    if (!sessionBusForTests().isEmpty()) {
+        watchBus(sessionBusForTests());
+        return;
+    }
+    if (!desktopPlatform()) {
+        place_ = Place::Assumed;
+        return;
+    }
+    findXEmbedTray();
+    // Without a bus that answered at start-up, the bus watch may hand one over later.
+    if (!sessionBusSwitchedOff()) watchBus(QString::fromStdString(sessionBusAddress()));
+    reconsider();
 }
 
 TrayPresence::~TrayPresence() {
     if (filterInstalled_) qApp->removeNativeEventFilter(this);
+    for (auto& item : dbusItems_)
+        item.reset();
+    if (watcher_) QDBusConnection::disconnectFromBus(kWatchConnection);
     delete window_;
 }
 
@@ -123,104 +182,157 @@ void TrayPresence::setTrayCheckForTests(std::function<bool()> check) {
     trayCheckForTests() = std::move(check);
 }
 
-bool TrayPresence::trayAvailable() {
-    if (trayCheckForTests()) return trayCheckForTests()();
-    return !desktopPlatform() || QSystemTrayIcon::isSystemTrayAvailable();
+void TrayPresence::setSessionBusForTests(const QString& address) {
+    sessionBusForTests() = address;
 }
 
-bool TrayPresence::statusNotifierHostRegisteredNow() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return false;
+QRect TrayPresence::trayGeometry() const {
+    if (place_ == Place::XEmbed)
+        for (QSystemTrayIcon* icon : xembedIcons_)
+            if (icon && icon->isVisible() && icon->geometry().isValid()) return icon->geometry();
+    if (place_ == Place::StatusNotifier && lastClick_.x() >= 0)
+        return QRect(lastClick_, QSize(1, 1));
+    return {};
+}
+
+StatusNotifierItem* TrayPresence::statusNotifierItem(int number) const {
+    if (number < 1 || number > 4) return nullptr;
+    return dbusItems_[std::size_t(number - 1)].get();
+}
+
+// --- The session bus ------------------------------------------------------------------------
+
+void TrayPresence::useSessionBus(const QString& address) {
+    if (watcher_ || trayCheckForTests()) return;
+    watchBus(address);
+}
+
+void TrayPresence::watchBus(const QString& address) {
+    if (address.isEmpty()) return;
+    QDBusConnection bus = QDBusConnection::connectToBus(address, kWatchConnection);
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "Ondulis: cannot reach the session bus for the tray (%s)\n",
+                     qPrintable(bus.lastError().message()));
+        QDBusConnection::disconnectFromBus(kWatchConnection);
+        return;
+    }
+    busAddress_ = address;
+    busAnswered_ = false;
+    watcher_ = new QDBusServiceWatcher(kWatcherService, bus,
+                                       QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                watcherOwnerChanged(newOwner);
+            });
+    bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(hostRegistered()));
+    bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(hostUnregistered()));
+    askForWatcher();
+}
+
+void TrayPresence::askForWatcher() {
     QDBusMessage hasOwner = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     hasOwner << kWatcherService;
-    const QDBusReply<bool> owned = bus.call(hasOwner, QDBus::Block, kCallDeadlineMs);
-    if (!owned.isValid() || !owned.value()) return false;
+    const quint64 asked = ++generation_;
+    auto* call = new QDBusPendingCallWatcher(
+        QDBusConnection(kWatchConnection).asyncCall(hasOwner, kCallDeadlineMs), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this,
+            [this, asked](QDBusPendingCallWatcher* c) {
+                c->deleteLater();
+                if (asked != generation_) return;
+                const QDBusPendingReply<bool> owned = *c;
+                if (owned.isValid() && owned.value()) {
+                    askForHost();
+                    return;
+                }
+                busAnswered_ = true;
+                hostThere_ = false;
+                reconsider();
+            });
+}
+
+void TrayPresence::askForHost() {
     QDBusMessage get = QDBusMessage::createMethodCall(
         kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, kCallDeadlineMs);
-    return reply.isValid() && reply.value().variant().toBool();
+    const quint64 asked = ++generation_;
+    auto* call = new QDBusPendingCallWatcher(
+        QDBusConnection(kWatchConnection).asyncCall(get, kCallDeadlineMs), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this,
+            [this, asked](QDBusPendingCallWatcher* c) {
+                c->deleteLater();
+                if (asked != generation_) return;
+                const QDBusPendingReply<QDBusVariant> reply = *c;
+                busAnswered_ = true;
+                hostThere_ = reply.isValid() && reply.value().variant().toBool();
+                reconsider();
+            });
 }
 
-void TrayPresence::iconsUpdated() {
-    if (trayAvailable()) {
-        leaveNoTray();
+void TrayPresence::watcherOwnerChanged(const QString& newOwner) {
+    // A watcher that goes forgets the items; one that restarts has to hear of them again.
+    if (place_ == Place::StatusNotifier) leave(Place::StatusNotifier);
+    hostThere_ = false;
+    if (newOwner.isEmpty()) {
+        ++generation_;
+        busAnswered_ = true;
+        reconsider();
         return;
     }
-    // A D-Bus tray that came after Qt made up its mind: only a new start puts the icons there.
-    if (!trayCheckForTests() && !dbusTrayAtStart_ && statusNotifierHostRegisteredNow()) {
-        restartWhenHidden(kLateTray);
-        return;
-    }
-    enterNoTray();
-    window_->refresh();
+    askForHost();
 }
 
-void TrayPresence::enterNoTray() {
-    if (noTray_) return;
-    noTray_ = true;
-    if (!window_) window_ = new NoTrayWindow(form_);
-    window_->refresh();
-    window_->show();
-    if (trayCheckForTests()) return;
+void TrayPresence::hostRegistered() {
+    if (hostThere_) return;
+    askForHost();
+}
+
+void TrayPresence::hostUnregistered() {
+    askForHost();
+}
+
+// --- The X display's tray --------------------------------------------------------------------
+
+void TrayPresence::findXEmbedTray() {
 #ifdef ONDULIS_HAVE_XCB
-    // An XEmbed tray announces itself with a MANAGER message to the root window; Qt embeds the
-    // icons by itself, this only puts the window away.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* c = x11->connection();
-        const char name[] = "MANAGER";
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        if (reply) {
-            managerAtom_ = reply->atom;
-            free(reply);
-            qApp->installNativeEventFilter(this);
-            filterInstalled_ = true;
-        }
+    xcb_connection_t* c = xcbConnection();
+    if (!c) return;
+    if (!filterInstalled_) {
+        managerAtom_ = atom(c, "MANAGER");
+        qApp->installNativeEventFilter(this);
+        filterInstalled_ = true;
+    }
+    const xcb_atom_t selection =
+        atom(c, QByteArrayLiteral("_NET_SYSTEM_TRAY_S") + QByteArray::number(displayScreen()));
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    xembedOwner_ = reply ? reply->owner : 0;
+    free(reply);
+    xembedThere_ = xembedOwner_ != 0;
+    if (xembedThere_) {
+        // Told when the tray's window goes (the panel ends or crashes).
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, xembedOwner_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
     }
 #endif
-    if (!dbusTrayAtStart_) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (bus.isConnected()) {
-            watcher_ = new QDBusServiceWatcher(kWatcherService, bus,
-                                               QDBusServiceWatcher::WatchForRegistration, this);
-            connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
-                    &TrayPresence::statusNotifierHostRegistered);
-            bus.connect(kWatcherService, kWatcherPath, kWatcherService,
-                        QStringLiteral("StatusNotifierHostRegistered"), this,
-                        SLOT(statusNotifierHostRegistered()));
-            // It may have come while the watch was being set up.
-            statusNotifierHostRegistered();
-        }
-    }
-}
-
-void TrayPresence::leaveNoTray() {
-    if (!noTray_) return;
-    noTray_ = false;
-    if (window_) window_->hide();
-    if (filterInstalled_) qApp->removeNativeEventFilter(this);
-    filterInstalled_ = false;
-    if (watcher_) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        bus.disconnect(kWatcherService, kWatcherPath, kWatcherService,
-                       QStringLiteral("StatusNotifierHostRegistered"), this,
-                       SLOT(statusNotifierHostRegistered()));
-        delete watcher_;
-        watcher_ = nullptr;
-    }
 }
 
 bool TrayPresence::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
 #ifdef ONDULIS_HAVE_XCB
     if (eventType != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_CLIENT_MESSAGE &&
         reinterpret_cast<xcb_client_message_event_t*>(event)->type == managerAtom_)
-        QTimer::singleShot(0, this, &TrayPresence::checkTray);
+        QTimer::singleShot(0, this, &TrayPresence::xembedTrayArrived);
+    if (type == XCB_DESTROY_NOTIFY && xembedOwner_ != 0 &&
+        reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == xembedOwner_)
+        QTimer::singleShot(0, this, &TrayPresence::xembedTrayArrived); // looks again: gone
 #else
     Q_UNUSED(eventType);
     Q_UNUSED(message);
@@ -228,36 +340,206 @@ bool TrayPresence::nativeEventFilter(const QByteArray& eventType, void* message,
     return false;
 }
 
-void TrayPresence::checkTray() {
-    if (noTray_ && trayAvailable()) leaveNoTray();
+void TrayPresence::xembedTrayArrived() {
+    findXEmbedTray();
+    reconsider();
 }
 
-void TrayPresence::statusNotifierHostRegistered() {
-    if (!noTray_ || trayAvailable() || !statusNotifierHostRegisteredNow()) return;
-    restartWhenHidden(kLateTray);
-}
+// --- Choosing a place ------------------------------------------------------------------------
 
-void TrayPresence::restartWhenHidden(const QString& reason) {
-    if (!form_.restartProgram) return;
-    restartReason_ = reason;
-    // What is open in the window (a setup being typed) is not on disk yet: wait until it
-    // closes. Nothing else is lost, the settings live in their file.
-    if (form_.isVisible()) {
-        if (!restartPending_) form_.installEventFilter(this);
-        restartPending_ = true;
+void TrayPresence::reconsider() {
+    Place wanted = place_;
+    if (trayCheckForTests()) {
+        wanted = trayCheckForTests()() ? Place::Assumed : Place::Nowhere;
+    } else if (place_ != Place::Assumed) {
+        if (hostThere_) wanted = Place::StatusNotifier;
+        // Qt decides once per process between its own D-Bus tray and XEmbed, when the first
+        // icon is made: only make one once the bus said there is no StatusNotifier tray.
+        else if (!busAnswered_)
+            wanted = Place::Unknown;
+        else if (xembedThere_)
+            wanted = Place::XEmbed;
+        else
+            wanted = Place::Nowhere;
+    }
+    if (wanted == place_) {
+        // A watcher that restarted is told of the items again.
+        if (place_ == Place::StatusNotifier) registerItems();
         return;
     }
-    std::fprintf(stderr, "Ondulis: %s\n", qPrintable(restartReason_));
-    form_.restartProgram();
+    leave(place_);
+    enter(wanted);
 }
 
-bool TrayPresence::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &form_ && event->type() == QEvent::Hide && restartPending_) {
-        restartPending_ = false;
-        form_.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { restartWhenHidden(restartReason_); });
+void TrayPresence::leave(Place place) {
+    if (place == Place::StatusNotifier) {
+        toRegister_.clear();
+        registering_ = false;
+        for (auto& item : dbusItems_)
+            item.reset();
     }
-    return QObject::eventFilter(watched, event);
+    if (place == Place::XEmbed) showXEmbedIcons(false);
+    place_ = Place::Unknown;
+}
+
+void TrayPresence::enter(Place place) {
+    place_ = place;
+    if (place == Place::Unknown) return;
+    if (place == Place::Nowhere) {
+        // At start-up the window comes with today's powers; a tray that goes away later gets a
+        // moment to come back (a panel restarting, an extension reloaded).
+        if (!updated_) return;
+        if (everPlaced_)
+            awayTimer_->setEnabled(true);
+        else
+            enterNoTray();
+        return;
+    }
+    awayTimer_->setEnabled(false);
+    everPlaced_ = true;
+    leaveNoTray();
+    if (place == Place::StatusNotifier) registerItems();
+    if (place == Place::XEmbed) showXEmbedIcons(true);
+}
+
+void TrayPresence::trayStayedAway() {
+    awayTimer_->setEnabled(false);
+    if (place_ == Place::Nowhere) enterNoTray();
+}
+
+void TrayPresence::registerItems() {
+    for (TrayItem* item : items_)
+        if (item->isVisible()) addStatusNotifierItem(item);
+}
+
+void TrayPresence::addStatusNotifierItem(TrayItem* item) {
+    auto& slot = dbusItems_[std::size_t(item->number() - 1)];
+    if (!slot) {
+        slot = std::make_unique<StatusNotifierItem>(busAddress_, item->number(), item->id(), menu_);
+        if (!slot->isConnected()) {
+            std::fprintf(stderr, "Ondulis: cannot put tray item %d on the session bus\n",
+                         item->number());
+            slot.reset();
+            return;
+        }
+        connect(slot.get(), &StatusNotifierItem::menuRequested, this, [this](const QPoint& at) {
+            // The tray gives screen pixels; a scaled program counts in its own.
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+            const QPoint point =
+                at == QPoint(0, 0) ? QCursor::pos() : (QPointF(at) / ratio).toPoint();
+            lastClick_ = point;
+            emit menuRequested(point);
+        });
+        mirror(item);
+    }
+    if (!toRegister_.contains(item)) toRegister_ << item;
+    registerNextItem();
+}
+
+void TrayPresence::registerNextItem() {
+    // One at a time in the cycles' order: trays that add items as they come keep that order.
+    if (registering_ || toRegister_.isEmpty()) return;
+    TrayItem* item = toRegister_.takeFirst();
+    StatusNotifierItem* dbusItem = dbusItems_[std::size_t(item->number() - 1)].get();
+    if (!dbusItem) {
+        registerNextItem();
+        return;
+    }
+    registering_ = true;
+    QDBusMessage add =
+        QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
+                                       QStringLiteral("RegisterStatusNotifierItem"));
+    add << dbusItem->serviceName();
+    auto* call =
+        new QDBusPendingCallWatcher(dbusItem->connection().asyncCall(add, kCallDeadlineMs), this);
+    const quint64 asked = generation_;
+    connect(call, &QDBusPendingCallWatcher::finished, this,
+            [this, asked, number = item->number()](QDBusPendingCallWatcher* c) {
+                c->deleteLater();
+                if (c->isError() && asked == generation_)
+                    std::fprintf(stderr, "Ondulis: the tray did not take item %d (%s)\n", number,
+                                 qPrintable(c->error().message()));
+                registering_ = false;
+                registerNextItem();
+            });
+}
+
+void TrayPresence::dropStatusNotifierItem(TrayItem* item) {
+    toRegister_.removeAll(item);
+    // The tray forgets an item whose connection closes.
+    dbusItems_[std::size_t(item->number() - 1)].reset();
+}
+
+void TrayPresence::showXEmbedIcons(bool shown) {
+    for (TrayItem* item : items_) {
+        QSystemTrayIcon*& icon = xembedIcons_[std::size_t(item->number() - 1)];
+        if (!icon && !shown) continue;
+        if (!icon) {
+            icon = new QSystemTrayIcon(this);
+            icon->setContextMenu(menu_);
+            connect(icon, &QSystemTrayIcon::activated, this,
+                    [this](QSystemTrayIcon::ActivationReason r) {
+                        if (r == QSystemTrayIcon::Trigger) emit menuRequested(QCursor::pos());
+                    });
+            mirror(item);
+        }
+        icon->setVisible(shown && item->isVisible());
+    }
+}
+
+void TrayPresence::itemVisibilityChanged(TrayItem* item) {
+    if (place_ == Place::StatusNotifier) {
+        if (item->isVisible())
+            addStatusNotifierItem(item);
+        else
+            dropStatusNotifierItem(item);
+    }
+    if (place_ == Place::XEmbed)
+        if (QSystemTrayIcon* icon = xembedIcons_[std::size_t(item->number() - 1)])
+            icon->setVisible(item->isVisible());
+    if (noTray_ && window_) window_->refresh();
+}
+
+void TrayPresence::mirror(TrayItem* item) {
+    const std::size_t i = std::size_t(item->number() - 1);
+    if (StatusNotifierItem* d = dbusItems_[i].get()) {
+        d->setTitle(item->title());
+        d->setToolTip(item->toolTip());
+        if (d->icon().cacheKey() != item->icon().cacheKey()) d->setIcon(item->icon());
+    }
+    if (QSystemTrayIcon* icon = xembedIcons_[i]) {
+        if (icon->icon().cacheKey() != item->icon().cacheKey()) icon->setIcon(item->icon());
+        icon->setToolTip(item->toolTip());
+    }
+}
+
+// --- The window while no tray is there -------------------------------------------------------
+
+void TrayPresence::iconsUpdated() {
+    updated_ = true;
+    if (trayCheckForTests()) reconsider();
+    if (place_ == Place::Nowhere && !noTray_ && !awayTimer_->enabled()) {
+        if (everPlaced_)
+            awayTimer_->setEnabled(true);
+        else
+            enterNoTray();
+    }
+    if (noTray_ && window_) window_->refresh();
+}
+
+void TrayPresence::enterNoTray() {
+    if (!window_) window_ = new NoTrayWindow(form_, items_, menu_);
+    window_->refresh();
+    if (noTray_) return;
+    noTray_ = true;
+    window_->show();
+}
+
+void TrayPresence::leaveNoTray() {
+    if (!noTray_) return;
+    noTray_ = false;
+    if (window_) window_->hide();
 }
 
 void TrayPresence::showOnRequest() {

@@ -11,7 +11,6 @@ namespace {
 
 const QString kAnn = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n");
 const QString kNoTray = QStringLiteral("no-tray");
-const QString kRestart = QStringLiteral("starting again");
 
 enum Host { NoHost, XEmbedHost, StatusNotifierHost };
 
@@ -22,6 +21,8 @@ class TrayHostsTest : public QObject {
 private slots:
     void iconsReachTheTray_data();
     void iconsReachTheTray();
+    void iconsMoveFromAnXEmbedTrayToAStatusNotifierTray();
+    void aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIcons();
     void closedWindowComesBackOnASecondStart();
 };
 
@@ -33,7 +34,7 @@ void TrayHostsTest::iconsReachTheTray_data() {
     QTest::newRow("trayer after: the window goes, four icons embedded") << int(XEmbedHost) << false;
     QTest::newRow("status notifier panel before: four items registered")
         << int(StatusNotifierHost) << true;
-    QTest::newRow("status notifier panel after: a start in place registers four items")
+    QTest::newRow("status notifier panel after: the window goes, four items registered")
         << int(StatusNotifierHost) << false;
 }
 
@@ -68,13 +69,54 @@ void TrayHostsTest::iconsReachTheTray() {
         QCOMPARE(trayIcons().size(), 0);
     }
     if (host != NoHost) QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
-    // The same process all along: a late StatusNotifier tray is joined by starting again in
-    // place; the others need no new start.
+    // The same process all along, whichever tray came when.
     QCOMPARE(program.process().state(), QProcess::Running);
     QCOMPARE(program.process().processId(), pid);
-    const bool restarted = program.stderrText().contains(kRestart);
-    QCOMPARE(restarted, host == StatusNotifierHost && !hostFirst);
-    const QStringList warnings = program.unexpectedWarnings({kRestart});
+    const QStringList warnings = program.unexpectedWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TrayHostsTest::iconsMoveFromAnXEmbedTrayToAStatusNotifierTray() {
+    // As on GNOME, where the extension is both: the icons go to the StatusNotifier side.
+    TrayHost xembed;
+    QVERIFY(xembed.start(TrayHost::XEmbed));
+    Program program(kAnn);
+    program.start(QStringLiteral("@2013-03-05 14:00:00"));
+    const qint64 pid = program.process().processId();
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
+    TrayHost notifier;
+    QVERIFY(notifier.start(TrayHost::StatusNotifier));
+    QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, 10000);
+    QVERIFY(!roleWindow(kNoTray));
+    // The StatusNotifier tray ends: back into the XEmbed tray, no window.
+    notifier.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 10000);
+    QVERIFY(!roleWindow(kNoTray));
+    QCOMPARE(program.process().processId(), pid);
+    const QStringList warnings = program.unexpectedWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TrayHostsTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIcons() {
+    TrayHost tray;
+    QVERIFY(tray.start(TrayHost::StatusNotifier));
+    Program program(kAnn);
+    program.start(QStringLiteral("@2013-03-05 14:00:00"));
+    const qint64 pid = program.process().processId();
+    QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 20000);
+    // The panel crashes and stays away.
+    tray.stop();
+    QElapsedTimer away;
+    away.start();
+    QTRY_VERIFY_WITH_TIMEOUT(roleWindow(kNoTray), 30000);
+    QVERIFY2(away.elapsed() >= 9000, "the window came before the tray had ten seconds");
+    // It comes back: the items go to it and the window goes.
+    QVERIFY(tray.start(TrayHost::StatusNotifier));
+    QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
+    QCOMPARE(program.process().processId(), pid);
+    const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QMenu>
-#include <QSystemTrayIcon>
 
 #include "app/about_panel.h"
 #include "app/config_panel.h"
@@ -21,6 +20,7 @@
 #include "app/startup_banner.h"
 #include "app/today_panel.h"
 #include "app/tray_icons.h"
+#include "app/tray_item.h"
 #include "app/tray_presence.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"

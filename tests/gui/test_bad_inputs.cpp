@@ -297,12 +297,12 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QVERIFY2(!answers.texts[0].mid(prefix.size()).startsWith('.'), qPrintable(answers.texts[0]));
     // The computation went through: hints set, icons with a missing picture show the heart.
     QCOMPARE(w.today().powersComputed(), 1);
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon3")->toolTip(),
+    QCOMPARE(control<TrayItem>(w, "TrayIcon3")->toolTip(),
              QStringLiteral("Ola Ann. Today you have %1 % of your physical power")
                  .arg(p.value[Physical]));
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon3")->icon().pixmap(22).toImage(), heart);
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->icon().pixmap(22).toImage() == heart,
+    QCOMPARE(control<TrayItem>(w, "TrayIcon3")->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->icon().pixmap(22).toImage() == heart,
              noFolder);
     // The stored settings and the window are intact.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
@@ -332,8 +332,8 @@ void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
     w.tray().setNextAnimationLevel(3);
     fire(w, "Timer2");
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon2")->icon().pixmap(22).toImage(), heart);
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->icon().pixmap(22).toImage(),
+    QCOMPARE(control<TrayItem>(w, "TrayIcon2")->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->icon().pixmap(22).toImage(),
              QIcon(w.state().pictureFolder + QStringLiteral("emo3.ico")).pixmap(22).toImage());
     QCOMPARE(answers.texts.size(), 1);
     QCOMPARE(w.tray().nextAnimationLevel(), 4);
@@ -435,7 +435,7 @@ void BadInputsTest::longNamesAreShownCut() {
     if (place == "Label25" || place.startsWith("RadioButton")) trigger(w, "MenuItem7");
     QString text;
     if (place.startsWith("TrayIcon"))
-        text = control<QSystemTrayIcon>(w, place)->toolTip();
+        text = control<TrayItem>(w, place)->toolTip();
     else if (place.startsWith("RadioButton"))
         text = control<QAbstractButton>(w, place)->text();
     else

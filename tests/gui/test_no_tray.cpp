@@ -25,7 +25,6 @@ private slots:
     void windowShowsTheIcons_data();
     void windowShowsTheIcons();
     void aTrayTakesOverAndALaterStartBringsItBack();
-    void aLateTrayWaitsForTheWindowToClose();
 };
 
 void NoTrayTest::adviceNamesTheUsersDesktop_data() {
@@ -88,9 +87,8 @@ void NoTrayTest::windowShowsTheIcons() {
     QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
     const auto* note = window->findChild<QLabel*>(QStringLiteral("noTrayNote"));
     QVERIFY(note->text().contains(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))));
-    QSystemTrayIcon* icons[4] = {
-        control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
-        control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
+                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
     int shown = 0;
     for (int i = 0; i < 4; ++i) {
         const auto* hint = window->findChild<QLabel*>(QStringLiteral("noTrayHint%1").arg(i + 1));
@@ -137,29 +135,6 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     QVERIFY(!window->isVisible());
     QVERIFY(control<Panel>(w, "Panel5")->isVisibleTo(&w));
     QCOMPARE(w.size(), QSize(655, 284));
-}
-
-void NoTrayTest::aLateTrayWaitsForTheWindowToClose() {
-    TrayPresence::setTrayCheckForTests([] { return false; });
-    WindowFixture fx(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"), kDay);
-    fx.settle();
-    MainWindow& w = *fx.window;
-    int restarts = 0;
-    w.restartProgram = [&restarts] { ++restarts; };
-    // Today's power is open: the start in place waits for its fade-out.
-    press(w, "Button11");
-    fadeToEnd(w);
-    QVERIFY(w.isVisible());
-    w.tray().presence().restartWhenHidden(QStringLiteral("a tray came"));
-    w.tray().presence().restartWhenHidden(QStringLiteral("a tray came"));
-    QCOMPARE(restarts, 0);
-    press(w, "lbutton8");
-    fadeToEnd(w);
-    QVERIFY(!w.isVisible());
-    QTRY_COMPARE(restarts, 1);
-    // With the window hidden it starts again at once.
-    w.tray().presence().restartWhenHidden(QStringLiteral("a tray came"));
-    QCOMPARE(restarts, 2);
 }
 
 QTEST_MAIN(NoTrayTest)

@@ -117,9 +117,9 @@ void SetupTest::firstStartOpensTheSetupAfterTheBanner() {
              control<Edit>(w, "maskEdit4"), control<Edit>(w, "maskEdit5"),
              control<Edit>(w, "maskEdit6")})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    for (QSystemTrayIcon* icon :
-         {control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
-          control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")})
+    for (TrayItem* icon :
+         {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
+          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")})
         QVERIFY(icon->isVisible());
     QVERIFY(fx.readSettings().isNull());
     QVERIFY(answerer->texts.isEmpty());
@@ -393,7 +393,7 @@ void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
     QCOMPARE(QList<int>({w.state().person1Powers.value[0], w.state().person1Powers.value[1],
                          w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
              QList<int>({50, 50, 50, 50}));
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(),
+    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(),
              QStringLiteral("Hello Ann. Today you have 50 % of your emotional power"));
     QCOMPARE(control<Edit>(w, "maskEdit2")->text(), QStringLiteral("3"));
     QCOMPARE(fx.readSettings(), kSettings);
@@ -468,7 +468,7 @@ void SetupTest::configuration() {
     control<Edit>(w, "Edit2")->setText("Max");
     QTest::mouseClick(control<QCheckBox>(w, "CheckBox3"), Qt::LeftButton, {}, QPoint(8, 12));
     QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
-    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible());
+    QVERIFY(!control<TrayItem>(w, "TrayIcon2")->isVisible());
     QTest::mouseClick(ok ? control<Label>(w, "lbutton19") : control<Label>(w, "lbutton20"),
                       Qt::LeftButton, {}, QPoint(30, 12));
     QCOMPARE(fx.readSettings(),

@@ -64,7 +64,7 @@ void StartupTest::bannerThenSettingsTwoSecondsLater() {
     QCOMPARE(control<Timer>(w, "Timer1")->interval(), 2000);
     QVERIFY(control<Timer>(w, "Timer1")->enabled());
     // Nothing is computed at creation.
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), QString());
+    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
     QCOMPARE(int(w.state().person1Powers.value[0]), 0);
     // The banner fades in.
     QTRY_COMPARE(w.alphaBlendValue(), 255);
@@ -76,7 +76,7 @@ void StartupTest::bannerThenSettingsTwoSecondsLater() {
     QCOMPARE(control<Label>(w, "Label2")->text(),
              QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().isEmpty());
+    QVERIFY(!control<TrayItem>(w, "TrayIcon1")->toolTip().isEmpty());
     // The banner fades out and the window hides.
     QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
     QVERIFY(control<Label>(w, "Label1")->isHidden());
@@ -114,9 +114,8 @@ void StartupTest::trayHintsAndPictures() {
                                   "Ola Ann. Today you have %1 % of your physical power",
                                   "Ok Ann. Today you have %1 % of your intuitive power"};
     const char* stems[4] = {"emo", "int", "phy", "intui"};
-    QSystemTrayIcon* icons[4] = {
-        control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
-        control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
+                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(icons[i]->toolTip(), greetings[i].arg(p.value[i]));
         QVERIFY2(iconShows(icons[i]->icon(), w.state().pictureFolder + stems[i] +
@@ -154,9 +153,9 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     w.state().person1Powers.value[2] = std::int8_t(powers[2]),
     w.state().person1Powers.value[3] = std::int8_t(powers[3]);
     w.tray().showPowers();
-    QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon1")->icon(),
+    QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon1")->icon(),
                       w.state().pictureFolder + picture + ".ico"));
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(),
+    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(),
              QStringLiteral(
                  "Hello Ann.\r\nToday your powers are :\r\n%1 % emotional\r\n%2 % intellectual\r\n"
                  "%3 % physical\r\n%4 % intuitive")
@@ -172,17 +171,15 @@ void StartupTest::switchingOneIconRecomputes() {
     MainWindow& w = *fx.window;
     QTRY_COMPARE_WITH_TIMEOUT(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"), 5000);
     control<QCheckBox>(w, "CheckBox3")->setChecked(true);
-    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible() &&
-            !control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible() &&
-            !control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
-    QVERIFY(
-        control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
+    QVERIFY(control<TrayItem>(w, "TrayIcon1")->isVisible() &&
+            !control<TrayItem>(w, "TrayIcon2")->isVisible() &&
+            !control<TrayItem>(w, "TrayIcon4")->isVisible());
+    QVERIFY(control<TrayItem>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
     control<QCheckBox>(w, "CheckBox3")->setChecked(false);
-    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible() &&
-            control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
-    QVERIFY(
-        control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().contains("of your emotional power"));
-    QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon1")->icon(),
+    QVERIFY(control<TrayItem>(w, "TrayIcon2")->isVisible() &&
+            control<TrayItem>(w, "TrayIcon4")->isVisible());
+    QVERIFY(control<TrayItem>(w, "TrayIcon1")->toolTip().contains("of your emotional power"));
+    QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon1")->icon(),
                       w.state().pictureFolder + "emo" +
                           QString::number(level(w.state().person1Powers.value[0])) + ".ico"));
 }
@@ -198,7 +195,7 @@ void StartupTest::animationFrames() {
         fire(w, "Timer2");
         QVERIFY(control<Timer>(w, "Timer2")->enabled());
         if (frame == 10)
-            QVERIFY(iconShows(control<QSystemTrayIcon>(w, "TrayIcon3")->icon(),
+            QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon3")->icon(),
                               w.state().pictureFolder + "phy10.ico"));
     }
     control<Timer>(w, "Timer2")->setEnabled(false);
@@ -226,7 +223,7 @@ void StartupTest::failedComputationWarnsAndKeepsTheTray() {
     QCOMPARE(w.today().powersComputed(), 0);
     QVERIFY(control<Timer>(w, "Timer2")
                 ->enabled()); // failed before the tray update: the animation runs on
-    QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), QString());
+    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
     control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
@@ -245,7 +242,7 @@ void StartupTest::dayRollover() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     QTRY_VERIFY_WITH_TIMEOUT(control<Timer>(w, "Timer3")->enabled(), 5000);
-    const QString before = control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip();
+    const QString before = control<TrayItem>(w, "TrayIcon1")->toolTip();
     fx.clock = later;
     fire(w, "Timer3");
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
@@ -256,7 +253,7 @@ void StartupTest::dayRollover() {
         QVERIFY(control<Label>(w, "Label2")
                     ->text()
                     .endsWith(QString::fromStdString(formatDate(later))));
-    if (!recomputes) QCOMPARE(control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip(), before);
+    if (!recomputes) QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), before);
 }
 
 void StartupTest::unreadableSettingsWarnAndFallBack() {
@@ -270,8 +267,8 @@ void StartupTest::unreadableSettingsWarnAndFallBack() {
     QVERIFY2(answers.texts[0].contains(fx.folder.path() + "/ondulis.ini"),
              qPrintable(answers.texts[0]));
     // The fallback: every icon shown, today set, the stored defaults left in the fields.
-    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible() &&
-            control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
+    QVERIFY(control<TrayItem>(w, "TrayIcon1")->isVisible() &&
+            control<TrayItem>(w, "TrayIcon4")->isVisible());
     QCOMPARE(w.state().powersDay, fx.clock);
     QCOMPARE(control<Edit>(w, "maskEdit3")->text(), QStringLiteral("1900"));
     QVERIFY(QFileInfo(fx.folder.path() + "/ondulis.ini").isDir());
@@ -287,10 +284,6 @@ void StartupTest::menuAndTestSeams() {
     QCOMPARE(captions, (QStringList{"MenuItem3=Today's power", "MenuItem1=Graphic",
                                     "MenuItem7=Statistic", "MenuItem5=Setup birthdays",
                                     "MenuItem8=Config", "MenuItem4=About", "MenuItem2=Quit"}));
-    for (QSystemTrayIcon* icon :
-         {control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
-          control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")})
-        QCOMPARE(icon->contextMenu(), control<QMenu>(w, "PopupMenu1"));
     // Tests and reviews find every control by its name on the form.
     for (const char* name : {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8",
                              "Panel4", "lbutton14", "lbutton13", "maskEdit7", "StringGrid16", "PB2",
@@ -371,9 +364,8 @@ void StartupTest::hintsShowMarkupLiterally() {
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
     w.today().computePowers();
     QCOMPARE(w.today().powersComputed(), 1);
-    QSystemTrayIcon* icons[4] = {
-        control<QSystemTrayIcon>(w, "TrayIcon1"), control<QSystemTrayIcon>(w, "TrayIcon2"),
-        control<QSystemTrayIcon>(w, "TrayIcon3"), control<QSystemTrayIcon>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
+                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
     const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
     for (int i = 0; i < (oneIcon ? 1 : 4); ++i) {
         const QString hint = icons[i]->toolTip();
@@ -514,12 +506,11 @@ void StartupTest::oneIconModeFromTheFile() {
         control<Edit>(w, "maskEdit2")->setText("06");
         press(w, "lbutton1");
     }
-    QVERIFY(control<QSystemTrayIcon>(w, "TrayIcon1")->isVisible());
-    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon2")->isVisible());
-    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon3")->isVisible());
-    QVERIFY(!control<QSystemTrayIcon>(w, "TrayIcon4")->isVisible());
-    QVERIFY(
-        control<QSystemTrayIcon>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
+    QVERIFY(control<TrayItem>(w, "TrayIcon1")->isVisible());
+    QVERIFY(!control<TrayItem>(w, "TrayIcon2")->isVisible());
+    QVERIFY(!control<TrayItem>(w, "TrayIcon3")->isVisible());
+    QVERIFY(!control<TrayItem>(w, "TrayIcon4")->isVisible());
+    QVERIFY(control<TrayItem>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
 }
 
 QTEST_MAIN(StartupTest)

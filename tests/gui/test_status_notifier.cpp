@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tray items on a StatusNotifier tray, read the way trays read them: a private session bus,
+// a stand-in watcher, and calls from a third connection as a tray host makes them.
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QProcess>
+#include <QtEndian>
+#include <QtTest>
+
+#include "app/status_notifier.h"
+#include "guitest.h"
+#include "model/cycles.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const DateTime kDay = fromCivil(2013, 3, 5, 14, 0, 0);
+const QString kAnn = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n");
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+const QString kMenuInterface = QStringLiteral("com.canonical.dbusmenu");
+const char* const kCycleWords[4] = {"emotional", "intellectual", "physical", "intuitive"};
+
+} // namespace
+
+// A watcher as the trays have it: it lists the items registered, in order, and forgets an item
+// whose bus name goes away.
+class StandInWatcher : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+public:
+    StandInWatcher(const QString& address, const QString& connectionName) : name_(connectionName) {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, name_);
+        names_ = new QDBusServiceWatcher(QString(), bus,
+                                         QDBusServiceWatcher::WatchForUnregistration, this);
+        connect(names_, &QDBusServiceWatcher::serviceUnregistered, this,
+                [this](const QString& service) { items_.removeAll(service); });
+        bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), this,
+                           QDBusConnection::ExportAllContents);
+        registered_ = bus.registerService(kWatcherService);
+    }
+    ~StandInWatcher() override {
+        QDBusConnection(name_).unregisterService(kWatcherService);
+        QDBusConnection::disconnectFromBus(name_);
+    }
+    bool registered() const { return registered_; }
+    QStringList items() const { return items_; }
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+
+public slots:
+    void RegisterStatusNotifierItem(const QString& service) {
+        if (!items_.contains(service)) items_ << service;
+        names_->addWatchedService(service);
+        emit StatusNotifierItemRegistered(service);
+    }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+signals:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierItemUnregistered(const QString& service);
+    void StatusNotifierHostRegistered();
+
+private:
+    QString name_;
+    QDBusServiceWatcher* names_ = nullptr;
+    QStringList items_;
+    bool registered_ = false;
+};
+
+class StatusNotifierTest : public QObject {
+    Q_OBJECT
+signals:
+    // Relayed from the item's D-Bus signals.
+    void newIcon();
+    void newToolTip();
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPicture();
+    void theExportedMenuOpensThePanels();
+    void activateOpensTheProgramsMenuWhereTheTraySays();
+    void oneIconModeLeavesOneItem();
+    void aNewDayIsSignalledToTheTray();
+    void aRestartedWatcherHearsOfTheItemsAgain();
+    void aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesIt();
+
+private:
+    QVariant property(const QString& service, const QString& path, const QString& interface,
+                      const QString& name);
+    QDBusMessage call(const QString& service, const QString& path, const QString& interface,
+                      const QString& method, const QVariantList& arguments = {});
+    std::unique_ptr<WindowFixture> startWithTray(const QString& line = kAnn);
+
+    QProcess bus_;
+    QString address_;
+    std::unique_ptr<StandInWatcher> watcher_;
+    int watchers_ = 0;
+};
+
+void StatusNotifierTest::initTestCase() {
+    registerDBusTrayTypes();
+    bus_.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1"),
+                QStringLiteral("--address=unix:tmpdir=") + QDir::tempPath()});
+    QVERIFY2(bus_.waitForStarted(), "dbus-daemon did not start");
+    QTRY_VERIFY(bus_.canReadLine());
+    address_ = QString::fromUtf8(bus_.readLine()).trimmed();
+    QVERIFY(!address_.isEmpty());
+    QVERIFY(QDBusConnection::connectToBus(address_, QStringLiteral("host")).isConnected());
+    TrayPresence::setSessionBusForTests(address_);
+}
+
+void StatusNotifierTest::cleanupTestCase() {
+    TrayPresence::setSessionBusForTests({});
+    QDBusConnection::disconnectFromBus(QStringLiteral("host"));
+    bus_.terminate();
+    bus_.waitForFinished();
+}
+
+void StatusNotifierTest::cleanup() {
+    watcher_.reset();
+}
+
+QDBusMessage StatusNotifierTest::call(const QString& service, const QString& path,
+                                      const QString& interface, const QString& method,
+                                      const QVariantList& arguments) {
+    QDBusMessage m = QDBusMessage::createMethodCall(service, path, interface, method);
+    m.setArguments(arguments);
+    // The items live on this thread: the call waits with the event loop running.
+    return QDBusConnection(QStringLiteral("host")).call(m, QDBus::BlockWithGui, 5000);
+}
+
+QVariant StatusNotifierTest::property(const QString& service, const QString& path,
+                                      const QString& interface, const QString& name) {
+    const QDBusMessage reply =
+        call(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+             QStringLiteral("Get"), {interface, name});
+    if (reply.type() != QDBusMessage::ReplyMessage) return {};
+    return reply.arguments().value(0).value<QDBusVariant>().variant();
+}
+
+std::unique_ptr<WindowFixture> StatusNotifierTest::startWithTray(const QString& line) {
+    watcher_ =
+        std::make_unique<StandInWatcher>(address_, QStringLiteral("watcher%1").arg(++watchers_));
+    if (!watcher_->registered()) return nullptr;
+    auto fx = std::make_unique<WindowFixture>(line, kDay);
+    fx->settle();
+    return fx;
+}
+
+void StatusNotifierTest::fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPicture() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    QCOMPARE(w.tray().presence().place(), TrayPresence::Place::StatusNotifier);
+    QVERIFY(!w.tray().presence().noTray());
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (int i = 0; i < 4; ++i) {
+        const QString service = watcher_->items()[i];
+        // Registered one after the other, in the cycles' order.
+        QCOMPARE(service, QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(pid).arg(i + 1));
+        const auto* item = control<TrayItem>(w, QStringLiteral("TrayIcon%1").arg(i + 1));
+        const QString path = QStringLiteral("/StatusNotifierItem");
+        QCOMPARE(property(service, path, kItemInterface, "Id").toString(),
+                 QStringLiteral("ondulis-%1-%2").arg(i + 1).arg(kCycleWords[i]));
+        const QString title = property(service, path, kItemInterface, "Title").toString();
+        QVERIFY2(title.contains(kCycleWords[i]) && title.contains(" %"), qPrintable(title));
+        QCOMPARE(property(service, path, kItemInterface, "Status").toString(), "Active");
+        QCOMPARE(property(service, path, kItemInterface, "ItemIsMenu").toBool(), false);
+        QCOMPARE(property(service, path, kItemInterface, "Menu").value<QDBusObjectPath>().path(),
+                 "/MenuBar");
+        const auto tip =
+            qdbus_cast<DBusToolTip>(property(service, path, kItemInterface, "ToolTip"));
+        QCOMPARE(tip.text, item->toolTip());
+        QVERIFY(tip.text.contains("Ann"));
+        // The picture at the sizes trays ask for, as ARGB in network byte order.
+        const auto pictures =
+            qdbus_cast<DBusPictures>(property(service, path, kItemInterface, "IconPixmap"));
+        QStringList sizes;
+        for (const DBusPicture& p : pictures)
+            sizes << QStringLiteral("%1x%2").arg(p.width).arg(p.height);
+        QVERIFY2(sizes.contains("22x22") && sizes.contains("48x48"), qPrintable(sizes.join(' ')));
+        for (const DBusPicture& p : pictures) {
+            if (p.width != 22) continue;
+            const QImage expected =
+                item->icon().pixmap(22).toImage().convertToFormat(QImage::Format_ARGB32);
+            const auto* pixels = reinterpret_cast<const quint32*>(p.pixels.constData());
+            for (const QPoint at : {QPoint(11, 11), QPoint(3, 18), QPoint(0, 0)})
+                QCOMPARE(qFromBigEndian(pixels[at.y() * 22 + at.x()]), expected.pixel(at));
+        }
+    }
+}
+
+void StatusNotifierTest::theExportedMenuOpensThePanels() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    const QString service = watcher_->items()[2];
+    QCOMPARE(property(service, "/MenuBar", kMenuInterface, "Version").toUInt(), 3u);
+    // Every method and signal of the protocol is there (Qt leaves out what it cannot marshal).
+    const QString xml =
+        call(service, "/MenuBar", "org.freedesktop.DBus.Introspectable", "Introspect")
+            .arguments()
+            .value(0)
+            .toString();
+    for (const char* member :
+         {"GetLayout", "GetGroupProperties", "GetProperty", "Event", "EventGroup", "AboutToShow",
+          "AboutToShowGroup", "ItemsPropertiesUpdated", "LayoutUpdated", "ItemActivationRequested"})
+        QVERIFY2(xml.contains(QStringLiteral("name=\"%1\"").arg(member)), member);
+    const QDBusMessage reply =
+        call(service, "/MenuBar", kMenuInterface, "GetLayout", {0, -1, QStringList()});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    const auto layout = qdbus_cast<DBusMenuLayout>(reply.arguments().value(1));
+    QStringList labels;
+    int todayId = -1;
+    for (const DBusMenuLayout& entry : layout.children) {
+        labels << entry.properties.value("label").toString();
+        QVERIFY(entry.properties.value("enabled").toBool());
+        if (labels.last() == "Today's power") todayId = entry.id;
+    }
+    QCOMPARE(labels, QStringList({"Today's power", "Graphic", "Statistic", "Setup birthdays",
+                                  "Config", "About", "Quit"}));
+    // A click in the tray's menu opens today's power.
+    QVERIFY(!w.isVisible());
+    const QDBusMessage clicked =
+        call(service, "/MenuBar", kMenuInterface, "Event",
+             {todayId, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    QCOMPARE(clicked.type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY(control<Panel>(w, "Panel5")->isVisibleTo(&w) && w.isVisible());
+    // An item that is not there is an error, not a click.
+    QCOMPARE(call(service, "/MenuBar", kMenuInterface, "Event",
+                  {99, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u})
+                 .type(),
+             QDBusMessage::ErrorMessage);
+}
+
+void StatusNotifierTest::activateOpensTheProgramsMenuWhereTheTraySays() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    QMenu* menu = w.tray().menu();
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(
+        call(watcher_->items()[1], "/StatusNotifierItem", kItemInterface, "Activate", {120, 230})
+            .type(),
+        QDBusMessage::ReplyMessage);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), QPoint(120, 230));
+    // The window then opens on the screen of that tray.
+    QCOMPARE(w.tray().presence().trayGeometry().topLeft(), QPoint(120, 230));
+    menu->hide();
+}
+
+void StatusNotifierTest::oneIconModeLeavesOneItem() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    const QString first = watcher_->items()[0];
+    trigger(w, "MenuItem8");
+    fadeToEnd(w);
+    control<QCheckBox>(w, "CheckBox3")->setChecked(true);
+    // The other three close their connections; the tray forgets them.
+    QTRY_COMPARE(watcher_->items(), QStringList{first});
+    QCOMPARE(property(first, "/StatusNotifierItem", kItemInterface, "Title").toString(), "Ondulis");
+    const auto tip =
+        qdbus_cast<DBusToolTip>(property(first, "/StatusNotifierItem", kItemInterface, "ToolTip"));
+    QVERIFY2(tip.text.contains("Today your powers are :"), qPrintable(tip.text));
+    control<QCheckBox>(w, "CheckBox3")->setChecked(false);
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    QCOMPARE(watcher_->items()[0], first);
+}
+
+void StatusNotifierTest::aNewDayIsSignalledToTheTray() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    const QString service = watcher_->items()[0];
+    const QString owner =
+        QDBusConnection(QStringLiteral("host")).interface()->serviceOwner(service).value();
+    QSignalSpy icons(this, SIGNAL(newIcon()));
+    QSignalSpy tips(this, SIGNAL(newToolTip()));
+    QDBusConnection host(QStringLiteral("host"));
+    QVERIFY(host.connect(owner, "/StatusNotifierItem", kItemInterface, "NewIcon", this,
+                         SIGNAL(newIcon())));
+    QVERIFY(host.connect(owner, "/StatusNotifierItem", kItemInterface, "NewToolTip", this,
+                         SIGNAL(newToolTip())));
+    const auto before = qdbus_cast<DBusToolTip>(
+        property(service, "/StatusNotifierItem", kItemInterface, "ToolTip"));
+    fx->clock = kDay + 1;
+    fire(w, "Timer3");
+    QTRY_VERIFY(!tips.isEmpty());
+    QTRY_VERIFY(!icons.isEmpty());
+    const auto after = qdbus_cast<DBusToolTip>(
+        property(service, "/StatusNotifierItem", kItemInterface, "ToolTip"));
+    QVERIFY(after.text != before.text);
+    QCOMPARE(after.text, control<TrayItem>(w, "TrayIcon1")->toolTip());
+}
+
+void StatusNotifierTest::aRestartedWatcherHearsOfTheItemsAgain() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    // The panel restarts: a new watcher takes the name.
+    watcher_.reset();
+    watcher_ =
+        std::make_unique<StandInWatcher>(address_, QStringLiteral("watcher%1").arg(++watchers_));
+    QVERIFY(watcher_->registered());
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    QCOMPARE(w.tray().presence().place(), TrayPresence::Place::StatusNotifier);
+    QVERIFY(!w.tray().presence().noTray());
+}
+
+void StatusNotifierTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesIt() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    TrayPresence& presence = w.tray().presence();
+    watcher_.reset();
+    QTRY_COMPARE(presence.place(), TrayPresence::Place::Nowhere);
+    // A moment's grace: a panel that restarts takes the items back unseen.
+    QVERIFY(!presence.noTray());
+    QVERIFY(control<Timer>(w, "trayAwayTimer")->enabled());
+    QCOMPARE(control<Timer>(w, "trayAwayTimer")->interval(), 10000);
+    fire(w, "trayAwayTimer");
+    QVERIFY(presence.noTray());
+    QVERIFY(presence.window()->isVisible());
+    watcher_ =
+        std::make_unique<StandInWatcher>(address_, QStringLiteral("watcher%1").arg(++watchers_));
+    QVERIFY(watcher_->registered());
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    QVERIFY(!presence.noTray());
+    QVERIFY(!presence.window()->isVisible());
+    QVERIFY(!control<Timer>(w, "trayAwayTimer")->enabled());
+}
+
+QTEST_MAIN(StatusNotifierTest)
+#include "test_status_notifier.moc"
