@@ -125,6 +125,7 @@ private slots:
     void platformFollowsTheSession_data();
     void platformFollowsTheSession();
     void leftClickOpensNoMenuOfItsOwn();
+    void nativelyWithoutATrayTheWindowComesWithoutComplaint();
 
 private:
     TrayWatcher watcher_;
@@ -196,8 +197,9 @@ void WaylandTest::platformFollowsTheSession() {
     const QString firstItem = watcher_.items().constFirst();
     QDBusInterface item(firstItem, QStringLiteral("/StatusNotifierItem"),
                         QStringLiteral("org.kde.StatusNotifierItem"));
+    // Natively the answer is an error, on which a tray (Plasma) opens the exported menu itself.
     QCOMPARE(callWhileServing(item, QStringLiteral("Activate"), 10, 10).type(),
-             QDBusMessage::ReplyMessage);
+             onX11 ? QDBusMessage::ReplyMessage : QDBusMessage::ErrorMessage);
     QVERIFY(chooseFromItemMenu(firstItem, QStringLiteral("Today's power")));
     if (onX11)
         QTRY_VERIFY_WITH_TIMEOUT(programXWindows().filter(QStringLiteral("655x284")).size() == 1,
@@ -226,8 +228,9 @@ void WaylandTest::leftClickOpensNoMenuOfItsOwn() {
     const QString firstItem = watcher_.items().constFirst();
     QDBusInterface item(firstItem, QStringLiteral("/StatusNotifierItem"),
                         QStringLiteral("org.kde.StatusNotifierItem"));
+    // An error tells the tray to open the exported menu itself (Plasma does).
     QCOMPARE(callWhileServing(item, QStringLiteral("Activate"), 10, 10).type(),
-             QDBusMessage::ReplyMessage);
+             QDBusMessage::ErrorMessage);
     // The host's own menu serves: Quit through it ends the program after the click.
     QVERIFY(chooseFromItemMenu(firstItem, QStringLiteral("Quit")));
     QTRY_COMPARE_WITH_TIMEOUT(program.process().state(), QProcess::NotRunning, 10000);
@@ -241,6 +244,29 @@ void WaylandTest::leftClickOpensNoMenuOfItsOwn() {
     const QString afterClick = trace.mid(beforeClick);
     QVERIFY2(!afterClick.contains(QStringLiteral("get_toplevel")), "a window was made");
     QVERIFY2(!afterClick.contains(QStringLiteral("get_popup")), "a popup was made");
+}
+
+void WaylandTest::nativelyWithoutATrayTheWindowComesWithoutComplaint() {
+    // No tray watcher on the bus: today's power comes in a window of its own, and Qt's X11
+    // tray (which a native run never makes) has nothing to complain about.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+    Program program(kStoredBirthday);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    program.start(QStringLiteral("@2013-03-05 14:00:00"), env);
+    // The banner's window, then the no-tray window once the settings are loaded.
+    const bool windowCame = QTest::qWaitFor(
+        [&program] { return program.stderrText().count(QStringLiteral("get_toplevel")) >= 2; },
+        20000);
+    QVERIFY(bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+    QVERIFY2(windowCame, "no window after the banner");
+    QVERIFY(watcher_.items().isEmpty());
+    const QString err = program.stderrText();
+    QVERIFY2(!err.contains(QStringLiteral("systemTrayWindowChanged")),
+             qPrintable(err.section('\n', 0, 5)));
+    QVERIFY2(!err.contains(QStringLiteral("QObject::connect")), "a failed connection");
 }
 
 QTEST_GUILESS_MAIN(WaylandTest)
