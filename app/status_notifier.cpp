@@ -275,6 +275,7 @@ QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int>& ids, QList<int>&
 StatusNotifierObject::StatusNotifierObject(StatusNotifierItem* item) : QObject(item), item_(item) {}
 
 QString StatusNotifierObject::id() const {
+    item_->noteRead();
     return item_->id();
 }
 
@@ -343,6 +344,12 @@ StatusNotifierItem::StatusNotifierItem(const QString& busAddress, int number, co
 
 StatusNotifierItem::~StatusNotifierItem() {
     QDBusConnection::disconnectFromBus(connectionName_);
+}
+
+void StatusNotifierItem::noteRead() {
+    if (read_) return;
+    read_ = true;
+    QTimer::singleShot(0, this, &StatusNotifierItem::firstRead);
 }
 
 void StatusNotifierItem::setTitle(const QString& title) {

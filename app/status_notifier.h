@@ -188,16 +188,23 @@ public:
     // (native Wayland), Activate answers with an error and the tray opens the exported menu.
     static bool placesMenus();
 
+    // Whether a tray has read the item (its id) since it was made.
+    bool readByTray() const { return read_; }
+
 signals:
     // The tray asked for the program's menu at that point of the screen (in device pixels).
     void menuRequested(const QPoint& at);
+    // The first time a tray read the item, once the answer is on its way.
+    void firstRead();
 
 private:
     friend class StatusNotifierObject;
+    void noteRead();
 
     QString connectionName_;
     QString service_;
     bool connected_ = false;
+    bool read_ = false;
     QString id_;
     QString title_;
     QIcon icon_;

@@ -56,9 +56,12 @@ constexpr TrayText kTrayTexts[4] = {
     {"Ok ", " % of your intuitive power", "intuitive"},
 };
 
-// The name a tray lists an item under, with today's power once it is known.
+// The name a tray lists an item under, with today's power once it is known. The number keeps
+// the cycles' order in trays that sort their items by name (KDE Plasma).
 QString itemTitle(std::size_t cycle, int power = -1) {
-    const QString title = QStringLiteral("Ondulis: ") + QString::fromUtf8(kTrayTexts[cycle].cycle);
+    const QString title = QStringLiteral("Ondulis %1: %2")
+                              .arg(cycle + 1)
+                              .arg(QString::fromUtf8(kTrayTexts[cycle].cycle));
     return power < 0 ? title : title + QStringLiteral(" %1 %").arg(power);
 }
 

@@ -16,6 +16,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #ifdef ONDULIS_HAVE_XCB
 #include <xcb/xcb.h>
@@ -144,6 +145,9 @@ void NoTrayWindow::refresh() {
 TrayPresence::TrayPresence(MainWindow& form, const TrayItems& items, QMenu* menu)
     : QObject(&form), form_(form), items_(items), menu_(menu) {
     awayTimer_ = new Timer(&form, QStringLiteral("trayAwayTimer"), kTrayAwayMs);
+    registrationPause_.setSingleShot(true);
+    registrationPause_.setInterval(1000);
+    connect(&registrationPause_, &QTimer::timeout, this, &TrayPresence::itemRegistered);
     connect(awayTimer_, &Timer::timeout, this, &TrayPresence::trayStayedAway);
     for (TrayItem* item : items_) {
         connect(item, &TrayItem::iconChanged, this, [this, item] { mirror(item); });
@@ -375,6 +379,7 @@ void TrayPresence::leave(Place place) {
     if (place == Place::StatusNotifier) {
         toRegister_.clear();
         registering_ = false;
+        registrationPause_.stop();
         for (auto& item : dbusItems_)
             item.reset();
     }
@@ -434,13 +439,22 @@ void TrayPresence::addStatusNotifierItem(TrayItem* item) {
         mirror(item);
     }
     if (!toRegister_.contains(item)) toRegister_ << item;
-    registerNextItem();
+    // Items shown together register together, in order, once the showing is done.
+    QTimer::singleShot(0, this, &TrayPresence::registerNextItem);
 }
 
 void TrayPresence::registerNextItem() {
     // One at a time in the cycles' order: trays that add items as they come keep that order.
+    // Xfce's puts each item it has not seen before at the left, so it hears of them backwards.
     if (registering_ || toRegister_.isEmpty()) return;
-    TrayItem* item = toRegister_.takeFirst();
+    static const bool newestFirst =
+        qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("xfce");
+    const auto next = std::min_element(
+        toRegister_.begin(), toRegister_.end(), [](const TrayItem* a, const TrayItem* b) {
+            return newestFirst ? a->number() > b->number() : a->number() < b->number();
+        });
+    TrayItem* item = *next;
+    toRegister_.erase(next);
     StatusNotifierItem* dbusItem = dbusItems_[std::size_t(item->number() - 1)].get();
     if (!dbusItem) {
         registerNextItem();
@@ -460,9 +474,24 @@ void TrayPresence::registerNextItem() {
                 if (c->isError() && asked == generation_)
                     std::fprintf(stderr, "Ondulis: the tray did not take item %d (%s)\n", number,
                                  qPrintable(c->error().message()));
-                registering_ = false;
-                registerNextItem();
+                StatusNotifierItem* d = dbusItems_[std::size_t(number - 1)].get();
+                if (c->isError() || !d || d->readByTray()) {
+                    itemRegistered();
+                    return;
+                }
+                // Trays add an item once they have read it, and read them in parallel: the
+                // next one waits until this one is read (a second at most), so the order holds.
+                registrationPause_.start();
+                connect(d, &StatusNotifierItem::firstRead, this, &TrayPresence::itemRegistered,
+                        Qt::SingleShotConnection);
             });
+}
+
+void TrayPresence::itemRegistered() {
+    if (!registering_) return;
+    registrationPause_.stop();
+    registering_ = false;
+    registerNextItem();
 }
 
 void TrayPresence::dropStatusNotifierItem(TrayItem* item) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -108,6 +109,7 @@ private:
     void leave(Place place);
     void registerItems();
     void registerNextItem();
+    void itemRegistered();
     void addStatusNotifierItem(TrayItem* item);
     void dropStatusNotifierItem(TrayItem* item);
     void showXEmbedIcons(bool shown);
@@ -138,6 +140,7 @@ private:
     std::array<std::unique_ptr<StatusNotifierItem>, 4> dbusItems_;
     QList<TrayItem*> toRegister_;
     bool registering_ = false;
+    QTimer registrationPause_;
 
     // X display: the tray's manager window (0 when none), the MANAGER atom.
     bool xembedThere_ = false;

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils x11-xserver-utils imagemagick
-  dbus lxqt-panel weston xwayland qt6-wayland
+  dbus lxqt-panel xfce4-panel xfconf weston xwayland qt6-wayland
   qt6ct qt6-gtk-platformtheme
   faketime libfaketime procps time
   libbenchmark-dev strace

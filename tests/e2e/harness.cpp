@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 #include <iterator>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace ondulis::e2e {
@@ -402,8 +404,15 @@ bool TrayHost::start(Kind kind) {
         }
         return false;
     }
-    // The panel with one plugin, the status notifier area, which is also the watcher.
     const QString config = home_.path() + QStringLiteral("/config");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (kind == Xfce) return startXfce(env);
+    // The panel with one plugin, the status notifier area, which is also the watcher.
     QDir().mkpath(config + QStringLiteral("/lxqt"));
     QFile conf(config + QStringLiteral("/lxqt/panel.conf"));
     if (!conf.open(QIODevice::WriteOnly)) return false;
@@ -411,12 +420,6 @@ bool TrayHost::start(Kind kind) {
                "lockPanel=true\nwidth=100\nwidth-percent=true\n\n"
                "[statusnotifier]\ntype=statusnotifier\nalignment=Right\n");
     conf.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home_.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     proc_.setProcessEnvironment(env);
     proc_.setProcessChannelMode(QProcess::MergedChannels);
     proc_.setStandardOutputFile(home_.path() + QStringLiteral("/panel.log"));
@@ -435,12 +438,52 @@ bool TrayHost::start(Kind kind) {
            proc_.state() == QProcess::Running;
 }
 
+bool TrayHost::startXfce(const QProcessEnvironment& env) {
+    // Its default layout, copied where the settings daemon looks, skips the first-start dialog;
+    // the layout's tray plugin hosts XEmbed icons and StatusNotifier items alike.
+    const QString channels = env.value(QStringLiteral("XDG_CONFIG_HOME")) +
+                             QStringLiteral("/xfce4/xfconf/xfce-perchannel-xml");
+    QDir().mkpath(channels);
+    if (!QFile::copy(QStringLiteral("/etc/xdg/xfce4/panel/default.xml"),
+                     channels + QStringLiteral("/xfce4-panel.xml")))
+        return false;
+    for (QProcess* p : {&settingsDaemon_, &proc_}) {
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->setStandardOutputFile(home_.path() + QStringLiteral("/xfce.log"), QIODevice::Append);
+        // Each in a process group of its own: the panel runs its plugins in helper processes.
+        p->setChildProcessModifier([] { ::setpgid(0, 0); });
+    }
+    ownGroups_ = true;
+    settingsDaemon_.start(QStringLiteral("/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"), {});
+    proc_.start(QStringLiteral("xfce4-panel"), {});
+    return waitFor(
+               [this] {
+                   if (proc_.state() == QProcess::NotRunning) return true;
+                   QDBusMessage get = QDBusMessage::createMethodCall(
+                       QStringLiteral("org.kde.StatusNotifierWatcher"),
+                       QStringLiteral("/StatusNotifierWatcher"),
+                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+                   get << QStringLiteral("org.kde.StatusNotifierWatcher")
+                       << QStringLiteral("IsStatusNotifierHostRegistered");
+                   const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get);
+                   return reply.isValid() && reply.value().variant().toBool();
+               },
+               20000) &&
+           proc_.state() == QProcess::Running;
+}
+
 void TrayHost::stop() {
-    if (proc_.state() == QProcess::NotRunning) return;
-    proc_.terminate();
-    if (!proc_.waitForFinished(5000)) {
-        proc_.kill();
-        proc_.waitForFinished(5000);
+    for (QProcess* p : {&proc_, &settingsDaemon_}) {
+        if (p->state() == QProcess::NotRunning) continue;
+        const qint64 group = p->processId();
+        p->terminate();
+        if (!p->waitForFinished(5000)) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        // Xfce's panel runs its plugins in helpers of its group: they go with it.
+        if (ownGroups_ && group > 0) ::kill(pid_t(-group), SIGTERM);
     }
 }
 

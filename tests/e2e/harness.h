@@ -83,15 +83,19 @@ QString closestPicture(const XWindow& icon, const QStringList& icoFiles,
 // (with_display.sh --tray-host=none).
 class TrayHost {
 public:
-    enum Kind { XEmbed, StatusNotifier };
+    enum Kind { XEmbed, StatusNotifier, Xfce };
     ~TrayHost();
-    // trayer, or lxqt-panel with only its status notifier area (on the session bus, with a
-    // throw-away home for its configuration); false when it did not come up.
+    // trayer, lxqt-panel with only its status notifier area, or Xfce's panel with its default
+    // layout (its tray takes both kinds); the D-Bus ones on the session bus with a throw-away
+    // home for their configuration. False when it did not come up.
     bool start(Kind kind);
     void stop();
 
 private:
+    bool startXfce(const QProcessEnvironment& env);
     QProcess proc_;
+    QProcess settingsDaemon_; // xfconfd, which Xfce's panel reads its layout from
+    bool ownGroups_ = false;  // started as process groups of their own
     QTemporaryDir home_;
 };
 

@@ -23,6 +23,7 @@ private slots:
     void iconsReachTheTray();
     void iconsMoveFromAnXEmbedTrayToAStatusNotifierTray();
     void aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIcons();
+    void xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere();
     void closedWindowComesBackOnASecondStart();
 };
 
@@ -116,6 +117,81 @@ void TrayHostsTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIco
     QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
     QCOMPARE(program.process().processId(), pid);
+    const QStringList warnings = program.unexpectedWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+namespace {
+
+// Where the panel shows each cycle's picture: the mean x of the pixels of its colour in the
+// screen's top band (the tray pictures are bars of the cycles' colours); -1 when none.
+QList<int> cyclePositions(const QImage& screen, int bandHeight) {
+    const QRgb colours[4] = {qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(0, 255, 0),
+                             qRgb(255, 0, 255)};
+    QList<int> positions;
+    for (const QRgb colour : colours) {
+        qint64 sum = 0;
+        int count = 0;
+        for (int y = 0; y < bandHeight; ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb p = screen.pixel(x, y);
+                if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) +
+                        qAbs(qBlue(p) - qBlue(colour)) <
+                    60) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        positions << (count ? int(sum / count) : -1);
+    }
+    return positions;
+}
+
+} // namespace
+
+void TrayHostsTest::xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere() {
+    TrayHost xfce;
+    QVERIFY(xfce.start(TrayHost::Xfce));
+    Program program(kAnn);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("XFCE"));
+    program.start(QStringLiteral("@2013-03-05 14:00:00"), env);
+    const qint64 pid = program.process().processId();
+    QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 20000);
+    QCOMPARE(trayIcons().size(), 0);
+    // Left to right in the cycles' order: emotional, intellectual, physical, intuitive.
+    QList<int> at;
+    QTRY_VERIFY_WITH_TIMEOUT((at = cyclePositions(screenshot(), 40), !at.contains(-1)), 10000);
+    QVERIFY2(at[0] < at[1] && at[1] < at[2] && at[2] < at[3],
+             qPrintable(QStringLiteral("x of red, yellow, lime, magenta: %1 %2 %3 %4")
+                            .arg(at[0])
+                            .arg(at[1])
+                            .arg(at[2])
+                            .arg(at[3])));
+    // A left click on the physical item: the panel asks the program, whose menu opens there.
+    const QStringList before = [] {
+        QStringList ids;
+        for (const XWindow& w : programWindows())
+            ids << w.id;
+        return ids;
+    }();
+    const QPoint clicked(at[2], 12);
+    click(clicked.x(), clicked.y());
+    XWindow menu;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const XWindow& w : programWindows())
+                if (!before.contains(w.id)) menu = w;
+            return !menu.id.isEmpty();
+        }(),
+        10000);
+    QVERIFY2(QRect(clicked - QPoint(80, 40), QSize(160, 100)).contains(menu.geometry.topLeft()),
+             qPrintable(QStringLiteral("menu at %1,%2 after a click at %3,%4")
+                            .arg(menu.geometry.x())
+                            .arg(menu.geometry.y())
+                            .arg(clicked.x())
+                            .arg(clicked.y())));
+    key(QStringLiteral("Escape"));
     const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }

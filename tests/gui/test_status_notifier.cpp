@@ -60,6 +60,12 @@ public:
 
 public slots:
     void RegisterStatusNotifierItem(const QString& service) {
+        // As trays do, it reads the new item (without waiting for the answer).
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            service, QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << kItemInterface << QStringLiteral("Id");
+        QDBusConnection(name_).asyncCall(get);
         if (!items_.contains(service)) items_ << service;
         names_->addWatchedService(service);
         emit StatusNotifierItemRegistered(service);
