@@ -37,9 +37,10 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kWatchConnection = QStringLiteral("ondulis-tray-watch");
-// Every call has a short deadline: a watcher that never answers must not hold anything up
-// (Qt's own default is 25 s).
-constexpr int kCallDeadlineMs = 500;
+// Every call has a deadline and none blocks; a panel that is busy starting gets a few seconds
+// (Qt's own default is 25 s), and a question it let time out is asked again.
+constexpr int kCallDeadlineMs = 3000;
+constexpr int kTimedOutTries = 3;
 
 std::function<bool()>& trayCheckForTests() {
     static std::function<bool()> check;
@@ -169,8 +170,18 @@ TrayPresence::TrayPresence(MainWindow& form, const TrayItems& items, QMenu* menu
         return;
     }
     findXEmbedTray();
-    // Without a bus that answered at start-up, the bus watch may hand one over later.
-    if (!sessionBusSwitchedOff()) watchBus(QString::fromStdString(sessionBusAddress()));
+    // Without a bus that answered at start-up, the bus watch may hand one over later. The
+    // connection is made once the banner is on screen: the bus holds no window up.
+    if (!sessionBusSwitchedOff()) {
+        busAnswered_ = false;
+        QTimer::singleShot(0, this, [this] {
+            watchBus(QString::fromStdString(sessionBusAddress()));
+            if (!watcher_) {
+                busAnswered_ = true;
+                reconsider();
+            }
+        });
+    }
     reconsider();
 }
 
@@ -258,7 +269,7 @@ void TrayPresence::askForWatcher() {
             });
 }
 
-void TrayPresence::askForHost() {
+void TrayPresence::askForHost(int tries) {
     QDBusMessage get = QDBusMessage::createMethodCall(
         kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
@@ -267,10 +278,15 @@ void TrayPresence::askForHost() {
     auto* call = new QDBusPendingCallWatcher(
         QDBusConnection(kWatchConnection).asyncCall(get, kCallDeadlineMs), this);
     connect(call, &QDBusPendingCallWatcher::finished, this,
-            [this, asked](QDBusPendingCallWatcher* c) {
+            [this, asked, tries](QDBusPendingCallWatcher* c) {
                 c->deleteLater();
                 if (asked != generation_) return;
                 const QDBusPendingReply<QDBusVariant> reply = *c;
+                if (reply.isError() && reply.error().type() == QDBusError::NoReply &&
+                    tries < kTimedOutTries) {
+                    askForHost(tries + 1);
+                    return;
+                }
                 busAnswered_ = true;
                 hostThere_ = reply.isValid() && reply.value().variant().toBool();
                 reconsider();

@@ -98,7 +98,7 @@ private:
     // The session bus
     void watchBus(const QString& address);
     void askForWatcher();
-    void askForHost();
+    void askForHost(int tries = 1);
     void watcherOwnerChanged(const QString& newOwner);
     // The X display's tray
     void findXEmbedTray();
