@@ -67,6 +67,9 @@ QCalendarWidget* DateChooser::calendar() {
     connect(calendar_, &QCalendarWidget::activated, this, &DateChooser::confirm);
     giveOwnStyle(calendar_);
     calendar_->setAccessibleName(caption_->text());
+    // Its table of days takes the keyboard: a screen reader reads the caption there too.
+    if (auto* days = calendar_->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")))
+        days->setAccessibleName(caption_->text());
     // Made last, it still comes first for the Tab key: it stands above the fields.
     QWidget* previous = calendar_;
     for (QWidget* next :

@@ -30,7 +30,13 @@ QString spokenText(const QString& text) {
 // A drawn control read as the role it stands for; a pressable one offers the press action.
 class RoleInterface : public QAccessibleWidget {
 public:
+    // The role stands until the widget is given one.
     RoleInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QAccessible::Role role() const override {
+        const QAccessible::Role given = accessibleRole(widget());
+        return given != QAccessible::NoRole ? given : QAccessibleWidget::role();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -163,18 +169,24 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new GridInterface(grid);
-    const QVariant role = widget->property(kRoleProperty);
-    if (!role.isValid()) return nullptr;
-    return new RoleInterface(widget, static_cast<QAccessible::Role>(role.toInt()));
+    // A label is asked for already while it is being made, before it can be given a role: its
+    // interface reads the role when asked.
+    if (qobject_cast<Label*>(widget)) return new RoleInterface(widget, QAccessible::StaticText);
+    if (!widget->property(kRoleProperty).isValid()) return nullptr;
+    return new RoleInterface(widget, QAccessible::Client);
 }
 
-void installInterfaces() {
+} // namespace
+
+void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
         return true;
     }();
     (void)installed;
 }
+
+namespace {
 
 // Two lines around the control, black outside and white inside: one of them shows on any ground.
 class Ring : public QWidget {
@@ -227,7 +239,7 @@ bool keyboardNavigation(QObject* receiver, int key) {
 } // namespace
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
-    installInterfaces();
+    installAccessibleInterfaces();
     widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
@@ -245,7 +257,7 @@ void announceChange(QWidget* widget) {
 }
 
 void announceCurrentRow(StringGrid* grid) {
-    installInterfaces();
+    installAccessibleInterfaces();
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
     QAccessibleInterface* item = list ? list->child(grid->row() - 1) : nullptr;

@@ -9,6 +9,10 @@
 
 namespace ondulis {
 
+// Makes the window's own widgets known to screen readers (once per process): before the first
+// of them is made, since Qt asks for a widget's interface while it is being made.
+void installAccessibleInterfaces();
+
 // A screen reader reads the widget as that role (a push button, a chart, a status bar) instead
 // of what its class draws like. Set it before anything asks for the widget's accessible
 // interface: the interface is made once.

@@ -75,6 +75,7 @@ void Panel::setLoweredBevel(bool lowered) {
 
 Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
     : QLabel(parent) {
+    installAccessibleInterfaces();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setGeometry(bounds);
