@@ -225,7 +225,7 @@ void ChartPanel::drawChart() {
 
 void ChartPanel::describePlot(DateTime birthday1, bool compare, DateTime birthday2) {
     const DateTime day = window_.state().chartDay;
-    auto powersOf = [this, day](const QString& name, DateTime birthday) {
+    auto powersOf = [day](const QString& name, DateTime birthday) {
         const Powers p = powersOn(birthday, day);
         return tr("%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %")
             .arg(name)

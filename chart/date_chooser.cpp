@@ -64,7 +64,11 @@ QCalendarWidget* DateChooser::calendar() {
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setSelectedDate(calendarDay_);
     connect(calendar_, &QCalendarWidget::clicked, this, &DateChooser::calendarClicked);
-    connect(calendar_, &QCalendarWidget::activated, this, &DateChooser::confirm);
+    // A double click filled the fields already; Enter on a day the arrow keys reached did not.
+    connect(calendar_, &QCalendarWidget::activated, this, [this] {
+        calendarClicked();
+        confirm();
+    });
     giveOwnStyle(calendar_);
     calendar_->setAccessibleName(caption_->text());
     // Its table of days takes the keyboard: a screen reader reads the caption there too.

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "app/tray_presence.h"
 #include "guitest.h"
 #include "model/clock.h"
 
@@ -63,6 +64,7 @@ private slots:
     void chartDescriptionFollowsTheDay();
     void statisticsListsReadTheirDays();
     void warningIsReadAsAnAlert();
+    void noTrayWindowReadsTheHintsAndOffersItsMenu();
 };
 
 void AccessibleTest::tree_data() {
@@ -354,6 +356,38 @@ void AccessibleTest::warningIsReadAsAnAlert() {
     QCOMPARE(role, int(QAccessible::AlertMessage));
     QVERIFY2(text.contains(QStringLiteral("Year / Month / Day")), qPrintable(text));
     control<Timer>(w, "Timer2")->setEnabled(false);
+}
+
+// Without a tray the plain window stands for the icons: its hints carry the four powers, and
+// its Menu button is reached by Tab.
+void AccessibleTest::noTrayWindowReadsTheHintsAndOffersItsMenu() {
+    TrayPresence::setTrayCheckForTests([] { return false; });
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    NoTrayWindow* window = fx.window->tray().presence().window();
+    QVERIFY(window && window->isVisible());
+    QStringList read;
+    for (int i = 1; i <= 4; ++i)
+        read << accessible(window->findChild<QLabel*>(QStringLiteral("noTrayHint%1").arg(i)))
+                    ->text(QAccessible::Name);
+    const QString all = read.join(QLatin1Char(' '));
+    for (const char* power : {" 5", " 91", " 18", " 50"})
+        QVERIFY2(all.contains(QLatin1String(power)), qPrintable(all));
+    QVERIFY(accessible(window->findChild<QLabel*>(QStringLiteral("noTrayNote")))
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("No system tray was found.")));
+    auto* menu = window->findChild<QWidget*>(QStringLiteral("noTrayMenu"));
+    QAccessibleInterface* button = accessible(menu);
+    // A push button that opens a menu.
+    QCOMPARE(int(button->role()), int(QAccessible::ButtonMenu));
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Menu"));
+    QVERIFY(menu->focusPolicy() & Qt::TabFocus);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    for (int i = 0; i < 5 && QApplication::focusWidget() != menu; ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), menu);
+    TrayPresence::setTrayCheckForTests({});
 }
 
 QTEST_MAIN(AccessibleTest)

@@ -85,6 +85,7 @@ private slots:
     void keysRunWhatTheMouseRuns_data();
     void keysRunWhatTheMouseRuns();
     void keyboardOpensTheSetupOnItsFirstField();
+    void calendarDayChosenByArrowsAndEnter();
     void focusFrameShowsForTheKeyboardOnly();
 };
 
@@ -240,9 +241,11 @@ void KeyboardTest::keysRunWhatTheMouseRuns() {
         w.state().chartDay = kNow - 45;
         open(w, panel);
         if (!QTest::qWaitFor([&] { return focusName() == panel; }))
-            return QStringLiteral("the panel did not take the focus");
+            return QStringLiteral("failed: the panel did not take the focus, %1 did")
+                .arg(focusName());
         if (byKeyboard) {
-            if (!focus.isEmpty() && !tabTo(focus)) return QStringLiteral("never reached ") + focus;
+            if (!focus.isEmpty() && !tabTo(focus))
+                return QStringLiteral("failed: never reached ") + focus;
             ::key(key);
         } else {
             press(w, button);
@@ -256,6 +259,8 @@ void KeyboardTest::keysRunWhatTheMouseRuns() {
     QString mouseSettings, keySettings;
     const QString byMouse = scenario(false, &mouseSettings);
     const QString byKey = scenario(true, &keySettings);
+    QVERIFY2(!byMouse.startsWith(QLatin1String("failed")), qPrintable(byMouse));
+    QVERIFY2(!byKey.startsWith(QLatin1String("failed")), qPrintable(byKey));
     QCOMPARE(byKey, byMouse);
     QCOMPARE(keySettings, mouseSettings);
 }
@@ -285,6 +290,30 @@ void KeyboardTest::keyboardOpensTheSetupOnItsFirstField() {
     key(Qt::Key_Return);
     QCOMPARE(fx.readSettings(), QStringLiteral("Zoe;1992;03;17;Bob\"1975;06;02;0;0;1\n"));
     QVERIFY(answerer->texts.isEmpty());
+}
+
+// Opened by the keyboard, the chooser's calendar has the focus; the arrows move its day and Enter
+// takes that day, not what the fields held.
+void KeyboardTest::calendarDayChosenByArrowsAndEnter() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    open(w, QStringLiteral("Panel2"));
+    QVERIFY(tabTo(QStringLiteral("lbutton3")));
+    key(Qt::Key_Return);
+    QTRY_COMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
+    auto* calendar = control<QCalendarWidget>(w, "Calendar1");
+    const QDate start = calendar->selectedDate();
+    key(Qt::Key_Down); // a week on
+    key(Qt::Key_Right);
+    QCOMPARE(calendar->selectedDate(), start.addDays(8));
+    key(Qt::Key_Return);
+    QVERIFY(control<QWidget>(w, "Panel4")->isHidden());
+    const QDate chosen = start.addDays(8);
+    QCOMPARE(dayNumber(w.state().chartDay),
+             dayNumber(fromCivil(chosen.year(), chosen.month(), chosen.day())));
+    // The keyboard is back on the chart.
+    QCOMPARE(focusName(), QStringLiteral("Panel2"));
 }
 
 void KeyboardTest::focusFrameShowsForTheKeyboardOnly() {
