@@ -368,15 +368,15 @@ void AccessibleTest::noTrayWindowReadsTheHintsAndOffersItsMenu() {
     QVERIFY(window && window->isVisible());
     QStringList read;
     for (int i = 1; i <= 4; ++i)
-        read << accessible(window->findChild<QLabel*>(QStringLiteral("noTrayHint%1").arg(i)))
+        read << accessible(control<QLabel>(*window, QStringLiteral("noTrayHint%1").arg(i)))
                     ->text(QAccessible::Name);
     const QString all = read.join(QLatin1Char(' '));
     for (const char* power : {" 5", " 91", " 18", " 50"})
         QVERIFY2(all.contains(QLatin1String(power)), qPrintable(all));
-    QVERIFY(accessible(window->findChild<QLabel*>(QStringLiteral("noTrayNote")))
+    QVERIFY(accessible(control<QLabel>(*window, "noTrayNote"))
                 ->text(QAccessible::Name)
                 .startsWith(QStringLiteral("No system tray was found.")));
-    auto* menu = window->findChild<QWidget*>(QStringLiteral("noTrayMenu"));
+    auto* menu = control<QWidget>(*window, "noTrayMenu");
     QAccessibleInterface* button = accessible(menu);
     // A push button that opens a menu.
     QCOMPARE(int(button->role()), int(QAccessible::ButtonMenu));

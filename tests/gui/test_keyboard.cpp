@@ -314,6 +314,17 @@ void KeyboardTest::calendarDayChosenByArrowsAndEnter() {
              dayNumber(fromCivil(chosen.year(), chosen.month(), chosen.day())));
     // The keyboard is back on the chart.
     QCOMPARE(focusName(), QStringLiteral("Panel2"));
+    // Escape closes the chooser, which has no cancel button: the chart keeps its day.
+    const DateTime day = w.state().chartDay;
+    QVERIFY(tabTo(QStringLiteral("lbutton3")));
+    key(Qt::Key_Return);
+    QTRY_COMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Escape);
+    QVERIFY(control<QWidget>(w, "Panel4")->isHidden());
+    QCOMPARE(w.state().chartDay, day);
+    QCOMPARE(focusName(), QStringLiteral("Panel2"));
+    QVERIFY(!control<QWidget>(w, "Panel2")->isHidden());
 }
 
 void KeyboardTest::focusFrameShowsForTheKeyboardOnly() {
