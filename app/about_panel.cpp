@@ -2,6 +2,7 @@
 // The about panel: what the program does, its version, the project page and the donation link.
 #include "app/about_panel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "app/main_window.h"
@@ -115,7 +116,19 @@ AboutPanel::AboutPanel(MainWindow& window)
     connect(donationPicture_, &Image::mouseUp, this, [this] { donationPicture_->move(234, 452); });
     connect(donationPicture_, &Image::clicked, this, &AboutPanel::donate);
     connect(donationCaption_, &Label::clicked, this, &AboutPanel::donate);
+    // The link and the note that asks for a donation take the keyboard too.
+    projectLink_->makePressable(QAccessible::Link);
+    donationCaption_->makePressable(QAccessible::Button);
+    donationCaption_->setAccessibleDescription(donationPicture_->toolTip());
     prepareAtStart();
+}
+
+void AboutPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        Panel::keyPressEvent(event);
+        return;
+    }
+    window_.fadeOutAndHide();
 }
 
 void AboutPanel::prepareAtStart() {
@@ -170,6 +183,8 @@ void AboutPanel::showPanel() {
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
     w.processEvents();
     w.show();
+    setAccessibleName(title_->text());
+    w.takeFocus(this);
     w.repaint();
     // Shown over another panel, the window's own repaint does not reach the paint box.
     background_->repaint();

@@ -17,6 +17,10 @@ public:
     void armBackground() { backgroundArmed_ = true; }
     bool backgroundArmed() const { return backgroundArmed_; }
 
+protected:
+    // Escape closes the panel as its OK does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // The title states the word size, the note and the thank-you take their sizes in points.
     void prepareAtStart();

@@ -2,6 +2,8 @@
 // The configuration panel.
 #include "app/config_panel.h"
 
+#include <QKeyEvent>
+
 #include "app/about_panel.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
@@ -57,6 +59,7 @@ ConfigPanel::ConfigPanel(MainWindow& window)
     connect(okButton_.label, &Label::clicked, this, &ConfigPanel::confirm);
     connect(cancelButton_.label, &Label::clicked, this, &ConfigPanel::cancel);
     connect(oneIconBox_, &QCheckBox::toggled, this, &ConfigPanel::oneIconToggled);
+    setAccessibleName(title_->text());
 }
 
 void ConfigPanel::layOutForStart() {
@@ -104,7 +107,23 @@ void ConfigPanel::showPanel() {
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
     w.processEvents();
     w.show();
+    w.takeFocus(this);
     w.fadeTimer().setEnabled(true);
+}
+
+void ConfigPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        confirm();
+        break;
+    case Qt::Key_Escape:
+        cancel();
+        break;
+    default:
+        Panel::keyPressEvent(event);
+        break;
+    }
 }
 
 void ConfigPanel::confirm() {

@@ -30,6 +30,10 @@ public:
     void openFromMenu();
     void showPanel();
 
+protected:
+    // Enter confirms as OK does, Escape cancels as Cancel does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void confirm();
     void cancel();

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #ifdef ONDULIS_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -19,6 +20,7 @@
 #include "app/setup_panel.h"
 #include "app/startup_banner.h"
 #include "app/today_panel.h"
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/tray_icons.h"
 #include "app/tray_presence.h"
@@ -115,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     connect(showConfig, &QPushButton::clicked, parts_.config, &ConfigPanel::showPanel);
     connect(showToday, &QPushButton::clicked, parts_.today, &TodayPanel::showPanel);
     connect(showSetup, &QPushButton::clicked, parts_.setup, &SetupPanel::showPanel);
+    focusFrame_ = new FocusFrame(this);
     giveOwnStyle(this);
     startUp();
 }
@@ -271,6 +274,16 @@ void MainWindow::fadeOutAndHide() {
     fadeDirection_ = FadeDirection::Out;
     nextPanel_ = NextPanel::None;
     fadeTimer_->setEnabled(true);
+}
+
+void MainWindow::takeFocus(QWidget* panel, QWidget* firstField) {
+    activateWindow();
+    // A platform that kept the hidden window as its focus window (the offscreen one) sends no
+    // new activation: the application is told directly.
+    if (!isActiveWindow() && windowHandle() && windowHandle()->isActive())
+        QApplication::setActiveWindow(this);
+    QWidget* target = firstField && focusFrame_->keyboardUse() ? firstField : panel;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::makeSharedPicture(int width, int height) {

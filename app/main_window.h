@@ -25,6 +25,7 @@ class SetupPanel;
 class ConfigPanel;
 class AboutPanel;
 class SettingsStore;
+class FocusFrame;
 
 // What the end of a fade-out opens.
 enum class NextPanel { None, Statistics, Chart, Today };
@@ -109,6 +110,10 @@ public:
     // The icon animation of the birthday setup runs or the statistics are being computed: the
     // menu items that open panels do nothing.
     bool menuBlocked() const;
+    // A panel faded in: the window becomes the active one and the panel takes the keyboard
+    // focus, or its first field when the keyboard opened it (a mouse user sees no focus).
+    void takeFocus(QWidget* panel, QWidget* firstField = nullptr);
+    FocusFrame& focusFrame() { return *focusFrame_; }
     // Runs a handler body; an exception becomes an error box and the program carries on.
     template <typename F> void guarded(F&& body);
 
@@ -124,6 +129,7 @@ private:
     bool setupRequested_ = false;
     std::unique_ptr<QImage> sharedPicture_;
     Timer* fadeTimer_ = nullptr;
+    FocusFrame* focusFrame_ = nullptr;
     // The panels and the rest the window owns (the widgets and objects as its children).
     struct Parts {
         StartupBanner* banner = nullptr;

@@ -2,6 +2,8 @@
 // The birthday setup.
 #include "app/setup_panel.h"
 
+#include <QKeyEvent>
+
 #include "app/about_panel.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
@@ -128,6 +130,15 @@ SetupPanel::SetupPanel(MainWindow& window)
     cancelButton_ =
         makePanelButton(this, 18, QRect(130, 276, 60, 25), QStringLiteral("Cancel"), QString());
     hideContents(true);
+    name1Edit_->setAccessibleName(tr("Name, person 1"));
+    birthday1_.year->setAccessibleName(tr("Year of birth, person 1"));
+    birthday1_.month->setAccessibleName(tr("Month of birth, person 1"));
+    birthday1_.day->setAccessibleName(tr("Day of birth, person 1"));
+    name2Edit_->setAccessibleName(tr("Name, person 2"));
+    birthday2_.year->setAccessibleName(tr("Year of birth, person 2"));
+    birthday2_.month->setAccessibleName(tr("Month of birth, person 2"));
+    birthday2_.day->setAccessibleName(tr("Day of birth, person 2"));
+    setAccessibleName(title_->text());
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape4"));
     connect(okButton_.label, &Label::clicked, this, &SetupPanel::confirm);
     connect(cancelButton_.label, &Label::clicked, this, &SetupPanel::cancel);
@@ -216,6 +227,7 @@ void SetupPanel::showPanel() {
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
     w.processEvents();
     w.show();
+    w.takeFocus(this, name1Edit_);
     w.fadeTimer().setEnabled(true);
     // The icons animate, and the animation keeps the guarded menu items quiet.
     w.tray().startAnimation();
@@ -282,6 +294,21 @@ void SetupPanel::confirm() {
     w.banner().setDayCheckRunning(true);
     w.setFadeDirection(FadeDirection::Out);
     w.fadeTimer().setEnabled(true);
+}
+
+void SetupPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        confirm();
+        break;
+    case Qt::Key_Escape:
+        cancel();
+        break;
+    default:
+        Panel::keyPressEvent(event);
+        break;
+    }
 }
 
 void SetupPanel::cancel() {

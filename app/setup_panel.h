@@ -54,6 +54,10 @@ public:
     // Person 2's fields can be typed in only while comparing.
     void enablePerson2();
 
+protected:
+    // Enter confirms as OK does, Escape cancels as Cancel does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void confirm();
     void cancel();

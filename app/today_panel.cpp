@@ -2,6 +2,7 @@
 // Today's power: four bars with their percentages, for one or two persons.
 #include "app/today_panel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "app/about_panel.h"
@@ -198,13 +199,47 @@ void TodayPanel::showPanel() {
         value2->show();
     }
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
+    nameValues(compare);
     show();
     w.centre();
     w.setAlphaBlendValue(0);
     w.setFadeDirection(FadeDirection::In);
     w.processEvents();
     w.show();
+    w.takeFocus(this);
     w.fadeTimer().setEnabled(true);
+}
+
+void TodayPanel::nameValues(bool compare) {
+    const auto& p1 = window_.state().person1Powers.value;
+    const auto& p2 = window_.state().person2Powers.value;
+    const QString name1 = shownName(window_.setup().name1());
+    const QString name2 = shownName(window_.setup().name2());
+    QStringList values;
+    for (std::size_t c = 0; c < 4; ++c) {
+        const QString cycle = cycleNames_[c]->text();
+        QString value1, value2;
+        if (compare) {
+            value1 = tr("%1, %2: %3 %").arg(cycle, name1).arg(p1[c]);
+            value2 = tr("%1, %2: %3 %").arg(cycle, name2).arg(p2[c]);
+        } else {
+            value1 = tr("%1: %2 %").arg(cycle).arg(p1[c]);
+        }
+        person1Values_[c]->setAccessibleName(value1);
+        person2Values_[c]->setAccessibleName(value2);
+        values << value1;
+        if (compare) values << value2;
+    }
+    setAccessibleName(heading_->text());
+    setAccessibleDescription(values.join(QStringLiteral("; ")));
+}
+
+void TodayPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        Panel::keyPressEvent(event);
+        return;
+    }
+    window_.fadeOutAndHide();
 }
 
 } // namespace ondulis

@@ -23,7 +23,14 @@ public:
     // Lays the panel out, paints the bars and fades the window in.
     void showPanel();
 
+protected:
+    // Escape closes the panel as its OK does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // What a screen reader reads: the heading as the panel's name, each value by its cycle.
+    void nameValues(bool compare);
+
     MainWindow& window_;
     PaintBox* background_ = nullptr;
     Label* heading_ = nullptr;

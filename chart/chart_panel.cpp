@@ -5,11 +5,13 @@
 #include <QPainter>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 #include "app/about_panel.h"
 #include "app/main_window.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/toolkit/names.h"
 #include "app/tray_icons.h"
@@ -17,6 +19,7 @@
 #include "chart/grille.h"
 #include "model/clock.h"
 #include "model/convert.h"
+#include "model/cycles.h"
 #include "statistics/statistics_panel.h"
 
 namespace ondulis {
@@ -53,6 +56,9 @@ ChartPanel::ChartPanel(MainWindow& window)
     };
     // A click on the chart stops an animation and does nothing else.
     connect(plot_, &PaintBox::clicked, this, &ChartPanel::stopAnimation);
+    // The keyboard reaches the plot, so a screen reader can read its description.
+    plot_->setFocusPolicy(Qt::TabFocus);
+    setAccessibleRole(plot_, QAccessible::Chart);
     title_ = new Label(this, QStringLiteral("Label6"), QRect(0, 2, 812, 22), QString());
     title_->setCentred(true, false);
     title_->setFont(pixelFont(QStringLiteral("Sans"), 16));
@@ -135,6 +141,14 @@ ChartPanel::ChartPanel(MainWindow& window)
         *b.button = makePanelButton(this, b.number, QRect(b.left, 397, b.width, 24),
                                     QString::fromUtf8(b.caption), QString::fromUtf8(b.hint));
     stopButton_.panel->hide();
+    // The Tab key follows the row from left to right, after the plot.
+    QWidget* previous = plot_;
+    for (PanelButton* b :
+         {&stopButton_, &backwardButton_, &forwardButton_, &back30Button_, &forward30Button_,
+          &chooseDateButton_, &todayButton_, &statisticsButton_, &setupButton_, &okButton_}) {
+        QWidget::setTabOrder(previous, b->label);
+        previous = b->label;
+    }
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape1"));
     MainWindow* w = &window;
     connect(okButton_.label, &Label::clicked, this, &ChartPanel::close);
@@ -205,6 +219,32 @@ void ChartPanel::drawChart() {
     if (compare)
         chart::paintCurves(*w.sharedPicture(), day, birthday2, colors::Person2, chart::kOffset);
     plot_->update();
+    // A running animation is read when it stops, not on every day it passes.
+    if (animation_ == ChartAnimation::Stopped) describePlot(birthday1, compare, birthday2);
+}
+
+void ChartPanel::describePlot(DateTime birthday1, bool compare, DateTime birthday2) {
+    const DateTime day = window_.state().chartDay;
+    auto powersOf = [day](const QString& name, DateTime birthday) {
+        const Powers p = powersOn(birthday, day);
+        return tr("%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %")
+            .arg(name)
+            .arg(p.value[0])
+            .arg(p.value[1])
+            .arg(p.value[2])
+            .arg(p.value[3]);
+    };
+    QString description = tr("Powers on %1.").arg(dateText(day)) + QLatin1Char(' ') +
+                          powersOf(shownTrimmedName(window_.setup().name1()), birthday1) +
+                          QLatin1Char('.');
+    if (compare)
+        description += QLatin1Char(' ') +
+                       powersOf(shownTrimmedName(window_.setup().name2()), birthday2) +
+                       QLatin1Char('.');
+    // Each sends its change to a screen reader when it differs.
+    if (plot_->accessibleName() != title_->text()) plot_->setAccessibleName(title_->text());
+    if (plot_->accessibleDescription() != description) plot_->setAccessibleDescription(description);
+    if (accessibleName() != title_->text()) setAccessibleName(title_->text());
 }
 
 // A drawing that cannot be made (a damaged birthday) leaves the chart as it was: the day goes
@@ -280,6 +320,7 @@ void ChartPanel::showPanel() {
     w.processEvents();
     w.setFadeDirection(FadeDirection::In);
     w.show();
+    w.takeFocus(this);
     plot_->update();
     w.fadeTimer().setEnabled(true);
 }
@@ -375,6 +416,39 @@ void ChartPanel::animationStep() {
     if (animation_ == ChartAnimation::Backward) day -= 1;
     if (animation_ != ChartAnimation::Stopped && redraw(previous))
         animationTimer_->setEnabled(true);
+    else if (animation_ == ChartAnimation::Stopped)
+        // The animation ended: the plot is read at the day it stopped on.
+        guardedDescribe();
+}
+
+void ChartPanel::guardedDescribe() {
+    try {
+        const bool compare = window_.setup().comparing();
+        describePlot(encodeFields(window_.setup().birthday1()), compare,
+                     compare ? encodeFields(window_.setup().birthday2()) : 0);
+    } catch (const std::exception&) {
+        // A birthday that is no date has no powers to read; the drawing reported it already.
+    }
+}
+
+void ChartPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        break;
+    case Qt::Key_PageUp:
+        stepBack30Days();
+        break;
+    case Qt::Key_PageDown:
+        stepForward30Days();
+        break;
+    case Qt::Key_Home:
+        backToToday();
+        break;
+    default:
+        Panel::keyPressEvent(event);
+        break;
+    }
 }
 
 void ChartPanel::close() {

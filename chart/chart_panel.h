@@ -38,7 +38,17 @@ public:
     // Stopped and its timer off at once: another panel takes the window.
     void endAnimation();
 
+protected:
+    // Escape closes the panel; Page Up, Page Down and Home step the day as "- 30", "+ 30" and
+    // "Today" do.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // What a screen reader reads of the plot: the title, and the day's powers of each person.
+    void describePlot(DateTime birthday1, bool compare, DateTime birthday2);
+    // The same from the birthday fields, which may hold no date.
+    void guardedDescribe();
+
     void stepBack30Days();
     void stepForward30Days();
     void backToToday();

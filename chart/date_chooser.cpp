@@ -3,6 +3,7 @@
 #include "chart/date_chooser.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 
 #include "app/main_window.h"
 #include "app/toolkit/colors.h"
@@ -48,6 +49,9 @@ DateChooser::DateChooser(MainWindow& window)
     okButton_ =
         makePanelButton(this, 4, QRect(54, 262, 147, 25), QStringLiteral("OK for that Date"),
                         QStringLiteral("Choose that date..."));
+    yearEdit_->setAccessibleName(tr("Year of the reference date"));
+    monthEdit_->setAccessibleName(tr("Month of the reference date"));
+    dayEdit_->setAccessibleName(tr("Day of the reference date"));
     connect(okButton_.label, &Label::clicked, this, &DateChooser::confirm);
 }
 
@@ -60,8 +64,23 @@ QCalendarWidget* DateChooser::calendar() {
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setSelectedDate(calendarDay_);
     connect(calendar_, &QCalendarWidget::clicked, this, &DateChooser::calendarClicked);
-    connect(calendar_, &QCalendarWidget::activated, this, &DateChooser::confirm);
+    // A double click filled the fields already; Enter on a day the arrow keys reached did not.
+    connect(calendar_, &QCalendarWidget::activated, this, [this] {
+        calendarClicked();
+        confirm();
+    });
     giveOwnStyle(calendar_);
+    calendar_->setAccessibleName(caption_->text());
+    // Its table of days takes the keyboard: a screen reader reads the caption there too.
+    if (auto* days = calendar_->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")))
+        days->setAccessibleName(caption_->text());
+    // Made last, it still comes first for the Tab key: it stands above the fields.
+    QWidget* previous = calendar_;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{yearEdit_, monthEdit_, dayEdit_, okButton_.label}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
     calendar_->show();
     return calendar_;
 }
@@ -80,6 +99,24 @@ void DateChooser::open() {
     move((window_.width() - width()) / 2, (window_.height() - height()) / 2);
     raise();
     show();
+    window_.takeFocus(this, calendar_);
+}
+
+void DateChooser::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        confirm();
+        break;
+    case Qt::Key_Escape:
+        // There is no cancel button: the chooser closes and the chart keeps its day.
+        hide();
+        window_.chart().setFocus(Qt::OtherFocusReason);
+        break;
+    default:
+        Panel::keyPressEvent(event);
+        break;
+    }
 }
 
 void DateChooser::calendarClicked() {
@@ -88,6 +125,8 @@ void DateChooser::calendarClicked() {
 
 void DateChooser::confirm() {
     hide();
+    // The keyboard goes back to the chart, which shows the day now.
+    window_.chart().setFocus(Qt::OtherFocusReason);
     DateTime chosen = 0;
     try {
         chosen = encodeFields({yearEdit_->text().toStdString(), monthEdit_->text().toStdString(),

@@ -18,6 +18,10 @@ public:
     // Shows the calendar's day in the fields and the chooser in the middle of the window.
     void open();
 
+protected:
+    // Enter takes the fields' day as "OK for that Date" does; Escape closes the chooser.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QCalendarWidget* calendar();
     void showInFields(const QDate& day);

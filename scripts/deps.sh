@@ -12,6 +12,7 @@ packages=(
   faketime libfaketime procps time
   libbenchmark-dev strace
   python3 python3-icalendar
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream man-db groff-base lintian dpkg-dev file
 )
 missing=()

@@ -6,12 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QWindow>
 
 #include "app/about_panel.h"
 #include "app/main_window.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/toolkit/names.h"
 #include "chart/chart_panel.h"
@@ -87,6 +89,9 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
             drawResultCell(grid, number, row, rect, state);
         };
         connect(grid, &StringGrid::doubleClicked, this, [this, grid] { openChartAt(grid); });
+        grid->itemName = [this, number = g.number](const QString& date) {
+            return spokenDay(number, date);
+        };
         grids_[static_cast<std::size_t>(listIndex(g.number))] = grid;
     }
     options_ = new Panel(this, QStringLiteral("Panel13"), QRect(70, 409, 390, 48), colors::Silver);
@@ -129,6 +134,8 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
     progressCaption_->setFont(pixelFont(QStringLiteral("Arial"), 29));
     progressCaption_->setTextColor(colors::White);
     progressBanner_->hide();
+    // Read out as it changes, as a status line is.
+    setAccessibleRole(progressCaption_, QAccessible::StatusBar);
     graphicButton_ = makePanelButton(this, 16, QRect(472, 426, 60, 25), QStringLiteral("Graphic"),
                                      QStringLiteral("Show the graphic level of powers..."));
     setupButton_ = makePanelButton(this, 17, QRect(540, 426, 55, 25), QStringLiteral("Setup"),
@@ -274,6 +281,7 @@ void fill(QImage& image, int left, int top, int right, int bottom, const QColor&
 
 void StatisticsPanel::showProgress(const QString& text, const QColor& ground, const QColor& ink) {
     progressCaption_->setText(text);
+    announceChange(progressCaption_);
     progressBanner_->setColor(ground);
     progressCaption_->setTextColor(ink);
 }
@@ -368,6 +376,40 @@ void StatisticsPanel::compute() {
     progressBanner_->hide();
 }
 
+QString StatisticsPanel::spokenDay(int number, const QString& date) const {
+    static const char* const kListNames[17] = {
+        nullptr,
+        QT_TR_NOOP("emotional"),
+        QT_TR_NOOP("intellectual"),
+        QT_TR_NOOP("physical"),
+        QT_TR_NOOP("intuitive"),
+        QT_TR_NOOP("emotional and intellectual"),
+        QT_TR_NOOP("physical and emotional"),
+        QT_TR_NOOP("emotional and intuitive"),
+        QT_TR_NOOP("physical and intellectual"),
+        QT_TR_NOOP("intellectual and intuitive"),
+        QT_TR_NOOP("physical and intuitive"),
+        QT_TR_NOOP("physical, emotional and intellectual"),
+        nullptr,
+        QT_TR_NOOP("emotional, intellectual and intuitive"),
+        QT_TR_NOOP("physical, intellectual and intuitive"),
+        QT_TR_NOOP("physical, emotional and intuitive"),
+        QT_TR_NOOP("all together"),
+    };
+    const char* list = number > 0 && number < 17 ? kListNames[number] : nullptr;
+    if (!list) return date;
+    return tr("%1, %2, %3")
+        .arg(date, tr(list), worstDaysBox_->isChecked() ? tr("worst") : tr("best"));
+}
+
+void StatisticsPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        Panel::keyPressEvent(event);
+        return;
+    }
+    close();
+}
+
 void StatisticsPanel::updateTitle() {
     const QString name = shownName(person1Choice_->isHidden() || person1Choice_->isChecked()
                                        ? window_.setup().name1()
@@ -379,6 +421,7 @@ void StatisticsPanel::updateTitle() {
         title_->setTextColor(colors::White);
         title_->setText(QStringLiteral("The best days of ") + name);
     }
+    setAccessibleName(title_->text());
 }
 
 void StatisticsPanel::showPanel() {
@@ -435,6 +478,7 @@ void StatisticsPanel::showPanel() {
         // repaint its children from a repaint of its own: the paint box gets its own.
         background_->repaint();
         compute();
+        w.takeFocus(this);
     } else {
         w.setAlphaBlendValue(0);
         w.setFadeDirection(FadeDirection::In);
@@ -442,6 +486,7 @@ void StatisticsPanel::showPanel() {
         backgroundArmed_ = true;
         w.repaint();
         background_->repaint();
+        w.takeFocus(this);
         w.fadeTimer().setEnabled(true);
     }
 }

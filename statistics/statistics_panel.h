@@ -43,7 +43,13 @@ public:
     // The fifteen grids in the order of their numbers.
     const std::array<StringGrid*, 15>& grids() const { return grids_; }
 
+protected:
+    // Escape closes the panel as its OK does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // What a screen reader reads for a day of a list: "12/03/2013, emotional, best".
+    QString spokenDay(int number, const QString& date) const;
     void colourOptions(); // the options' silver ground
     void close();
     void optionsChanged();

@@ -12,6 +12,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 
 namespace ondulis {
@@ -46,6 +47,8 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
+    // Read as a list: the title names it, each day is an item.
+    setAccessibleRole(this, QAccessible::List);
     titleFont_ = font();
     cells_ << title;
     QPalette p = viewport()->palette();
@@ -100,6 +103,7 @@ void StringGrid::setRow(int row) {
     else if (row_ >= topRow_ + fullRows())
         setTopRow(row_ - fullRows() + 1);
     viewport()->update();
+    if (hasFocus()) announceCurrentRow(this);
 }
 
 void StringGrid::setTopRow(int row) {
@@ -257,6 +261,15 @@ QImage StringGrid::renderCells() {
     QImage image(viewportSize(), QImage::Format_RGB32);
     paintCells(image);
     return image;
+}
+
+QString StringGrid::accessibleItemName(int row) const {
+    return itemName ? itemName(cell(row)) : cell(row);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (rowCount() > 1) announceCurrentRow(this);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

@@ -64,6 +64,10 @@ public:
     std::function<void(int col, int row, const QRect& rect, int state)> onDrawCell;
     Canvas& canvas() { return canvas_; }
 
+    // What a screen reader reads for a row; the cell's text unless the owner says more.
+    std::function<QString(const QString& cell)> itemName;
+    QString accessibleItemName(int row) const;
+
     // Draws the visible cells into an image of the viewport's size, as a paint would.
     QImage renderCells();
     // Cells drawn by the last paint or render (the rows in view, the title included).
@@ -78,6 +82,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:

@@ -2,6 +2,7 @@
 #include "app/toolkit/widgets.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/toolkit/paint.h"
 
@@ -73,6 +75,7 @@ void Panel::setLoweredBevel(bool lowered) {
 
 Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
     : QLabel(parent) {
+    installAccessibleInterfaces();
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setGeometry(bounds);
@@ -121,6 +124,23 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
         if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
     }
     event->accept();
+}
+
+void Label::makePressable(QAccessible::Role role) {
+    pressable_ = true;
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleRole(this, role);
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (pressable_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        if (!event->isAutoRepeat()) emit clicked();
+        event->accept();
+        return;
+    }
+    // Everything else goes to the panel: Escape closes it, the chart steps its day.
+    event->ignore();
 }
 
 PaintBox::PaintBox(QWidget* parent, const QString& name, const QRect& bounds) : QWidget(parent) {
@@ -325,6 +345,8 @@ PanelButton makePanelButton(QWidget* parent, int number, const QRect& bounds,
     b.label->setTextColor(colors::White);
     b.label->setToolTip(hint);
     b.panel->setFocusPolicy(Qt::NoFocus);
+    // The label takes the keyboard as it takes the click; its hint is the description.
+    b.label->makePressable(QAccessible::Button);
     return b;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small widget layer the window is built from.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -62,6 +63,10 @@ public:
     // An opaque label fills its background with this colour.
     void setBackground(const QColor& color);
     void setCentred(bool horizontally, bool vertically);
+    // Joins the Tab chain (never taking the focus from a click), Enter or Space press it, and a
+    // screen reader reads it as the role given, with a press action.
+    void makePressable(QAccessible::Role role);
+    bool pressable() const { return pressable_; }
 signals:
     void clicked();
     void mouseDown();
@@ -70,9 +75,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool pressable_ = false;
 };
 
 class PaintBox : public QWidget {

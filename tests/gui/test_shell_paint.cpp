@@ -177,11 +177,11 @@ void ShellPaintTest::panelButtonShowsTheGreyStrip() {
     QCOMPARE(b.label->textColor(), QColor(Qt::white));
     QCOMPARE(b.label->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
     QCOMPARE(b.label->toolTip(), QStringLiteral("a hint"));
-    // Only the label takes the mouse, and nothing takes the keyboard focus.
+    // Only the label takes the mouse; it alone joins the Tab chain, and a click gives it no focus.
     QCOMPARE(host.childAt(25, 20), static_cast<QWidget*>(b.label));
-    for (QWidget* w : {static_cast<QWidget*>(b.panel), static_cast<QWidget*>(b.image),
-                       static_cast<QWidget*>(b.label)})
+    for (QWidget* w : {static_cast<QWidget*>(b.panel), static_cast<QWidget*>(b.image)})
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(b.label->focusPolicy(), Qt::TabFocus);
     QSignalSpy clicks(b.label, &Label::clicked);
     QTest::mouseClick(b.label, Qt::LeftButton, {}, QPoint(20, 17));
     QCOMPARE(clicks.count(), 1);

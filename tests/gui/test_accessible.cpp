@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader gets from each panel: the role, name, description and actions of every
+// control a user can reach, the values by name, the chart's description, the statistics lists
+// and the warning box.
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "app/tray_presence.h"
+#include "guitest.h"
+#include "model/clock.h"
+
+using namespace ondulis;
+using namespace ondulis::test;
+
+namespace {
+
+const QString kSettings = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1");
+const QString kComparing = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;1;0;1");
+const DateTime kNow = fromCivil(2013, 3, 5, 14, 0, 0);
+
+void open(MainWindow& w, const QString& panel) {
+    if (panel == QLatin1String("Panel4")) {
+        trigger(w, "MenuItem1");
+        fadeToEnd(w);
+        press(w, "lbutton3");
+        return;
+    }
+    static const QHash<QString, QString> kItems = {
+        {QStringLiteral("Panel5"), QStringLiteral("MenuItem3")},
+        {QStringLiteral("Panel2"), QStringLiteral("MenuItem1")},
+        {QStringLiteral("Panel10"), QStringLiteral("MenuItem7")},
+        {QStringLiteral("Panel12"), QStringLiteral("MenuItem5")},
+        {QStringLiteral("Panel14"), QStringLiteral("MenuItem8")},
+        {QStringLiteral("Panel8"), QStringLiteral("MenuItem4")},
+    };
+    trigger(w, kItems.value(panel));
+    fadeToEnd(w);
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QStringList actionsOf(QAccessibleInterface* iface) {
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    return actions ? actions->actionNames() : QStringList();
+}
+
+} // namespace
+
+class AccessibleTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MessageBoxAnswerer> answerer;
+private slots:
+    void init() { answerer = std::make_unique<MessageBoxAnswerer>(); }
+    void cleanup() { answerer.reset(); }
+    void tree_data();
+    void tree();
+    void everyControlInTheTabChainIsReadable_data();
+    void everyControlInTheTabChainIsReadable();
+    void pressActionRunsTheButtonsRoutine();
+    void chartDescriptionFollowsTheDay();
+    void statisticsListsReadTheirDays();
+    void warningIsReadAsAnAlert();
+    void noTrayWindowReadsTheHintsAndOffersItsMenu();
+};
+
+void AccessibleTest::tree_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("press");
+    const int button = QAccessible::Button, text = QAccessible::StaticText,
+              edit = QAccessible::EditableText, check = QAccessible::CheckBox;
+
+    QTest::newRow("today: Graphic") << kSettings << "Panel5"
+                                    << "lbutton9" << button << "Graphic"
+                                    << "Show the graphic level of powers..." << true;
+    QTest::newRow("today: Stat") << kSettings << "Panel5"
+                                 << "lbutton14" << button << "Stat"
+                                 << "Show statistics" << true;
+    QTest::newRow("today: OK") << kSettings << "Panel5"
+                               << "lbutton8" << button << "OK"
+                               << "Close the window..." << true;
+    QTest::newRow("today: emotional value") << kSettings << "Panel5"
+                                            << "Labelemo" << text << "Emotional: 5 %"
+                                            << "" << false;
+    QTest::newRow("today: intellectual value") << kSettings << "Panel5"
+                                               << "Labelemo11" << text << "Intellectual: 91 %"
+                                               << "" << false;
+    QTest::newRow("today: physical value") << kSettings << "Panel5"
+                                           << "Labelemo16" << text << "Physical: 18 %"
+                                           << "" << false;
+    QTest::newRow("today: intuitive value") << kSettings << "Panel5"
+                                            << "Labelemo18" << text << "Intuitive: 50 %"
+                                            << "" << false;
+    QTest::newRow("today comparing: person 1's value names the person")
+        << kComparing << "Panel5"
+        << "Labelemo" << text << "Emotional, Ann: 5 %"
+        << "" << false;
+    QTest::newRow("today comparing: person 2's value")
+        << kComparing << "Panel5"
+        << "Labelemo10" << text << "Emotional, Bob: 39 %"
+        << "" << false;
+    QTest::newRow("today comparing: person 2's intuitive value")
+        << kComparing << "Panel5"
+        << "Labelemo19" << text << "Intuitive, Bob: 26 %"
+        << "" << false;
+    QTest::newRow("chart: the plot")
+        << kSettings << "Panel2"
+        << "PB1" << int(QAccessible::Chart) << "Biorhythm from 18/02/2013 to 20/03/2013 of Ann"
+        << "Powers on 05/03/2013. Ann: emotional 5 %, intellectual 91 %, physical 18 %, "
+           "intuitive 50 %."
+        << false;
+    QTest::newRow("chart comparing: both persons' powers")
+        << kComparing << "Panel2"
+        << "PB1" << int(QAccessible::Chart)
+        << "Biorhythm from 18/02/2013 to 20/03/2013 of Ann and Bob"
+        << "Powers on 05/03/2013. Ann: emotional 5 %, intellectual 91 %, physical 18 %, "
+           "intuitive 50 %. Bob: emotional 39 %, intellectual 23 %, physical 18 %, intuitive "
+           "26 %."
+        << false;
+    QTest::newRow("chart: - 30") << kSettings << "Panel2"
+                                 << "lbutton6" << button << "- 30"
+                                 << "30 days before..." << true;
+    QTest::newRow("chart: >") << kSettings << "Panel2"
+                              << "lbutton21" << button << ">"
+                              << "Animate >" << true;
+    QTest::newRow("chart: Choose Date") << kSettings << "Panel2"
+                                        << "lbutton3" << button << "Choose Date"
+                                        << "Choose a date..." << true;
+    QTest::newRow("date chooser: year") << kSettings << "Panel4"
+                                        << "maskEdit7" << edit << "Year of the reference date"
+                                        << "" << false;
+    QTest::newRow("date chooser: OK for that Date") << kSettings << "Panel4"
+                                                    << "lbutton4" << button << "OK for that Date"
+                                                    << "Choose that date..." << true;
+    QTest::newRow("statistics: the first list")
+        << kSettings << "Panel10"
+        << "StringGrid1" << int(QAccessible::List) << "Emotion"
+        << "Dbl Click to show the graphic" << false;
+    QTest::newRow("statistics: the last list")
+        << kSettings << "Panel10"
+        << "StringGrid16" << int(QAccessible::List) << "All together"
+        << "Dbl Click to show the graphic" << false;
+    QTest::newRow("statistics: worst days option") << kSettings << "Panel10"
+                                                   << "CheckBox2" << check << "Show the worst days"
+                                                   << "Switch for bad or good days" << false;
+    QTest::newRow("statistics: the progress banner is a status line")
+        << kSettings << "Panel10"
+        << "Panel11Caption" << int(QAccessible::StatusBar) << "Calculating Top Intuitive..."
+        << "" << false;
+    QTest::newRow("statistics: OK") << kSettings << "Panel10"
+                                    << "lbutton13" << button << "OK"
+                                    << "Close the panel..." << true;
+    QTest::newRow("setup: person 1's name") << kSettings << "Panel12"
+                                            << "Edit1" << edit << "Name, person 1"
+                                            << "" << false;
+    QTest::newRow("setup: person 1's year") << kSettings << "Panel12"
+                                            << "maskEdit3" << edit << "Year of birth, person 1"
+                                            << "" << false;
+    QTest::newRow("setup: person 1's day") << kSettings << "Panel12"
+                                           << "maskEdit1" << edit << "Day of birth, person 1"
+                                           << "" << false;
+    QTest::newRow("setup: person 2's month") << kComparing << "Panel12"
+                                             << "maskEdit5" << edit << "Month of birth, person 2"
+                                             << "" << false;
+    QTest::newRow("setup: the comparison switch") << kSettings << "Panel12"
+                                                  << "CheckBox1" << check << "Compare with :"
+                                                  << "" << false;
+    QTest::newRow("setup: Cancel, which has no hint") << kSettings << "Panel12"
+                                                      << "lbutton18" << button << "Cancel"
+                                                      << "" << true;
+    QTest::newRow("configuration: the one-icon switch")
+        << kSettings << "Panel14"
+        << "CheckBox3" << check << "Only one icon in traybar"
+        << "" << false;
+    QTest::newRow("configuration: OK") << kSettings << "Panel14"
+                                       << "lbutton19" << button << "OK"
+                                       << "" << true;
+    QTest::newRow("about: the project link")
+        << kSettings << "Panel8"
+        << "OvcURL1" << int(QAccessible::Link) << "(its text: the address)"
+        << "Click to download update" << true;
+    QTest::newRow("about: the donation") << kSettings << "Panel8"
+                                         << "Label23" << button << "That is the best thing to do >"
+                                         << "Good idea to help us with some money.." << true;
+}
+
+void AccessibleTest::tree() {
+    QFETCH(QString, settings);
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, press);
+    WindowFixture fx(settings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    open(w, panel);
+    QAccessibleInterface* iface = accessible(ondulis::test::control<QWidget>(w, control));
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    if (name.startsWith(QLatin1String("(its text")))
+        name = ondulis::test::control<QLabel>(w, control)->text();
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(actionsOf(iface).contains(QAccessibleActionInterface::pressAction()), press);
+    // The progress banner is hidden once the run is over.
+    QCOMPARE(bool(iface->state().invisible), control == QLatin1String("Panel11Caption"));
+    ondulis::test::control<Timer>(w, "Timer2")->setEnabled(false);
+}
+
+void AccessibleTest::everyControlInTheTabChainIsReadable_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("panel");
+    for (const char* p : {"Panel5", "Panel2", "Panel4", "Panel10", "Panel12", "Panel14", "Panel8"})
+        QTest::newRow(p) << kComparing << p;
+}
+
+// Whatever Tab reaches has a role a screen reader presents and a name; a drawn button can be
+// pressed through its action.
+void AccessibleTest::everyControlInTheTabChainIsReadable() {
+    QFETCH(QString, settings);
+    QFETCH(QString, panel);
+    WindowFixture fx(settings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    open(w, panel);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget* first = nullptr;
+    int reached = 0;
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (f == first) break;
+        if (!first) first = f;
+        ++reached;
+        QAccessibleInterface* iface = accessible(f);
+        const QString who = f->objectName();
+        QVERIFY2(iface, qPrintable(who));
+        QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(who));
+        QVERIFY2(iface->role() != QAccessible::Client && iface->role() != QAccessible::NoRole &&
+                     iface->role() != QAccessible::StaticText,
+                 qPrintable(who));
+        QVERIFY2(iface->state().focused, qPrintable(who));
+        if (auto* label = qobject_cast<Label*>(f))
+            QVERIFY2(label->pressable() &&
+                         actionsOf(iface).contains(QAccessibleActionInterface::pressAction()),
+                     qPrintable(who));
+    }
+    QVERIFY(reached >= 3);
+    control<Timer>(w, "Timer2")->setEnabled(false);
+}
+
+void AccessibleTest::pressActionRunsTheButtonsRoutine() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    open(w, QStringLiteral("Panel5"));
+    QAccessibleInterface* stat = accessible(control<QWidget>(w, "lbutton14"));
+    stat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Run after the screen reader's call has returned.
+    QCOMPARE(w.nextPanel(), NextPanel::None);
+    QTRY_COMPARE(w.nextPanel(), NextPanel::Statistics);
+    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+}
+
+void AccessibleTest::chartDescriptionFollowsTheDay() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    open(w, QStringLiteral("Panel2"));
+    QAccessibleInterface* plot = accessible(control<QWidget>(w, "PB1"));
+    QVERIFY(
+        plot->text(QAccessible::Description).startsWith(QStringLiteral("Powers on 05/03/2013.")));
+    QTest::keyClick(control<QWidget>(w, "Panel2"), Qt::Key_PageDown);
+    QCOMPARE(plot->text(QAccessible::Name),
+             QStringLiteral("Biorhythm from 20/03/2013 to 19/04/2013 of Ann"));
+    QVERIFY(
+        plot->text(QAccessible::Description).startsWith(QStringLiteral("Powers on 04/04/2013.")));
+    // While the animation runs the description stays; the stop reads the day it stopped on.
+    press(w, "lbutton21");
+    const QString before = plot->text(QAccessible::Description);
+    for (int i = 0; i < 3; ++i)
+        fire(w, "Timer4");
+    QCOMPARE(plot->text(QAccessible::Description), before);
+    press(w, "lbutton23");
+    fire(w, "Timer4");
+    QVERIFY2(
+        plot->text(QAccessible::Description).startsWith(QStringLiteral("Powers on 07/04/2013.")),
+        qPrintable(plot->text(QAccessible::Description)));
+}
+
+void AccessibleTest::statisticsListsReadTheirDays() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    open(w, QStringLiteral("Panel10"));
+    auto* emotional = control<StringGrid>(w, "StringGrid1");
+    auto* all = control<StringGrid>(w, "StringGrid16");
+    QAccessibleInterface* list = accessible(emotional);
+    QVERIFY(emotional->rowCount() > 2);
+    QCOMPARE(list->childCount(), emotional->rowCount() - 1);
+    QAccessibleInterface* first = list->child(0);
+    QCOMPARE(int(first->role()), int(QAccessible::ListItem));
+    QCOMPARE(first->text(QAccessible::Name),
+             emotional->cell(1) + QStringLiteral(", emotional, best"));
+    QCOMPARE(first->parent(), list);
+    QCOMPARE(list->indexOfChild(first), 0);
+    QAccessibleInterface* together = accessible(all)->child(0);
+    QCOMPARE(together->text(QAccessible::Name),
+             all->cell(1) + QStringLiteral(", all together, best"));
+    // The current row is the selected item; moving it by key moves the focus among the items.
+    QAccessibleInterface* last = list->child(emotional->row() - 1);
+    QVERIFY(last->state().selected);
+    emotional->setFocus();
+    QTest::keyClick(emotional, Qt::Key_Home);
+    QVERIFY(first->state().selected);
+    QVERIFY(first->state().focused);
+    QCOMPARE(list->focusChild(), first);
+    // The worst days read as such.
+    control<QCheckBox>(w, "CheckBox2")->click();
+    QCOMPARE(accessible(emotional)->child(0)->text(QAccessible::Name),
+             emotional->cell(1) + QStringLiteral(", emotional, worst"));
+}
+
+// The setup's warning is a message box a screen reader presents as an alert, with its text.
+void AccessibleTest::warningIsReadAsAnAlert() {
+    answerer.reset();
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    open(w, QStringLiteral("Panel12"));
+    control<QLineEdit>(w, "maskEdit2")->setText(QStringLiteral("13"));
+    int role = -1;
+    QString text;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                if (QAccessibleInterface* iface = accessible(box)) {
+                    role = iface->role();
+                    text = iface->text(QAccessible::Description) + iface->text(QAccessible::Name) +
+                           iface->text(QAccessible::Value);
+                }
+                box->buttons().value(0)->click();
+            }
+    });
+    press(w, "lbutton1");
+    QCOMPARE(role, int(QAccessible::AlertMessage));
+    QVERIFY2(text.contains(QStringLiteral("Year / Month / Day")), qPrintable(text));
+    control<Timer>(w, "Timer2")->setEnabled(false);
+}
+
+// Without a tray the plain window stands for the icons: its hints carry the four powers, and
+// its Menu button is reached by Tab.
+void AccessibleTest::noTrayWindowReadsTheHintsAndOffersItsMenu() {
+    TrayPresence::setTrayCheckForTests([] { return false; });
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    NoTrayWindow* window = fx.window->tray().presence().window();
+    QVERIFY(window && window->isVisible());
+    QStringList read;
+    for (int i = 1; i <= 4; ++i)
+        read << accessible(control<QLabel>(*window, QStringLiteral("noTrayHint%1").arg(i)))
+                    ->text(QAccessible::Name);
+    const QString all = read.join(QLatin1Char(' '));
+    for (const char* power : {" 5", " 91", " 18", " 50"})
+        QVERIFY2(all.contains(QLatin1String(power)), qPrintable(all));
+    QVERIFY(accessible(control<QLabel>(*window, "noTrayNote"))
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("No system tray was found.")));
+    auto* menu = control<QWidget>(*window, "noTrayMenu");
+    QAccessibleInterface* button = accessible(menu);
+    // A push button that opens a menu.
+    QCOMPARE(int(button->role()), int(QAccessible::ButtonMenu));
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Menu"));
+    QVERIFY(menu->focusPolicy() & Qt::TabFocus);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    for (int i = 0; i < 5 && QApplication::focusWidget() != menu; ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), menu);
+    TrayPresence::setTrayCheckForTests({});
+}
+
+QTEST_MAIN(AccessibleTest)
+#include "test_accessible.moc"
