@@ -255,7 +255,8 @@ void SettingsTest::killDuringSaveLeavesAWholeFile() {
     }
     // Whatever temporaries the kills left are recognised as ours by the start-up cleanup.
     removeLeftoverTemporaries(path);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ondulis.ini"});
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(left == QStringList{"ondulis.ini"}, qPrintable(left.join(' ')));
 }
 
 void SettingsTest::locationFallsBackWhenFolderIsNotWritable() {
