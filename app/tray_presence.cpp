@@ -50,15 +50,23 @@ bool desktopPlatform() {
 QString noTrayAdvice(const QByteArray& currentDesktop) {
     const QList<QByteArray> desktops = currentDesktop.toLower().split(':');
     if (desktops.contains("gnome"))
-        return QStringLiteral("To get one on GNOME, install the AppIndicator extension "
-                              "(gnome-shell-extension-appindicator) and switch it on.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow", "To get one on GNOME, install the AppIndicator extension "
+                                     "(gnome-shell-extension-appindicator) and switch it on.");
     if (desktops.contains("kde"))
-        return QStringLiteral("To get one on KDE Plasma, add the System Tray widget to a panel.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow",
+            "To get one on KDE Plasma, add the System Tray widget to a panel.");
     if (desktops.contains("xfce"))
-        return QStringLiteral("To get one on Xfce, add the Status Tray plugin to a panel.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow", "To get one on Xfce, add the Status Tray plugin to a panel.");
     if (desktops.contains("lxqt"))
-        return QStringLiteral("To get one on LXQt, add the Status Notifier plugin to a panel.");
-    return QStringLiteral("To get one, add a notification area (system tray) to your panel.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow",
+            "To get one on LXQt, add the Status Notifier plugin to a panel.");
+    return QCoreApplication::translate(
+        "ondulis::NoTrayWindow",
+        "To get one, add a notification area (system tray) to your panel.");
 }
 
 NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
@@ -67,10 +75,10 @@ NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
     setWindowRole(QStringLiteral("no-tray"));
     setWindowIcon(form.windowIcon());
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(
-        QStringLiteral("No system tray was found. %1 The icons move there as soon as it appears.")
-            .arg(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))),
-        this);
+    auto* note =
+        new QLabel(tr("No system tray was found. %1 The icons move there as soon as it appears.")
+                       .arg(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))),
+                   this);
     note->setObjectName(QStringLiteral("noTrayNote"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
@@ -88,7 +96,7 @@ NoTrayWindow::NoTrayWindow(MainWindow& form) : QWidget(nullptr), form_(form) {
     }
     rows->setColumnStretch(1, 1);
     layout->addLayout(rows);
-    auto* menu = new QPushButton(QStringLiteral("Menu"), this);
+    auto* menu = new QPushButton(tr("Menu"), this);
     menu->setObjectName(QStringLiteral("noTrayMenu"));
     menu->setMenu(form.tray().menu());
     layout->addWidget(menu, 0, Qt::AlignRight);

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <string>
+
+namespace ondulis {
+
+namespace {
+
+const QString kResourceFolder = QStringLiteral(":/i18n");
+
+bool hasTranslation(const QString& language) {
+    return QFile::exists(kResourceFolder + QStringLiteral("/ondulis_") + language +
+                         QStringLiteral(".qm"));
+}
+
+} // namespace
+
+QString dateCheckText(std::string_view english) {
+    return QCoreApplication::translate("DateCheck", std::string(english).c_str());
+}
+
+QString chooseLanguage(const QStringList& uiLanguages) {
+    for (QString wanted : uiLanguages) {
+        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // English is the source: a list that names it before any translation gets no translation.
+        if (wanted == u"C" || wanted == u"en" || wanted.startsWith(u"en_")) return {};
+        // "pt_BR" as it is, "de_AT" as "de", "zh_Hans_CN" as "zh_CN".
+        QLocale locale(wanted);
+        const QString language = QLocale::languageToCode(locale.language());
+        QStringList candidates;
+        if (locale.language() == QLocale::Chinese)
+            candidates << (locale.script() == QLocale::TraditionalChineseScript
+                               ? QStringLiteral("zh_TW")
+                               : QStringLiteral("zh_CN"));
+        else
+            candidates << language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory())
+                       << language;
+        // Portuguese from Portugal reads Brazil's better than English.
+        if (locale.language() == QLocale::Portuguese) candidates << QStringLiteral("pt_BR");
+        for (const QString& candidate : candidates)
+            if (hasTranslation(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool loadTranslation(QTranslator& translator, const QString& language) {
+    return translator.load(kResourceFolder + QStringLiteral("/ondulis_") + language +
+                           QStringLiteral(".qm"));
+}
+
+QString installTranslations(QCoreApplication& app) {
+    const QString language = chooseLanguage(QLocale::system().uiLanguages());
+    if (language.isEmpty()) return {};
+    auto* own = new QTranslator(&app);
+    if (!loadTranslation(*own, language)) {
+        delete own;
+        return {};
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
+}
+
+} // namespace ondulis
