@@ -55,7 +55,11 @@ bool loadTranslation(QTranslator& translator, const QString& language) {
 }
 
 QString installTranslations(QCoreApplication& app) {
-    const QString language = chooseLanguage(QLocale::system().uiLanguages());
+    return installTranslations(app, QLocale::system().uiLanguages());
+}
+
+QString installTranslations(QCoreApplication& app, const QStringList& uiLanguages) {
+    const QString language = chooseLanguage(uiLanguages);
     if (language.isEmpty()) return {};
     auto* own = new QTranslator(&app);
     if (!loadTranslation(*own, language)) {

@@ -18,8 +18,10 @@ QString chooseLanguage(const QStringList& uiLanguages);
 // Loads the program's built-in translation for a language chooseLanguage() named.
 bool loadTranslation(QTranslator& translator, const QString& language);
 
-// Loads and installs the translation chosen from the system's language list, and Qt's own for
-// the same language when the system has it. Returns the language installed, empty for English.
+// Loads and installs the translation chosen from the language list (the system's by default),
+// and Qt's own for the same language when the system has it. Returns the language installed,
+// empty for English.
+QString installTranslations(QCoreApplication& app, const QStringList& uiLanguages);
 QString installTranslations(QCoreApplication& app);
 
 // One of the date check's messages (model/validation.h) in the user's language.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -110,6 +112,7 @@ private slots:
     void everyCaptionFits();
     void languageFromDesktopList_data();
     void languageFromDesktopList();
+    void warningBoxButtonsInTheLanguage();
 };
 
 void TranslationsTest::languagesAreBuiltIn() {
@@ -197,6 +200,22 @@ void TranslationsTest::languageFromDesktopList() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(chooseLanguage(uiLanguages), chosen);
+}
+
+// Qt's own translation comes with the program's, for the buttons of the warning boxes.
+void TranslationsTest::warningBoxButtonsInTheLanguage() {
+    QCOMPARE(installTranslations(*QCoreApplication::instance(), {"de-DE"}), QStringLiteral("de"));
+    auto installed = QCoreApplication::instance()->findChildren<QTranslator*>(
+        QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(installed.size(), 2);
+    QCOMPARE(QCoreApplication::translate("ondulis::TrayIcons", "Quit"), QStringLiteral("Beenden"));
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Yes);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    for (QTranslator* t : installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(installTranslations(*QCoreApplication::instance(), {"en-US", "de-DE"}), QString());
 }
 
 QTEST_MAIN(TranslationsTest)
