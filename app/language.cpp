@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <string>
 
+#include "model/datetime.h"
+
 namespace ondulis {
 
 namespace {
@@ -23,6 +25,24 @@ bool hasTranslation(const QString& language) {
 
 QString dateCheckText(std::string_view english) {
     return QCoreApplication::translate("DateCheck", std::string(english).c_str());
+}
+
+QString errorText(const std::exception& error) {
+    const auto* convert = dynamic_cast<const ConvertError*>(&error);
+    if (!convert) return QString::fromStdString(error.what());
+    QString text = QCoreApplication::translate("DateCheck", convert->pattern());
+    // One pass over the arguments, so that one holding "%2" stays as typed.
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = i + 1 < text.size() ? text[i + 1].digitValue() - 1 : -1;
+        if (text[i] == u'%' && n >= 0 && n < qsizetype(convert->args().size())) {
+            out += QString::fromStdString(convert->args()[std::size_t(n)]);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 QString chooseLanguage(const QStringList& uiLanguages) {

@@ -4,6 +4,7 @@
 // the warning boxes), chosen from the desktop's language list.
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <string_view>
 
 class QCoreApplication;
@@ -26,6 +27,10 @@ QString installTranslations(QCoreApplication& app);
 
 // One of the date check's messages (model/validation.h) in the user's language.
 QString dateCheckText(std::string_view english);
+
+// An error's message in the user's language where the error says how (the date conversions'),
+// else as it stands.
+QString errorText(const std::exception& error);
 
 // Translated texts keep "\n" between their lines; the labels and hints take "\r\n".
 inline QString withCrLf(QString text) {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 
 #include "app/about_panel.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
@@ -223,7 +224,7 @@ bool ChartPanel::redraw(DateTime previous) {
     } catch (const std::exception& e) {
         window_.state().chartDay = previous;
         animation_ = ChartAnimation::Stopped;
-        window_.reportError(QString::fromStdString(e.what()));
+        window_.reportError(errorText(e));
         return false;
     }
 }
@@ -275,7 +276,7 @@ void ChartPanel::showPanel() {
         drawChart();
     } catch (const std::exception& e) {
         // The window is not shown and no fade-in starts.
-        w.reportError(QString::fromStdString(e.what()));
+        w.reportError(errorText(e));
         return;
     }
     // Another panel's show routine ran inside the drawing: that panel has the window now.

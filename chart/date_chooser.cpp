@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/toolkit/colors.h"
 #include "chart/chart_panel.h"
@@ -94,7 +95,7 @@ void DateChooser::confirm() {
     } catch (const std::exception& e) {
         // Stopped first, so that the chart stays as it was behind the report.
         window_.chart().stopAnimation();
-        window_.reportError(QString::fromStdString(e.what()));
+        window_.reportError(errorText(e));
         return;
     }
     window_.chart().showDay(chosen);

@@ -589,7 +589,7 @@ int run(const std::vector<std::string>& args, const std::string& programFolder, 
     } catch (const Stop& stop) {
         if (stop.code != kDone) return stop.code;
     } catch (const std::exception& e) {
-        err << kProgram << ": " << printable(e.what()) << "\n";
+        err << kProgram << ": " << printable(errorText(e)) << "\n";
         return kFailed;
     }
     out.flush();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/language.h"
+#include "model/datetime.h"
 
 namespace ondulis::cli {
 
@@ -75,6 +76,15 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
         out += text[i];
     }
     return out;
+}
+
+std::string errorText(const std::exception& error) {
+    const auto* convert = dynamic_cast<const ConvertError*>(&error);
+    if (!convert) return error.what();
+    std::string text = translate("DateCheck", convert->pattern());
+    const auto& a = convert->args();
+    return fill(text,
+                {a.size() > 0 ? a[0] : "", a.size() > 1 ? a[1] : "", a.size() > 2 ? a[2] : ""});
 }
 
 std::string padded(std::string_view text, std::size_t columns) {

@@ -8,10 +8,6 @@
 namespace ondulis {
 
 // The messages in English; the window and ondulis-cli show them translated (context "DateCheck").
-// The marker only names them for lupdate: this code needs no Qt.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
 inline constexpr std::string_view kDateFormatWarning =
     QT_TRANSLATE_NOOP("DateCheck", "Date format is not valid...");
 inline constexpr std::string_view kMessageA =

@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>Das Datum ist falsch, es ist keine Datumszahl<byte value="xd"/>
 Beispiel: 1980/12/31 für den 31. Dezember 1980</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Ungültiges Datum: Jahr %1, Monat %2, Tag %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>La fecha no es correcta, no es una fecha en números<byte value="xd"/>
 Ejemplo: 1980/12/31 para el 31 de diciembre de 1980</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Fecha no válida: año %1, mes %2, día %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>La date n&apos;est pas correcte, ce n&apos;est pas une date en chiffres<byte value="xd"/>
 Exemple : 1980/12/31 pour le 31 décembre 1980</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Date non valide : année %1, mois %2, jour %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

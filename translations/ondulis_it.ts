@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>La data non è corretta, non è una data in cifre<byte value="xd"/>
 Esempio: 1980/12/31 per il 31 dicembre 1980</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Data non valida: anno %1, mese %2, giorno %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>日付が正しくありません: 日付の数字ではありません<byte value="xd"/>
 例: 1980年12月31日は 1980/12/31</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>「%1」は正しい整数ではありません</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>無効な日付です: %1年 %2月 %3日</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>De datum klopt niet, het is geen datum in cijfers<byte value="xd"/>
 Voorbeeld: 1980/12/31 voor 31 december 1980</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>„%1” is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Ongeldige datum: jaar %1, maand %2, dag %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

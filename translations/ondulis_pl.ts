@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>Data jest nieprawidłowa, to nie jest data w liczbach<byte value="xd"/>
 Przykład: 1980/12/31 dla 31 grudnia 1980</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Nieprawidłowa data: rok %1, miesiąc %2, dzień %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>A data não está correta, não é uma data em números<byte value="xd"/>
 Exemplo: 1980/12/31 para 31 de dezembro de 1980</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Data inválida: ano %1, mês %2, dia %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

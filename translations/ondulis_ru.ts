@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>Неверная дата: это не дата в числах<byte value="xd"/>
 Пример: 1980/12/31 для 31 декабря 1980 года</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» — неверное целое число</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>Неверная дата: год %1, месяц %2, день %3</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

@@ -19,6 +19,14 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>日期不正确，不是日期数字<byte value="xd"/>
 例如：1980/12/31 表示 1980 年 12 月 31 日</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>“%1”不是有效的整数</translation>
+    </message>
+    <message>
+        <source>Invalid date: year %1, month %2, day %3</source>
+        <translation>无效日期：%1 年 %2 月 %3 日</translation>
+    </message>
 </context>
 <context>
     <name>ondulis-cli</name>

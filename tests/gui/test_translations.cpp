@@ -16,6 +16,7 @@
 #include "app/language.h"
 #include "app/toolkit/stringgrid.h"
 #include "guitest.h"
+#include "model/convert.h"
 #include "model/datetime.h"
 #include "settings/settings_codec.h"
 
@@ -209,6 +210,14 @@ void TranslationsTest::warningBoxButtonsInTheLanguage() {
         QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(installed.size(), 2);
     QCOMPARE(QCoreApplication::translate("ondulis::TrayIcons", "Quit"), QStringLiteral("Beenden"));
+    // The date conversions' errors too, an argument that looks like a placeholder kept as typed.
+    try {
+        strToIntOrThrow("%2x");
+        QFAIL("no error");
+    } catch (const ConvertError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("\"%2x\" is an invalid integer"));
+        QCOMPARE(errorText(e), QStringLiteral("„%2x“ ist keine gültige Zahl"));
+    }
     QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Yes);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
     for (QTranslator* t : installed) {
