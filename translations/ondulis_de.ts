@@ -525,7 +525,7 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>30 days after...</source>
-        <translation>30 Tage vor...</translation>
+        <translation>30 Tage weiter...</translation>
     </message>
     <message>
         <source>Setup</source>

@@ -763,7 +763,7 @@ Realizzato con C++ e Qt</translation>
     <name>ondulis::StatisticsPanel</name>
     <message>
         <source>Emotion</source>
-        <translation>Emotivo</translation>
+        <translation>Emozione</translation>
     </message>
     <message>
         <source>Intellect</source>
