@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
@@ -18,35 +19,6 @@
 namespace ondulis {
 
 namespace {
-
-const char* const kAboutLines[19] = {
-    "Your Biorhythm in icons traybar...",
-    "Emotional, Intellectual, Physical and Intuitive power of the day.",
-    "",
-    "People who believe in biorhythms hold that",
-    "rhythmic biological cycles, starting at birth",
-    "and swinging as steady sine waves all life long,",
-    "affect our mental, physical and emotional",
-    "abilities, so that the level of each of them",
-    "can be predicted from one day to the next.",
-    "",
-    "Most biorhythm models use four cycles:",
-    "a 23-day \"physical\" cycle,",
-    "a 28-day \"emotional\" cycle,",
-    "a 33-day \"intellectual\" cycle,",
-    "a 38-day  \"intuitive\" cycle.",
-    "",
-    "The Ondulis developers",
-    "contact@ondulis.org",
-    "Built with C++ and Qt",
-};
-
-QString aboutText() {
-    QStringList lines;
-    for (const char* line : kAboutLines)
-        lines << QString::fromUtf8(line);
-    return lines.join(QStringLiteral("\r\n"));
-}
 
 void openAddress(const char* address) {
     // Nothing to tell the user when no browser starts: the link just does nothing.
@@ -69,8 +41,8 @@ AboutPanel::AboutPanel(MainWindow& window)
     title_->setCentred(true, false);
     title_->setFont(pixelFont(QStringLiteral("Sans"), 21));
     title_->setTextColor(colors::Cream);
-    aboutText_ = new Label(this, QStringLiteral("Label21"), QRect(5, 30, 507, 398),
-                           QStringLiteral("About Ondulis..."));
+    aboutText_ =
+        new Label(this, QStringLiteral("Label21"), QRect(5, 30, 507, 398), tr("About Ondulis..."));
     aboutText_->setCentred(true, false);
     aboutText_->setFont(pixelFont(QStringLiteral("Sans"), 13));
     aboutText_->setTextColor(colors::White);
@@ -81,13 +53,13 @@ AboutPanel::AboutPanel(MainWindow& window)
     link.setUnderline(true);
     projectLink_->setFont(link);
     projectLink_->setTextColor(colors::White);
-    projectLink_->setToolTip(QStringLiteral("Click to download update"));
+    projectLink_->setToolTip(tr("Click to download update"));
     donationPicture_ = new Image(this, QStringLiteral("Image1"), QRect(234, 452, 147, 47));
     donationPicture_->setPicture(pictures::donationPicture(), false);
     donationPicture_->resize(donationPicture_->picture().size());
-    donationPicture_->setToolTip(QStringLiteral("Good idea to help us with some money.."));
+    donationPicture_->setToolTip(tr("Good idea to help us with some money.."));
     donationCaption_ = new Label(this, QStringLiteral("Label23"), QRect(20, 458, 228, 22),
-                                 QStringLiteral("That is the best thing to do >"));
+                                 tr("That is the best thing to do >"));
     donationCaption_->setCentred(true, false);
     donationCaption_->setBackground(colors::Red);
     donationCaption_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 13, true));
@@ -96,12 +68,12 @@ AboutPanel::AboutPanel(MainWindow& window)
     thanks_->setLoweredBevel(true);
     thanks_->hide();
     thanksText_ = new Label(thanks_, QStringLiteral("Label24"), QRect(0, 5, 289, 140),
-                            QStringLiteral("THANK YOU\r\n I LOVE YOU"));
+                            withCrLf(tr("THANK YOU\n I LOVE YOU")));
     thanksText_->setCentred(true, true);
     thanksText_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 40, true));
     thanksText_->setTextColor(colors::Lime);
-    okButton_ = makePanelButton(this, 12, QRect(400, 470, 75, 25), QStringLiteral("OK"),
-                                QStringLiteral("Close the panel..."));
+    okButton_ =
+        makePanelButton(this, 12, QRect(400, 470, 75, 25), tr("OK"), tr("Close the panel..."));
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape6"));
     thanksTimer_ = new Timer(&window, QStringLiteral("Timer5"), 5000);
     connect(thanksTimer_, &Timer::timeout, this, &AboutPanel::hideThanks);
@@ -159,7 +131,26 @@ void AboutPanel::showPanel() {
     note.setFamily(QStringLiteral("Arial"));
     setPixelHeight(note, 15);
     donationCaption_->setFont(note);
-    aboutText_->setText(aboutText());
+    aboutText_->setText(
+        withCrLf(tr("Your Biorhythm in icons traybar...\n"
+                    "Emotional, Intellectual, Physical and Intuitive power of the day.\n"
+                    "\n"
+                    "People who believe in biorhythms hold that\n"
+                    "rhythmic biological cycles, starting at birth\n"
+                    "and swinging as steady sine waves all life long,\n"
+                    "affect our mental, physical and emotional\n"
+                    "abilities, so that the level of each of them\n"
+                    "can be predicted from one day to the next.\n"
+                    "\n"
+                    "Most biorhythm models use four cycles:\n"
+                    "a 23-day \"physical\" cycle,\n"
+                    "a 28-day \"emotional\" cycle,\n"
+                    "a 33-day \"intellectual\" cycle,\n"
+                    "a 38-day  \"intuitive\" cycle.\n"
+                    "\n"
+                    "The Ondulis developers\n"
+                    "contact@ondulis.org\n"
+                    "Built with C++ and Qt")));
     w.setup().hideContents(false);
     hideExisting({w.built<ChartPanel>(), w.built<DateChooser>()});
     w.setup().hide();

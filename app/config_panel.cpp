@@ -21,12 +21,11 @@ ConfigPanel::ConfigPanel(MainWindow& window)
     : Panel(&window, QStringLiteral("Panel14"), QRect(724, 62, 238, 190), QColor(0x79, 0x8D, 0x4D)),
       window_(window) {
     hide();
-    title_ = new Label(this, QStringLiteral("Label46"), QRect(2, 4, 232, 38),
-                       QStringLiteral("Ondulis Config"));
+    title_ = new Label(this, QStringLiteral("Label46"), QRect(2, 4, 232, 38), tr("Ondulis Config"));
     title_->setCentred(true, false);
     title_->setFont(pixelFont(QStringLiteral("Sans"), 21));
     title_->setTextColor(colors::Cream);
-    oneIconBox_ = new QCheckBox(QStringLiteral("Only one icon in traybar"), this);
+    oneIconBox_ = new QCheckBox(tr("Only one icon in traybar"), this);
     oneIconBox_->setObjectName(QStringLiteral("CheckBox3"));
     oneIconBox_->setGeometry(21, 130, 205, 24);
     oneIconBox_->setFont(pixelFont(QStringLiteral("Arial"), 16));
@@ -39,22 +38,21 @@ ConfigPanel::ConfigPanel(MainWindow& window)
                                 QColor(0x55, 0xA6, 0x55));
     clickChoiceBox_->setLoweredBevel(true);
     clickChoiceCaption_ = new Label(clickChoiceBox_, QStringLiteral("Label33"),
-                                    QRect(2, 2, 168, 18), QStringLiteral("Click on Icon shows :"));
+                                    QRect(2, 2, 168, 18), tr("Click on Icon shows :"));
     clickChoiceCaption_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 16));
-    auto radio = [this](const char* name, const char* caption, const QRect& r) {
-        auto* rb = new QRadioButton(QString::fromUtf8(caption), clickChoiceBox_);
+    auto radio = [this](const char* name, const QString& caption, const QRect& r) {
+        auto* rb = new QRadioButton(caption, clickChoiceBox_);
         rb->setObjectName(QString::fromUtf8(name));
         rb->setGeometry(r);
         rb->setFont(pixelFont(QStringLiteral("Arial"), 16));
         return rb;
     };
-    clickChoices_ = {radio("RadioButton3", "Today's Power", QRect(10, 18, 151, 24)),
-                     radio("RadioButton4", "Graphical Power", QRect(10, 38, 157, 24)),
-                     radio("RadioButton5", "Statistics", QRect(10, 60, 151, 24))};
+    clickChoices_ = {radio("RadioButton3", tr("Today's Power"), QRect(10, 18, 151, 24)),
+                     radio("RadioButton4", tr("Graphical Power"), QRect(10, 38, 157, 24)),
+                     radio("RadioButton5", tr("Statistics"), QRect(10, 60, 151, 24))};
     clickChoices_[0]->setChecked(true);
-    okButton_ = makePanelButton(this, 19, QRect(46, 158, 60, 25), QStringLiteral("OK"), QString());
-    cancelButton_ =
-        makePanelButton(this, 20, QRect(126, 158, 60, 25), QStringLiteral("Cancel"), QString());
+    okButton_ = makePanelButton(this, 19, QRect(46, 158, 60, 25), tr("OK"), QString());
+    cancelButton_ = makePanelButton(this, 20, QRect(126, 158, 60, 25), tr("Cancel"), QString());
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape5"));
     connect(okButton_.label, &Label::clicked, this, &ConfigPanel::confirm);
     connect(cancelButton_.label, &Label::clicked, this, &ConfigPanel::cancel);

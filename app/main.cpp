@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/instance.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "app/session_bus.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     // The browser and the desktop's helpers started from here choose their own platform.
     if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("ondulis"));
+    // The desktop's language; English (the texts in the code) when there is no translation.
+    ondulis::installTranslations(app);
     // The shell finds the program's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondulis.Ondulis"));
     ondulis::setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + ondulis::wordSize());
@@ -43,8 +46,9 @@ int main(int argc, char** argv) {
         // Another start came first; it shows today's power. Only if it does not answer, say so.
         if (ondulis::askRunningCopyToShow(settings)) return 0;
         std::fprintf(stderr, "Ondulis is already running (settings %s)\n", qPrintable(settings));
-        QMessageBox::information(nullptr, ondulis::applicationTitle(),
-                                 QStringLiteral("Ondulis is already running."));
+        QMessageBox::information(
+            nullptr, ondulis::applicationTitle(),
+            QCoreApplication::translate("ondulis::RunningCopy", "Ondulis is already running."));
         return 1;
     }
     ondulis::TrayPresence& presence = window.tray().presence();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "app/language.h"
 #include "app/shared_state.h"
 #include "app/toolkit/widgets.h"
 
@@ -162,7 +163,7 @@ template <typename F> void MainWindow::guarded(F&& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        reportError(QString::fromStdString(e.what()));
+        reportError(errorText(e));
     }
 }
 

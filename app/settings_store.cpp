@@ -44,8 +44,8 @@ void SettingsStore::load() {
     const FirstLine first = readFirstLine(file.toStdString());
     if (first.status == ReadStatus::Missing) return fallback();
     if (first.status == ReadStatus::Unreadable) {
-        w.warn(QStringLiteral("The settings file %1 cannot be read (%2). Ondulis starts without "
-                              "it; it is written again only when you confirm a setup.")
+        w.warn(tr("The settings file %1 cannot be read (%2). Ondulis starts without "
+                  "it; it is written again only when you confirm a setup.")
                    .arg(file, QString::fromStdString(first.error)));
         return fallback();
     }
@@ -91,8 +91,8 @@ bool SettingsStore::save() {
     const bool keep2 = !isCalendarDate(typed2);
     const bool person2InUse = setup.comparing();
     const auto refuse = [&w](int person, const DateFields& typed) {
-        w.reportError(QStringLiteral("The settings were not saved: the birthday of person %1 "
-                                     "(%2) is not a date. Correct it in the birthday setup.")
+        w.reportError(tr("The settings were not saved: the birthday of person %1 "
+                         "(%2) is not a date. Correct it in the birthday setup.")
                           .arg(person)
                           .arg(slashed(typed)));
         return false;
@@ -119,8 +119,7 @@ bool SettingsStore::save() {
     try {
         composed = composeLine(f);
     } catch (const std::exception& e) {
-        w.reportError(QStringLiteral("The settings were not saved: %1")
-                          .arg(QString::fromStdString(e.what())));
+        w.reportError(tr("The settings were not saved: %1").arg(QString::fromStdString(e.what())));
         return false;
     }
     // The fields show what is written.
@@ -129,15 +128,14 @@ bool SettingsStore::save() {
     const std::string error =
         saveLineAtomically(w.state().settingsFile.toStdString(), composed.line);
     if (!error.empty()) {
-        w.reportError(
-            QStringLiteral("The settings were not saved: %1").arg(QString::fromStdString(error)));
+        w.reportError(tr("The settings were not saved: %1").arg(QString::fromStdString(error)));
         return false;
     }
     storedBirthday1_ = DateFields{b1.year, composed.month1, composed.day1};
     storedBirthday2_ = DateFields{b2.year, composed.month2, composed.day2};
     if (defaultFor2)
-        w.warn(QStringLiteral("The birthday of person 2 (%1) was not a date; %2 was saved in its "
-                              "place.")
+        w.warn(tr("The birthday of person 2 (%1) was not a date; %2 was saved in its "
+                  "place.")
                    .arg(slashed(typed2), slashed(kDefaultBirthday)));
     // A birthday put back that is in use: the tray and the heading follow it again.
     if (keep1 || (keep2 && person2InUse)) w.today().computePowers();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading the settings file into the panels at start-up, and saving what they hold.
+#include <QCoreApplication>
 #include <optional>
 
 #include "model/validation.h"
@@ -10,6 +11,8 @@ namespace ondulis {
 class MainWindow;
 
 class SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(ondulis::SettingsStore)
+
 public:
     explicit SettingsStore(MainWindow& window) : window_(window) {}
     // Reads the file into the fields. With a usable birthday the powers are computed and the

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "app/about_panel.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "app/startup_banner.h"
@@ -38,11 +39,11 @@ DateEdits dateTriple(QWidget* box, const QString& prefix, const char* yearName,
     edits.day =
         new Edit(box, QString::fromUtf8(dayName), QRect(130, 26, 36, 32), QStringLiteral("00"), f);
     auto* c1 = new Label(box, prefix + QStringLiteral("Year"), QRect(6, 12, 62, 14),
-                         QStringLiteral("year"));
+                         QCoreApplication::translate("ondulis::SetupPanel", "year"));
     auto* c2 = new Label(box, prefix + QStringLiteral("Month"), QRect(67, 12, 60, 14),
-                         QStringLiteral("month"));
+                         QCoreApplication::translate("ondulis::SetupPanel", "month"));
     auto* c3 = new Label(box, prefix + QStringLiteral("Day"), QRect(128, 12, 40, 14),
-                         QStringLiteral("day"));
+                         QCoreApplication::translate("ondulis::SetupPanel", "day"));
     for (Label* c : {c1, c2, c3}) {
         c->setFont(pixelFont(QStringLiteral("Sans"), 11));
         c->setCentred(true, false);
@@ -75,8 +76,7 @@ SetupPanel::SetupPanel(MainWindow& window)
             QColor(0x74, 0x8D, 0x4E)),
       window_(window) {
     hide();
-    title_ = new Label(this, QStringLiteral("Label31"), QRect(0, 4, 238, 38),
-                       QStringLiteral("Birthday Setup"));
+    title_ = new Label(this, QStringLiteral("Label31"), QRect(0, 4, 238, 38), tr("Birthday Setup"));
     title_->setCentred(true, false);
     title_->setFont(pixelFont(QStringLiteral("Sans"), 21));
     title_->setTextColor(colors::Cream);
@@ -84,18 +84,18 @@ SetupPanel::SetupPanel(MainWindow& window)
     const QColor pale(0xB1, 0xDA, 0xB1);
     name1Box_ = new Panel(this, QStringLiteral("Panel3"), QRect(32, 32, 174, 45), pale);
     name1Box_->setLoweredBevel(true);
-    name1Caption_ = smallCaption(name1Box_, QStringLiteral("Label9"), QRect(2, 0, 168, 18),
-                                 QStringLiteral("your name"));
+    name1Caption_ =
+        smallCaption(name1Box_, QStringLiteral("Label9"), QRect(2, 0, 168, 18), tr("your name"));
     name1Edit_ = new Edit(name1Box_, QStringLiteral("Edit1"), QRect(4, 14, 164, 27),
-                          QStringLiteral("Your Name"), pixelFont(QStringLiteral("Arial"), 16));
+                          tr("Your Name"), pixelFont(QStringLiteral("Arial"), 16));
     name1Edit_->setAlignment(Qt::AlignHCenter);
     birthday1Box_ = new Panel(this, QStringLiteral("Panel1"), QRect(32, 77, 174, 62), pale);
     birthday1Box_->setLoweredBevel(true);
     birthday1Caption_ = smallCaption(birthday1Box_, QStringLiteral("Label18"), QRect(2, 0, 168, 18),
-                                     QStringLiteral("your birthday"));
+                                     tr("your birthday"));
     birthday1_ =
         dateTriple(birthday1Box_, QStringLiteral("Panel1"), "maskEdit3", "maskEdit2", "maskEdit1");
-    compareBox_ = new QCheckBox(QStringLiteral("Compare with :"), this);
+    compareBox_ = new QCheckBox(tr("Compare with :"), this);
     compareBox_->setObjectName(QStringLiteral("CheckBox1"));
     compareBox_->setGeometry(56, 141, 163, 24);
     compareBox_->setFont(pixelFont(QStringLiteral("Arial"), 16));
@@ -110,9 +110,9 @@ SetupPanel::SetupPanel(MainWindow& window)
     name2Box_->setLoweredBevel(true);
     name2Box_->setEnabled(false);
     name2Caption_ = smallCaption(name2Box_, QStringLiteral("Label12"), QRect(4, 0, 168, 18),
-                                 QStringLiteral("name to compare"));
+                                 tr("name to compare"));
     name2Edit_ = new Edit(name2Box_, QStringLiteral("Edit2"), QRect(4, 14, 164, 27),
-                          QStringLiteral("Other Name"), pixelFont(QStringLiteral("Arial"), 16));
+                          tr("Other Name"), pixelFont(QStringLiteral("Arial"), 16));
     name2Edit_->setAlignment(Qt::AlignHCenter);
     name2Edit_->setEnabled(false);
     birthday2Box_ = new Panel(this, QStringLiteral("Panel7"), QRect(32, 210, 174, 62),
@@ -120,15 +120,14 @@ SetupPanel::SetupPanel(MainWindow& window)
     birthday2Box_->setLoweredBevel(true);
     birthday2Box_->setEnabled(false);
     birthday2Caption_ = smallCaption(birthday2Box_, QStringLiteral("Label19"), QRect(2, 0, 168, 18),
-                                     QStringLiteral("birthday to compare"));
+                                     tr("birthday to compare"));
     birthday2_ =
         dateTriple(birthday2Box_, QStringLiteral("Panel7"), "maskEdit4", "maskEdit5", "maskEdit6");
     for (QWidget* w : {birthday2_.year, birthday2_.month, birthday2_.day})
         w->setEnabled(false);
-    okButton_ = makePanelButton(this, 1, QRect(50, 276, 60, 25), QStringLiteral("OK"),
-                                QStringLiteral("OK for that date..."));
-    cancelButton_ =
-        makePanelButton(this, 18, QRect(130, 276, 60, 25), QStringLiteral("Cancel"), QString());
+    okButton_ =
+        makePanelButton(this, 1, QRect(50, 276, 60, 25), tr("OK"), tr("OK for that date..."));
+    cancelButton_ = makePanelButton(this, 18, QRect(130, 276, 60, 25), tr("Cancel"), QString());
     hideContents(true);
     name1Edit_->setAccessibleName(tr("Name, person 1"));
     birthday1_.year->setAccessibleName(tr("Year of birth, person 1"));
@@ -272,15 +271,13 @@ void SetupPanel::confirm() {
     const bool compare = comparing();
     const DateCheck check = validateBirthdays(birthday1(), compare, birthday2());
     if (check != DateCheck::Accept) {
-        const std::string_view text = messageText(check);
-        w.warn(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        w.warn(dateCheckText(messageText(check)));
         return;
     }
     // A day the month lacks passes the range check. The computation's own warning is shown,
     // but the setup stays open instead of closing with the icons still animating.
     if (!isCalendarDate(birthday1()) || (compare && !isCalendarDate(birthday2()))) {
-        w.warn(QString::fromUtf8(kDateFormatWarning.data(),
-                                 static_cast<qsizetype>(kDateFormatWarning.size())));
+        w.warn(dateCheckText(kDateFormatWarning));
         return;
     }
     // Checked above: the computation cannot fail.

@@ -12,7 +12,7 @@ namespace ondulis {
 
 StartupBanner::StartupBanner(MainWindow& window) : QObject(&window), window_(window) {
     caption_ = new Label(&window, QStringLiteral("Label1"), QRect(6, 4, 232, 31),
-                         QStringLiteral("Loading Ondulis..."));
+                         tr("Loading Ondulis..."));
     caption_->setCentred(true, false);
     caption_->setFont(pixelFont(QStringLiteral("Sans"), 21));
     caption_->setTextColor(colors::Cream);
@@ -43,7 +43,7 @@ void StartupBanner::finishLoading() {
     QPalette p = window_.palette();
     p.setColor(QPalette::Window, colors::WindowGreen);
     window_.setPalette(p);
-    caption_->setText(QStringLiteral("Ondulis runs..."));
+    caption_->setText(tr("Ondulis runs..."));
     window_.tray().resetAnimationDirection();
     window_.settings().load();
     loadTimer_->deleteLater();

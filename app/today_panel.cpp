@@ -7,6 +7,7 @@
 
 #include "app/about_panel.h"
 #include "app/config_panel.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/setup_panel.h"
 #include "app/toolkit/colors.h"
@@ -33,16 +34,16 @@ TodayPanel::TodayPanel(MainWindow& window)
     heading_->setCentred(true, false);
     heading_->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
     heading_->setTextColor(colors::White);
-    auto nameLabel = [this](const char* name, const char* caption) {
-        auto* l = new Label(this, QString::fromUtf8(name), QRect(0, 19, 150, 18),
-                            QString::fromUtf8(caption));
+    auto nameLabel = [this](const char* name, const QString& caption) {
+        auto* l = new Label(this, QString::fromUtf8(name), QRect(0, 19, 150, 18), caption);
         l->setCentred(true, false);
         l->setFont(pixelFont(QStringLiteral("Arial Narrow"), 16));
         l->setTextColor(colors::White);
         return l;
     };
-    cycleNames_ = {nameLabel("Labelemo9", "Emotional"), nameLabel("Labelemo13", "Intellectual"),
-                   nameLabel("Labelemo14", "Physical"), nameLabel("Labelemo15", "Intuitive")};
+    cycleNames_ = {
+        nameLabel("Labelemo9", tr("Emotional")), nameLabel("Labelemo13", tr("Intellectual")),
+        nameLabel("Labelemo14", tr("Physical")), nameLabel("Labelemo15", tr("Intuitive"))};
     auto valueLabel = [this](const char* name) {
         auto* l = new Label(this, QString::fromUtf8(name), QRect(0, 150, 150, 82),
                             QStringLiteral("Emo:100%"));
@@ -63,14 +64,14 @@ TodayPanel::TodayPanel(MainWindow& window)
     person1Values_ = {emotional1, intellectual1, physical1, intuitive1};
     person2Values_ = {emotional2, intellectual2, physical2, intuitive2};
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape2"));
-    graphicButton_ = makePanelButton(this, 9, QRect(189, 263, 97, 28), QStringLiteral("Graphic"),
-                                     QStringLiteral("Show the graphic level of powers..."));
-    statisticsButton_ = makePanelButton(this, 14, QRect(293, 263, 48, 28), QStringLiteral("Stat"),
-                                        QStringLiteral("Show statistics"));
-    setupButton_ = makePanelButton(this, 10, QRect(352, 263, 58, 28), QStringLiteral("Setup"),
-                                   QStringLiteral("Setup your birthday..."));
-    okButton_ = makePanelButton(this, 8, QRect(420, 263, 39, 28), QStringLiteral("OK"),
-                                QStringLiteral("Close the window..."));
+    graphicButton_ = makePanelButton(this, 9, QRect(189, 263, 97, 28), tr("Graphic"),
+                                     tr("Show the graphic level of powers..."));
+    statisticsButton_ =
+        makePanelButton(this, 14, QRect(293, 263, 48, 28), tr("Stat"), tr("Show statistics"));
+    setupButton_ = makePanelButton(this, 10, QRect(352, 263, 58, 28), tr("Setup"),
+                                   tr("Setup your birthday..."));
+    okButton_ =
+        makePanelButton(this, 8, QRect(420, 263, 39, 28), tr("OK"), tr("Close the window..."));
     MainWindow* w = &window;
     connect(graphicButton_.label, &Label::clicked, this, [w] { w->chart().openAfterFadeOut(); });
     connect(statisticsButton_.label, &Label::clicked, this,
@@ -89,12 +90,11 @@ void TodayPanel::computePowers() {
         const std::int64_t today = dayNumber(s.powersDay);
         const QString d = QString::fromStdString(formatDate(s.powersDay));
         if (setup.comparing())
-            heading_->setText(QStringLiteral("Biorhythm of ") + shownName(setup.name1()) +
-                              QStringLiteral(" and ") + shownName(setup.name2()) +
-                              QStringLiteral(" for today : ") + d);
+            heading_->setText(tr("Biorhythm of %1 and %2 for today : %3")
+                                  .arg(shownName(setup.name1()), shownName(setup.name2()), d));
         else
-            heading_->setText(QStringLiteral("Biorhythm of ") + shownName(setup.name1()) +
-                              QStringLiteral(" for today : ") + d);
+            heading_->setText(
+                tr("Biorhythm of %1 for today : %2").arg(shownName(setup.name1()), d));
         const std::int64_t n1 = today - dayNumber(b1);
         for (std::size_t c = 0; c < kCycles.size(); ++c)
             s.person1Powers.value[c] = power(n1, kCycles[c].period);
@@ -106,8 +106,7 @@ void TodayPanel::computePowers() {
         }
         window_.tray().showPowers();
     } catch (const std::exception&) {
-        window_.warn(QString::fromUtf8(kDateFormatWarning.data(),
-                                       static_cast<int>(kDateFormatWarning.size())));
+        window_.warn(dateCheckText(kDateFormatWarning));
         return;
     }
     powersComputed_ = true;

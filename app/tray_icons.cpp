@@ -10,6 +10,7 @@
 
 #include "app/about_panel.h"
 #include "app/config_panel.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "app/setup_panel.h"
@@ -44,52 +45,53 @@ QIcon heartIcon() {
     return QIcon(QPixmap::fromImage(pictures::heartPicture(22)));
 }
 
-struct TrayText {
-    const char* greeting;
-    const char* ending;
-    const char* cycle; // in the item's id and title
-};
-constexpr TrayText kTrayTexts[4] = {
-    {"Hello ", " % of your emotional power", "emotional"},
-    {"Hep ", " % of your intellectual power", "intellectual"},
-    {"Ola ", " % of your physical power", "physical"},
-    {"Ok ", " % of your intuitive power", "intuitive"},
+// Each icon's hint, in cycle order: %1 the name, %2 the power.
+constexpr const char* kTrayHints[4] = {
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons",
+                      "Hello %1. Today you have %2 % of your emotional power"),
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons",
+                      "Hep %1. Today you have %2 % of your intellectual power"),
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons", "Ola %1. Today you have %2 % of your physical power"),
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons", "Ok %1. Today you have %2 % of your intuitive power"),
 };
 
-// The name a tray lists an item under, with today's power once it is known. The number keeps
-// the cycles' order in trays that sort their items by name (KDE Plasma).
-QString itemTitle(std::size_t cycle, int power = -1) {
-    const QString title = QStringLiteral("Ondulis %1: %2")
-                              .arg(cycle + 1)
-                              .arg(QString::fromUtf8(kTrayTexts[cycle].cycle));
-    return power < 0 ? title : title + QStringLiteral(" %1 %").arg(power);
-}
+// The cycles in an item's id: the same in every language and every run.
+constexpr const char* kCycleIds[4] = {"emotional", "intellectual", "physical", "intuitive"};
+
+// The name a tray lists an item under; the number keeps the cycles' order in trays that sort
+// their items by name (KDE Plasma).
+constexpr const char* kItemTitles[4] = {
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons", "Ondulis 1: emotional"),
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons", "Ondulis 2: intellectual"),
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons", "Ondulis 3: physical"),
+    QT_TRANSLATE_NOOP("ondulis::TrayIcons", "Ondulis 4: intuitive"),
+};
 
 } // namespace
 
 TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
     menu_ = new QMenu(&window);
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, const char* caption, auto&& open) {
-        QAction* a = menu_->addAction(QString::fromUtf8(caption));
+    auto item = [this](const char* name, const QString& caption, auto&& open) {
+        QAction* a = menu_->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));
         connect(a, &QAction::triggered, this, open);
         return a;
     };
     MainWindow* w = &window;
-    item("MenuItem3", "Today's power", [w] { w->today().showPanel(); });
-    item("MenuItem1", "Graphic", [w] { w->chart().showFromMenu(); });
-    item("MenuItem7", "Statistic", [w] { w->statistics().showPanel(); });
-    item("MenuItem5", "Setup birthdays", [w] { w->setup().openFromMenu(); });
-    item("MenuItem8", "Config", [w] { w->config().openFromMenu(); });
-    item("MenuItem4", "About", [w] { w->about().showPanel(); });
-    item("MenuItem2", "Quit", [] { QCoreApplication::quit(); });
+    item("MenuItem3", tr("Today's power"), [w] { w->today().showPanel(); });
+    item("MenuItem1", tr("Graphic"), [w] { w->chart().showFromMenu(); });
+    item("MenuItem7", tr("Statistic"), [w] { w->statistics().showPanel(); });
+    item("MenuItem5", tr("Setup birthdays"), [w] { w->setup().openFromMenu(); });
+    item("MenuItem8", tr("Config"), [w] { w->config().openFromMenu(); });
+    item("MenuItem4", tr("About"), [w] { w->about().showPanel(); });
+    item("MenuItem2", tr("Quit"), [] { QCoreApplication::quit(); });
 
     for (std::size_t i = 0; i < 4; ++i) {
-        auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kTrayTexts[i].cycle), &window);
+        auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);
         // Until the settings load gives it a level, an icon shows the program's heart.
         icon->setIcon(heartIcon());
-        icon->setTitle(itemTitle(i));
+        icon->setTitle(tr(kItemTitles[i]));
         icons_[i] = icon;
     }
     presence_ = new TrayPresence(window, icons_, menu_);
@@ -110,8 +112,8 @@ QIcon TrayIcons::picture(const QString& stem) {
     // Once per run: the animation would otherwise ask ten times a second.
     if (!pictureErrorReported_) {
         pictureErrorReported_ = true;
-        window_.reportError(QStringLiteral("Cannot load the picture %1: %2. The tray icon shows a "
-                                           "heart instead.")
+        window_.reportError(tr("Cannot load the picture %1: %2. The tray icon shows a "
+                               "heart instead.")
                                 .arg(QDir::toNativeSeparators(path), reason));
     }
     return heartIcon();
@@ -127,11 +129,9 @@ void TrayIcons::showPowers() {
             icons_[i]->setIcon(picture(QString::fromUtf8(pictures::kStems[i]) +
                                        QString::number(level(powers[i]))));
         for (std::size_t i = 0; i < 4; ++i) {
-            icons_[i]->setToolTip(literalHint(QString::fromUtf8(kTrayTexts[i].greeting) + name +
-                                              QStringLiteral(". Today you have ") +
-                                              QString::number(powers[i]) +
-                                              QString::fromUtf8(kTrayTexts[i].ending)));
-            icons_[i]->setTitle(itemTitle(i, powers[i]));
+            icons_[i]->setToolTip(
+                literalHint(tr(kTrayHints[i]).arg(name, QString::number(powers[i]))));
+            icons_[i]->setTitle(tr(kItemTitles[i]) + QStringLiteral(" %1 %").arg(powers[i]));
         }
         presence_->iconsUpdated();
         return;
@@ -142,11 +142,10 @@ void TrayIcons::showPowers() {
     icons_[0]->setIcon(
         picture(QString::fromUtf8(pictures::kStems[picked]) + QStringLiteral("all")));
     icons_[0]->setToolTip(literalHint(
-        QStringLiteral("Hello ") + name + QStringLiteral(".\r\nToday your powers are :\r\n") +
-        QString::number(powers[Emotional]) + QStringLiteral(" % emotional\r\n") +
-        QString::number(powers[Intellectual]) + QStringLiteral(" % intellectual\r\n") +
-        QString::number(powers[Physical]) + QStringLiteral(" % physical\r\n") +
-        QString::number(powers[Intuitive]) + QStringLiteral(" % intuitive")));
+        withCrLf(tr("Hello %1.\nToday your powers are :\n%2 % emotional\n%3 % intellectual\n"
+                    "%4 % physical\n%5 % intuitive"))
+            .arg(name, QString::number(powers[Emotional]), QString::number(powers[Intellectual]),
+                 QString::number(powers[Physical]), QString::number(powers[Intuitive]))));
     // The one item stands for all four cycles.
     icons_[0]->setTitle(QStringLiteral("Ondulis"));
     presence_->iconsUpdated();

@@ -86,15 +86,23 @@ int displayScreen() {
 QString noTrayAdvice(const QByteArray& currentDesktop) {
     const QList<QByteArray> desktops = currentDesktop.toLower().split(':');
     if (desktops.contains("gnome"))
-        return QStringLiteral("To get one on GNOME, install the AppIndicator extension "
-                              "(gnome-shell-extension-appindicator) and switch it on.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow", "To get one on GNOME, install the AppIndicator extension "
+                                     "(gnome-shell-extension-appindicator) and switch it on.");
     if (desktops.contains("kde"))
-        return QStringLiteral("To get one on KDE Plasma, add the System Tray widget to a panel.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow",
+            "To get one on KDE Plasma, add the System Tray widget to a panel.");
     if (desktops.contains("xfce"))
-        return QStringLiteral("To get one on Xfce, add the Status Tray plugin to a panel.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow", "To get one on Xfce, add the Status Tray plugin to a panel.");
     if (desktops.contains("lxqt"))
-        return QStringLiteral("To get one on LXQt, add the Status Notifier plugin to a panel.");
-    return QStringLiteral("To get one, add a notification area (system tray) to your panel.");
+        return QCoreApplication::translate(
+            "ondulis::NoTrayWindow",
+            "To get one on LXQt, add the Status Notifier plugin to a panel.");
+    return QCoreApplication::translate(
+        "ondulis::NoTrayWindow",
+        "To get one, add a notification area (system tray) to your panel.");
 }
 
 NoTrayWindow::NoTrayWindow(MainWindow& form, const TrayItems& items, QMenu* menu)
@@ -104,10 +112,10 @@ NoTrayWindow::NoTrayWindow(MainWindow& form, const TrayItems& items, QMenu* menu
     setWindowRole(QStringLiteral("no-tray"));
     setWindowIcon(form.windowIcon());
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(
-        QStringLiteral("No system tray was found. %1 The icons move there as soon as it appears.")
-            .arg(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))),
-        this);
+    auto* note =
+        new QLabel(tr("No system tray was found. %1 The icons move there as soon as it appears.")
+                       .arg(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))),
+                   this);
     note->setObjectName(QStringLiteral("noTrayNote"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
@@ -125,7 +133,7 @@ NoTrayWindow::NoTrayWindow(MainWindow& form, const TrayItems& items, QMenu* menu
     }
     rows->setColumnStretch(1, 1);
     layout->addLayout(rows);
-    auto* menuButton = new QPushButton(QStringLiteral("Menu"), this);
+    auto* menuButton = new QPushButton(tr("Menu"), this);
     menuButton->setObjectName(QStringLiteral("noTrayMenu"));
     menuButton->setMenu(menu);
     layout->addWidget(menuButton, 0, Qt::AlignRight);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "app/about_panel.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
@@ -74,19 +75,25 @@ ChartPanel::ChartPanel(MainWindow& window)
         QRect bounds; // person 2's boxes are always as tall as with two persons
     };
     const Legend legends[8] = {
-        {"Labelemo1", "-EMOTIONAL-", colors::Red, colors::Black, QRect(49, 26, 90, 18)},
-        {"Labelemo2", "-INTELLECT-", colors::Yellow, colors::Black, QRect(233, 26, 90, 18)},
-        {"Labelemo3", "-PHYSICAL-", colors::Lime, colors::Black, QRect(487, 26, 90, 18)},
-        {"Labelemo4", "-INTUITIVE-", colors::Fuchsia, colors::Black, QRect(671, 26, 90, 18)},
-        {"Labelemo5", "-EMOTIONAL-", colors::Maroon, colors::Silver, QRect(96, 22, 90, 28)},
-        {"Labelemo6", "-INTELLECT-", colors::Olive, colors::Silver, QRect(280, 22, 90, 28)},
-        {"Labelemo7", "-PHYSICAL-", colors::Green, colors::Silver, QRect(534, 22, 90, 28)},
-        {"Labelemo8", "-INTUITIVE-", colors::Purple, colors::Silver, QRect(718, 22, 90, 28)},
+        {"Labelemo1", QT_TR_NOOP("-EMOTIONAL-"), colors::Red, colors::Black, QRect(49, 26, 90, 18)},
+        {"Labelemo2", QT_TR_NOOP("-INTELLECT-"), colors::Yellow, colors::Black,
+         QRect(233, 26, 90, 18)},
+        {"Labelemo3", QT_TR_NOOP("-PHYSICAL-"), colors::Lime, colors::Black,
+         QRect(487, 26, 90, 18)},
+        {"Labelemo4", QT_TR_NOOP("-INTUITIVE-"), colors::Fuchsia, colors::Black,
+         QRect(671, 26, 90, 18)},
+        {"Labelemo5", QT_TR_NOOP("-EMOTIONAL-"), colors::Maroon, colors::Silver,
+         QRect(96, 22, 90, 28)},
+        {"Labelemo6", QT_TR_NOOP("-INTELLECT-"), colors::Olive, colors::Silver,
+         QRect(280, 22, 90, 28)},
+        {"Labelemo7", QT_TR_NOOP("-PHYSICAL-"), colors::Green, colors::Silver,
+         QRect(534, 22, 90, 28)},
+        {"Labelemo8", QT_TR_NOOP("-INTUITIVE-"), colors::Purple, colors::Silver,
+         QRect(718, 22, 90, 28)},
     };
     for (std::size_t i = 0; i < 8; ++i) {
         const Legend& l = legends[i];
-        auto* box =
-            new Label(this, QString::fromUtf8(l.name), l.bounds, QString::fromUtf8(l.caption));
+        auto* box = new Label(this, QString::fromUtf8(l.name), l.bounds, tr(l.caption));
         box->setCentred(true, false);
         box->setFont(pixelFont(QStringLiteral("Sans"), 13));
         box->setBackground(l.ground);
@@ -126,20 +133,20 @@ ChartPanel::ChartPanel(MainWindow& window)
         const char* hint;
     };
     const ButtonPlace buttons[10] = {
-        {&okButton_, 2, 596, 27, "OK", "Close the window..."},
-        {&chooseDateButton_, 3, 358, 87, "Choose Date", "Choose a date..."},
-        {&todayButton_, 5, 450, 45, "Today", "Today reference..."},
-        {&back30Button_, 6, 276, 35, "- 30", "30 days before..."},
-        {&forward30Button_, 7, 316, 35, "+ 30", "30 days after..."},
-        {&setupButton_, 11, 543, 45, "Setup", "Setup your birthday..."},
-        {&statisticsButton_, 15, 501, 35, "Stat", "Show statistics"},
-        {&forwardButton_, 21, 234, 35, ">", "Animate >"},
-        {&backwardButton_, 22, 193, 35, "<", "< Animate "},
-        {&stopButton_, 23, 152, 35, "stop", "Stop animation"},
+        {&okButton_, 2, 596, 27, QT_TR_NOOP("OK"), QT_TR_NOOP("Close the window...")},
+        {&chooseDateButton_, 3, 358, 87, QT_TR_NOOP("Choose Date"), QT_TR_NOOP("Choose a date...")},
+        {&todayButton_, 5, 450, 45, QT_TR_NOOP("Today"), QT_TR_NOOP("Today reference...")},
+        {&back30Button_, 6, 276, 35, "- 30", QT_TR_NOOP("30 days before...")},
+        {&forward30Button_, 7, 316, 35, "+ 30", QT_TR_NOOP("30 days after...")},
+        {&setupButton_, 11, 543, 45, QT_TR_NOOP("Setup"), QT_TR_NOOP("Setup your birthday...")},
+        {&statisticsButton_, 15, 501, 35, QT_TR_NOOP("Stat"), QT_TR_NOOP("Show statistics")},
+        {&forwardButton_, 21, 234, 35, ">", QT_TR_NOOP("Animate >")},
+        {&backwardButton_, 22, 193, 35, "<", QT_TR_NOOP("< Animate ")},
+        {&stopButton_, 23, 152, 35, QT_TR_NOOP("stop"), QT_TR_NOOP("Stop animation")},
     };
     for (const ButtonPlace& b : buttons)
-        *b.button = makePanelButton(this, b.number, QRect(b.left, 397, b.width, 24),
-                                    QString::fromUtf8(b.caption), QString::fromUtf8(b.hint));
+        *b.button = makePanelButton(this, b.number, QRect(b.left, 397, b.width, 24), tr(b.caption),
+                                    tr(b.hint));
     stopButton_.panel->hide();
     // The Tab key follows the row from left to right, after the plot.
     QWidget* previous = plot_;
@@ -203,12 +210,13 @@ void ChartPanel::drawChart() {
 
     const QString name1 = shownTrimmedName(w.setup().name1());
     const QString name2 = shownTrimmedName(w.setup().name2());
-    const QString title = QStringLiteral("Biorhythm from ") + dateText(day - chart::kSideDays) +
-                          QStringLiteral(" to ") + dateText(day + chart::kSideDays) +
-                          QStringLiteral(" of ") + name1;
+    const QString from = dateText(day - chart::kSideDays);
+    const QString to = dateText(day + chart::kSideDays);
     // The texts are set once, to what both persons' steps leave: a label set twice in one
     // drawing would be laid out and repainted twice on every animation tick.
-    setCaption(title_, compare ? title + QStringLiteral(" and ") + name2 : title);
+    setCaption(title_, compare
+                           ? tr("Biorhythm from %1 to %2 of %3 and %4").arg(from, to, name1, name2)
+                           : tr("Biorhythm from %1 to %2 of %3").arg(from, to, name1));
     for (Label* l : person1Names_)
         setCaption(l, compare ? name1 : QString());
     for (Label* l : person2Names_)
@@ -256,7 +264,7 @@ bool ChartPanel::redraw(DateTime previous) {
     } catch (const std::exception& e) {
         window_.state().chartDay = previous;
         animation_ = ChartAnimation::Stopped;
-        window_.reportError(QString::fromStdString(e.what()));
+        window_.reportError(errorText(e));
         return false;
     }
 }
@@ -308,7 +316,7 @@ void ChartPanel::showPanel() {
         drawChart();
     } catch (const std::exception& e) {
         // The window is not shown and no fade-in starts.
-        w.reportError(QString::fromStdString(e.what()));
+        w.reportError(errorText(e));
         return;
     }
     // Another panel's show routine ran inside the drawing: that panel has the window now.

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/toolkit/colors.h"
 #include "chart/chart_panel.h"
@@ -21,19 +22,19 @@ DateChooser::DateChooser(MainWindow& window)
     // The calendar shows the start-up day until the user picks one.
     calendarDay_ = window.state().startDay;
     caption_ = new Label(this, QStringLiteral("Label7"), QRect(2, 8, 254, 18),
-                         QStringLiteral("Choose a date for reference"));
+                         tr("Choose a date for reference"));
     caption_->setCentred(true, false);
     caption_->setFont(pixelFont(QStringLiteral("Arial"), 16));
     caption_->setTextColor(colors::White);
-    auto fieldCaption = [this](const char* name, const QRect& r, const char* text) {
-        auto* l = new Label(this, QString::fromUtf8(name), r, QString::fromUtf8(text));
+    auto fieldCaption = [this](const char* name, const QRect& r, const QString& text) {
+        auto* l = new Label(this, QString::fromUtf8(name), r, text);
         l->setCentred(true, false);
         l->setFont(pixelFont(QStringLiteral("Sans"), 11));
         l->setTextColor(colors::White);
     };
-    fieldCaption("Label28", QRect(38, 202, 62, 18), "year");
-    fieldCaption("Label29", QRect(114, 202, 62, 18), "month");
-    fieldCaption("Label30", QRect(178, 202, 44, 18), "day");
+    fieldCaption("Label28", QRect(38, 202, 62, 18), tr("year"));
+    fieldCaption("Label29", QRect(114, 202, 62, 18), tr("month"));
+    fieldCaption("Label30", QRect(178, 202, 44, 18), tr("day"));
     const QFont f = pixelFont(QStringLiteral("Sans"), 20);
     yearEdit_ = new Edit(this, QStringLiteral("maskEdit7"), QRect(38, 216, 62, 32),
                          QStringLiteral("0000"), f);
@@ -46,9 +47,8 @@ DateChooser::DateChooser(MainWindow& window)
             new Label(this, QString::fromUtf8(name), QRect(left, 224, 8, 20), QStringLiteral("/"));
         slash->setTextColor(colors::Silver);
     }
-    okButton_ =
-        makePanelButton(this, 4, QRect(54, 262, 147, 25), QStringLiteral("OK for that Date"),
-                        QStringLiteral("Choose that date..."));
+    okButton_ = makePanelButton(this, 4, QRect(54, 262, 147, 25), tr("OK for that Date"),
+                                tr("Choose that date..."));
     yearEdit_->setAccessibleName(tr("Year of the reference date"));
     monthEdit_->setAccessibleName(tr("Month of the reference date"));
     dayEdit_->setAccessibleName(tr("Day of the reference date"));
@@ -60,7 +60,7 @@ QCalendarWidget* DateChooser::calendar() {
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(QStringLiteral("Calendar1"));
     calendar_->setGeometry(16, 30, 225, 160);
-    calendar_->setToolTip(QStringLiteral("Dbl click to select a date..."));
+    calendar_->setToolTip(tr("Dbl click to select a date..."));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setSelectedDate(calendarDay_);
     connect(calendar_, &QCalendarWidget::clicked, this, &DateChooser::calendarClicked);
@@ -134,7 +134,7 @@ void DateChooser::confirm() {
     } catch (const std::exception& e) {
         // Stopped first, so that the chart stays as it was behind the report.
         window_.chart().stopAnimation();
-        window_.reportError(QString::fromStdString(e.what()));
+        window_.reportError(errorText(e));
         return;
     }
     window_.chart().showDay(chosen);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/critical.h"
+#include "cli/language.h"
 #include "cli/text.h"
 #include "model/critical.h"
 #include "model/cycles.h"
@@ -51,19 +52,13 @@ struct Event {
     std::string description;
 };
 
-std::string capitalised(std::string word) {
-    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
-        word[0] = static_cast<char>(word[0] - 32);
-    return word;
-}
-
 // "a", "a and b", "a, b and c".
 std::string joinedNames(const std::vector<std::string>& names) {
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i) out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
-    }
+    if (names.empty()) return {};
+    std::string out = names[0];
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        out += ", " + names[i];
+    if (names.size() > 1) out = fill(translate("ondulis-cli", "%1 and %2"), {out, names.back()});
     return out;
 }
 
@@ -100,7 +95,9 @@ std::string slug(std::string_view title) {
 }
 
 std::string whose(const CalendarRequest& r) {
-    return (r.name.empty() ? "Born " : r.name + ", born ") + formatDate(r.birthday);
+    return r.name.empty()
+               ? fill(translate("ondulis-cli", "Born %1"), {formatDate(r.birthday)})
+               : fill(translate("ondulis-cli", "%1, born %2"), {r.name, formatDate(r.birthday)});
 }
 
 std::string forWhom(const CalendarRequest& r) {
@@ -116,31 +113,50 @@ const char* titleOf(int grid) {
 void addListEvents(const CalendarRequest& r, std::int64_t first, std::int64_t end,
                    std::vector<Event>& events) {
     const StatisticsLists lists = searchDays(decodeDate(r.birthday), r.worst, std::nullopt);
+    // The UID keeps English words: a calendar made in another language updates the same events.
     const std::string mode = r.worst ? "worst" : "best";
-    const std::string top = r.worst ? "bottom" : "top";
-    const std::string power = r.worst ? "0" : "100";
     for (std::size_t rank = 0; rank < kListContents.size(); ++rank) {
         const ListContent& content = kListContents[rank];
         std::vector<std::string> names, others;
         for (std::size_t i = 0; i < kCycles.size(); ++i) {
             if (!content.cycles[i]) continue;
-            names.push_back(capitalised(kCycles[i].name));
-            if (static_cast<int>(i) != content.base) others.push_back(kCycles[i].name);
+            names.push_back(capitalisedCycleName(i));
+            if (static_cast<int>(i) != content.base) others.push_back(cycleName(i));
         }
-        std::string summary;
+        std::string which;
         if (names.size() == kCycles.size())
-            summary = "All together";
+            which = translate("ondulis-cli", "All together");
         else
             for (std::size_t i = 0; i < names.size(); ++i)
-                summary += (i ? " + " : "") + names[i];
-        summary += " " + mode + " day" + forWhom(r);
+                which += (i ? " + " : "") + names[i];
+        const std::string summary = fill(r.worst ? translate("ondulis-cli", "%1 worst day")
+                                                 : translate("ondulis-cli", "%1 best day"),
+                                         {which}) +
+                                    forWhom(r);
         const char* title = titleOf(content.grid);
-        std::string description = whose(r) + ": the " + kCycles[content.base].name +
-                                  " cycle at its " + top + " (power " + power + " %)";
-        if (!others.empty())
-            description += ", within a few days of the " + top + "s of the " + joinedNames(others) +
-                           " cycle" + (others.size() > 1 ? "s" : "") + " (list \"" + title +
-                           "\" of the Ondulis statistics)";
+        const auto base = static_cast<std::size_t>(content.base);
+        std::string description =
+            fill(r.worst ? translate("ondulis-cli", "%1: the %2 cycle at its bottom (power 0 %)")
+                         : translate("ondulis-cli", "%1: the %2 cycle at its top (power 100 %)"),
+                 {whose(r), cycleName(base)});
+        if (!others.empty()) {
+            const bool several = others.size() > 1;
+            const std::string near =
+                r.worst ? (several ? translate("ondulis-cli",
+                                               ", within a few days of the bottoms of the %1 "
+                                               "cycles (list \"%2\" of the Ondulis statistics)")
+                                   : translate("ondulis-cli",
+                                               ", within a few days of the bottoms of the %1 "
+                                               "cycle (list \"%2\" of the Ondulis statistics)"))
+                        : (several ? translate("ondulis-cli",
+                                               ", within a few days of the tops of the %1 "
+                                               "cycles (list \"%2\" of the Ondulis statistics)")
+                                   : translate("ondulis-cli",
+                                               ", within a few days of the tops of the %1 "
+                                               "cycle (list \"%2\" of the Ondulis statistics)"));
+            description +=
+                fill(near, {joinedNames(others), translate("ondulis::StatisticsPanel", title)});
+        }
         description += ".";
         const auto& dates = lists.dates[static_cast<std::size_t>(listIndex(content.grid))];
         for (const DateTime date : dates) {
@@ -162,20 +178,23 @@ void addCriticalEvents(const CalendarRequest& r, std::int64_t first, std::int64_
         std::vector<std::string> names, lower;
         for (std::size_t i = 0; i < kCycles.size(); ++i) {
             if (!critical[i]) continue;
-            names.push_back(capitalised(kCycles[i].name));
-            lower.push_back(kCycles[i].name);
+            names.push_back(capitalisedCycleName(i));
+            lower.push_back(cycleName(i));
         }
         if (names.empty()) continue;
-        std::string summary;
+        std::string which;
         for (std::size_t i = 0; i < names.size(); ++i)
-            summary += (i ? " + " : "") + names[i];
-        summary += " critical day";
-        if (names.size() > 1)
-            summary += " (" + std::string(togetherWord(static_cast<int>(names.size()))) + ")";
+            which += (i ? " + " : "") + names[i];
+        std::string summary = fill(translate("ondulis-cli", "%1 critical day"), {which});
+        if (names.size() > 1) summary += " (" + togetherWord(static_cast<int>(names.size())) + ")";
         summary += forWhom(r);
-        const std::string description = whose(r) + ": critical day of the " + joinedNames(lower) +
-                                        " cycle" + (lower.size() > 1 ? "s" : "") +
-                                        ", the first day on or past a crossing of the 50 % line.";
+        const std::string description =
+            fill(lower.size() > 1
+                     ? translate("ondulis-cli", "%1: critical day of the %2 cycles, the first day "
+                                                "on or past a crossing of the 50 % line.")
+                     : translate("ondulis-cli", "%1: critical day of the %2 cycle, the first day "
+                                                "on or past a crossing of the 50 % line."),
+                 {whose(r), joinedNames(lower)});
         events.push_back(
             {day, kListContents.size(),
              "ondulis-" + compactDate(r.birthday) + "-critical-" + compactDate(date) + "@ondulis",
@@ -247,8 +266,13 @@ std::string icsCalendar(const CalendarRequest& r) {
     });
 
     const std::string stamped = stamp(r.stampUtc);
-    std::string calendarName = std::string("Ondulis ") + (r.worst ? "worst" : "best") + " days";
-    calendarName += r.name.empty() ? ", born " + formatDate(r.birthday) : " of " + r.name;
+    const std::string calendarName =
+        r.name.empty() ? fill(r.worst ? translate("ondulis-cli", "Ondulis worst days, born %1")
+                                      : translate("ondulis-cli", "Ondulis best days, born %1"),
+                              {formatDate(r.birthday)})
+                       : fill(r.worst ? translate("ondulis-cli", "Ondulis worst days of %1")
+                                      : translate("ondulis-cli", "Ondulis best days of %1"),
+                              {r.name});
     std::string out = icsLine("BEGIN:VCALENDAR") + icsLine("VERSION:2.0") +
                       icsLine("PRODID:-//Ondulis//ondulis-cli " + r.version + "//EN") +
                       icsLine("CALSCALE:GREGORIAN") + icsLine("METHOD:PUBLISH") +

@@ -13,6 +13,7 @@
 #include "cli/calendar.h"
 #include "cli/compat.h"
 #include "cli/critical.h"
+#include "cli/language.h"
 #include "cli/output_file.h"
 #include "cli/text.h"
 #include "model/clock.h"
@@ -34,7 +35,9 @@ namespace {
 
 constexpr std::string_view kProgram = "ondulis-cli";
 
-constexpr std::string_view kSynopsis =
+// The synopsis and the help in English; shown translated.
+const char* const kSynopsis = QT_TRANSLATE_NOOP(
+    "ondulis-cli",
     "Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]\n"
     "       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]\n"
     "       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]\n"
@@ -44,9 +47,10 @@ constexpr std::string_view kSynopsis =
     "       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]\n"
     "       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]\n"
     "                            [--critical] [-o FILE]\n"
-    "       ondulis-cli --help | --version\n";
+    "       ondulis-cli --help | --version\n");
 
-constexpr std::string_view kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "ondulis-cli",
     "\n"
     "Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order\n"
     "emotional (28 days), intellectual (33), physical (23), intuitive (38).\n"
@@ -101,7 +105,7 @@ constexpr std::string_view kHelp =
     "birthday do not form a date.\n"
     "\n"
     "Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;\n"
-    "3 no usable settings file (give --birthday instead).\n";
+    "3 no usable settings file (give --birthday instead).\n");
 
 // Titles of the statistics lists in the order of the panel's grid: singles, pairs, triples.
 constexpr std::array<int, 15> kPanelOrder{1, 2, 3, 4, 5, 8, 10, 6, 9, 7, 11, 14, 13, 15, 16};
@@ -173,16 +177,16 @@ std::string quoted(std::string_view text) {
 }
 
 [[noreturn]] void usageError(std::ostream& err, const std::string& problem) {
-    err << kProgram << ": " << problem << "\n" << kSynopsis;
+    err << kProgram << ": " << problem << "\n" << translate("ondulis-cli", kSynopsis);
     throw Stop{kBadCommandLine};
 }
 
 Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
-    if (args.empty()) usageError(err, "no command given");
+    if (args.empty()) usageError(err, translate("ondulis-cli", "no command given"));
     const std::string& first = args.front();
     if (first == "--help" || first == "-h") {
-        out << kSynopsis << kHelp;
+        out << translate("ondulis-cli", kSynopsis) << translate("ondulis-cli", kHelp);
         throw Stop{kDone};
     }
     if (first == "--version") {
@@ -191,7 +195,8 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
     }
     const auto command = std::find_if(commands().begin(), commands().end(),
                                       [&](const CommandSpec& c) { return c.name == first; });
-    if (command == commands().end()) usageError(err, "unknown command " + quoted(first));
+    if (command == commands().end())
+        usageError(err, fill(translate("ondulis-cli", "unknown command %1"), {quoted(first)}));
 
     Arguments a;
     a.command = first;
@@ -200,11 +205,12 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         const bool shortOutput = args[i] == "-o";
         const std::string arg = shortOutput ? std::string("--output") : args[i];
         if (arg == "--help" || arg == "-h") {
-            out << kSynopsis << kHelp;
+            out << translate("ondulis-cli", kSynopsis) << translate("ondulis-cli", kHelp);
             throw Stop{kDone};
         }
         if (arg.rfind("--", 0) != 0)
-            usageError(err, "unexpected argument " + quoted(arg) + " for " + a.command);
+            usageError(err, fill(translate("ondulis-cli", "unexpected argument %1 for %2"),
+                                 {quoted(arg), a.command}));
         const auto eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
         const std::string typed = shortOutput ? std::string("-o") : name;
@@ -213,7 +219,8 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         const bool allowed = std::find(command->options.begin(), command->options.end(), name) !=
                              command->options.end();
         if (option == kOptions.end() || !allowed)
-            usageError(err, "unknown option " + quoted(typed) + " for " + a.command);
+            usageError(err, fill(translate("ondulis-cli", "unknown option %1 for %2"),
+                                 {quoted(typed), a.command}));
         std::string value;
         if (option->takesValue) {
             if (eq != std::string::npos) {
@@ -221,10 +228,10 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                usageError(err, typed + " needs a value");
+                usageError(err, fill(translate("ondulis-cli", "%1 needs a value"), {typed}));
             }
         } else if (eq != std::string::npos) {
-            usageError(err, name + " takes no value");
+            usageError(err, fill(translate("ondulis-cli", "%1 takes no value"), {name}));
         }
         if (name == "--birthday") a.birthday = value;
         if (name == "--date") a.date = value;
@@ -237,11 +244,13 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         if (name == "--output") a.output = value;
     }
     if (a.command == "compat" && a.birthday.has_value() != a.with.has_value())
-        usageError(err, std::string(a.birthday ? "--birthday" : "--with") + " needs " +
-                            (a.birthday ? "--with" : "--birthday") +
-                            " too: compat takes both birthdays from the command line, or "
-                            "both persons from the settings file");
-    if (a.output && a.output->empty()) usageError(err, "-o needs a file name");
+        usageError(
+            err,
+            fill(translate("ondulis-cli", "%1 needs %2 too: compat takes both birthdays from the "
+                                          "command line, or both persons from the settings file"),
+                 {a.birthday ? "--birthday" : "--with", a.birthday ? "--with" : "--birthday"}));
+    if (a.output && a.output->empty())
+        usageError(err, translate("ondulis-cli", "-o needs a file name"));
     return a;
 }
 
@@ -260,20 +269,27 @@ DateTime parseDate(std::string_view option, const std::string& text, std::ostrea
     const auto slash1 = text.find('/');
     const auto slash2 = slash1 == std::string::npos ? slash1 : text.find('/', slash1 + 1);
     if (slash2 == std::string::npos || text.find('/', slash2 + 1) != std::string::npos) {
-        err << head << "write the date as YYYY/MM/DD, for example 1980/12/31\n";
+        err << head
+            << translate("ondulis-cli", "write the date as YYYY/MM/DD, for example 1980/12/31")
+            << "\n";
         throw Stop{kBadCommandLine};
     }
     const DateFields fields{text.substr(0, slash1), text.substr(slash1 + 1, slash2 - slash1 - 1),
                             text.substr(slash2 + 1)};
     const DateCheck check = validateBirthdays(fields, false, {});
     if (check != DateCheck::Accept) {
-        err << head << withLineFeeds(messageText(check)) << "\n";
+        err << head
+            << withLineFeeds(translate("DateCheck", std::string(messageText(check)).c_str()))
+            << "\n";
         throw Stop{kBadCommandLine};
     }
     const auto date =
         tryEncodeDate(*strToInt(fields.year), *strToInt(fields.month), *strToInt(fields.day));
     if (!date) {
-        err << head << kDateFormatWarning << " (that month has no such day)\n";
+        err << head
+            << fill(translate("ondulis-cli", "%1 (that month has no such day)"),
+                    {translate("DateCheck", std::string(kDateFormatWarning).c_str())})
+            << "\n";
         throw Stop{kBadCommandLine};
     }
     return *date;
@@ -282,8 +298,10 @@ DateTime parseDate(std::string_view option, const std::string& text, std::ostrea
 int parseDays(const std::string& text, std::ostream& err) {
     const auto n = strToInt(text);
     if (!n || *n < 1 || *n > kMaxDays) {
-        err << kProgram << ": --days " << quoted(text) << ": give a whole number of days from 1 to "
-            << kMaxDays << "\n";
+        err << kProgram << ": --days " << quoted(text) << ": "
+            << fill(translate("ondulis-cli", "give a whole number of days from 1 to %1"),
+                    {std::to_string(kMaxDays)})
+            << "\n";
         throw Stop{kBadCommandLine};
     }
     return *n;
@@ -302,15 +320,20 @@ std::optional<DateTime> birthdayOf(const DateFields& f) {
 People readPeople(const std::string& programFolder, bool needSecond, std::ostream& err) {
     const std::string path = settingsFile(programFolder, err);
     const std::string head = std::string(kProgram) + ": ";
-    const std::string hint = "set the birthday up in Ondulis, or give --birthday YYYY/MM/DD\n";
+    const std::string hint =
+        translate("ondulis-cli", "set the birthday up in Ondulis, or give --birthday YYYY/MM/DD") +
+        "\n";
     const FirstLine first = readFirstLine(path);
     if (first.status == ReadStatus::Missing) {
-        err << head << "no settings file at " << quoted(path) << "; " << hint;
+        err << head << fill(translate("ondulis-cli", "no settings file at %1"), {quoted(path)})
+            << "; " << hint;
         throw Stop{kNoSettings};
     }
     if (first.status == ReadStatus::Unreadable) {
-        err << head << "the settings file " << quoted(path) << " cannot be read ("
-            << printable(first.error) << "); " << hint;
+        err << head
+            << fill(translate("ondulis-cli", "the settings file %1 cannot be read (%2)"),
+                    {quoted(path), printable(first.error)})
+            << "; " << hint;
         throw Stop{kNoSettings};
     }
     const SettingsFields f = parseLine(first.line);
@@ -323,19 +346,27 @@ People readPeople(const std::string& programFolder, bool needSecond, std::ostrea
         y && m && d && *y >= 1 && *y <= 2999 && *m >= 1 && *m <= 12 && *d >= 1 && *d <= 31;
     const auto b1 = inRange ? birthdayOf(one) : std::nullopt;
     if (!b1) {
-        err << head << "the settings file " << quoted(path)
-            << " holds no usable birthday for person 1; " << hint;
+        err << head
+            << fill(translate("ondulis-cli",
+                              "the settings file %1 holds no usable birthday for person 1"),
+                    {quoted(path)})
+            << "; " << hint;
         throw Stop{kNoSettings};
     }
     People people{{trimBlanks(storedNameAsUtf8(f.name1)), *b1}, std::nullopt};
     if (f.compare || needSecond) {
         const auto b2 = birthdayOf({f.year2, f.month2, f.day2});
         if (!b2) {
-            err << head << "the settings file " << quoted(path)
-                << " holds no usable birthday for person 2"
-                << (needSecond ? "; set it up in Ondulis (\"Compare with :\"), or give "
-                                 "--birthday and --with\n"
-                               : ", and comparison is on; " + hint);
+            err << head
+                << fill(needSecond ? translate("ondulis-cli",
+                                               "the settings file %1 holds no usable birthday for "
+                                               "person 2; set it up in Ondulis (\"Compare with "
+                                               ":\"), or give --birthday and --with")
+                                   : translate("ondulis-cli",
+                                               "the settings file %1 holds no usable birthday for "
+                                               "person 2, and comparison is on"),
+                        {quoted(path)})
+                << (needSecond ? std::string("\n") : "; " + hint);
             throw Stop{kNoSettings};
         }
         people.second = Person{trimBlanks(storedNameAsUtf8(f.name2)), *b2};
@@ -370,8 +401,14 @@ Values checkValues(const Arguments& a, std::ostream& err) {
     const DateTime first = a.command == "curve" ? v.day - v.days / 2 : v.day;
     const DateTime last = first + v.days - 1 + (a.command == "ics" ? 1 : 0);
     if (spansDays && (first < encodeDate(1, 1, 1) || last > encodeDate(9999, 12, 31))) {
-        err << kProgram << ": --days " << v.days << (a.command == "curve" ? " around " : " from ")
-            << formatDate(v.moment) << " leaves the calendar (years 1 to 9999)\n";
+        err << kProgram << ": "
+            << fill(a.command == "curve"
+                        ? translate("ondulis-cli",
+                                    "--days %1 around %2 leaves the calendar (years 1 to 9999)")
+                        : translate("ondulis-cli",
+                                    "--days %1 from %2 leaves the calendar (years 1 to 9999)"),
+                    {std::to_string(v.days), formatDate(v.moment)})
+            << "\n";
         throw Stop{kBadCommandLine};
     }
     return v;
@@ -415,17 +452,18 @@ std::string today(const Arguments& a, const Values& v, const People& people) {
     }
     const std::optional<Powers> p2 =
         people.second ? std::optional(powersOn(people.second->birthday, day)) : std::nullopt;
+    const std::string levelWord = translate("ondulis-cli", "level");
+    auto powerAndLevel = [&levelWord](int power) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%3d %%  ", power);
+        std::string text = number + levelWord;
+        std::snprintf(number, sizeof number, " %2d", level(power));
+        return text + number;
+    };
     std::string out;
     for (std::size_t i = 0; i < kCycles.size(); ++i) {
-        char line[96];
-        std::snprintf(line, sizeof line, "%-13s %3d %%  level %2d", kCycles[i].name, p1.value[i],
-                      level(p1.value[i]));
-        out += line;
-        if (p2) {
-            std::snprintf(line, sizeof line, "    %3d %%  level %2d", p2->value[i],
-                          level(p2->value[i]));
-            out += line;
-        }
+        out += padded(cycleName(i), 13) + " " + powerAndLevel(p1.value[i]);
+        if (p2) out += "    " + powerAndLevel(p2->value[i]);
         out += "\n";
     }
     return out;
@@ -474,7 +512,8 @@ std::string stats(const Arguments& a, const Values& v, const Person& person) {
                 out += (i ? "," : "") + jsonString(formatDate(dates[i]));
             out += "]";
         } else {
-            out += (n ? "\n" : "") + std::string(at->title) + "\n";
+            // The panel's grid titles, as the window shows them.
+            out += (n ? "\n" : "") + translate("ondulis::StatisticsPanel", at->title) + "\n";
             for (const DateTime d : dates)
                 out += formatDate(d) + "\n";
         }
@@ -489,12 +528,16 @@ std::string waybar(const Values& v, const Person& person) {
     std::size_t best = 0;
     for (std::size_t i = 1; i < kCycles.size(); ++i)
         if (p.value[i] > p.value[best]) best = i;
-    std::string text,
-        tooltip = "Hello " + markupEscaped(person.name) + ".\nToday your powers are :";
-    for (std::size_t i = 0; i < kCycles.size(); ++i) {
+    std::string text;
+    for (std::size_t i = 0; i < kCycles.size(); ++i)
         text += (i ? " " : "") + std::to_string(p.value[i]) + "%";
-        tooltip += "\n" + std::to_string(p.value[i]) + " % " + kCycles[i].name;
-    }
+    // The one-icon tray hint, in the tray's words.
+    const std::string tooltip =
+        fill(translate("ondulis::TrayIcons",
+                       "Hello %1.\nToday your powers are :\n%2 % emotional\n%3 % intellectual\n"
+                       "%4 % physical\n%5 % intuitive"),
+             {markupEscaped(person.name), std::to_string(p.value[0]), std::to_string(p.value[1]),
+              std::to_string(p.value[2]), std::to_string(p.value[3])});
     return "{\"text\":" + jsonString(text) + ",\"tooltip\":" + jsonString(tooltip) +
            ",\"class\":" + jsonString(kCycles[best].name) +
            ",\"percentage\":" + std::to_string(p.value[best]) + "}\n";
@@ -546,12 +589,13 @@ int run(const std::vector<std::string>& args, const std::string& programFolder, 
     } catch (const Stop& stop) {
         if (stop.code != kDone) return stop.code;
     } catch (const std::exception& e) {
-        err << kProgram << ": " << printable(e.what()) << "\n";
+        err << kProgram << ": " << printable(errorText(e)) << "\n";
         return kFailed;
     }
     out.flush();
     if (!out) {
-        err << kProgram << ": the output could not be written\n";
+        err << kProgram << ": " << translate("ondulis-cli", "the output could not be written")
+            << "\n";
         return kFailed;
     }
     return kDone;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "cli/language.h"
 #include "cli/text.h"
 #include "model/compatibility.h"
 #include "model/cycles.h"
@@ -16,10 +17,10 @@ std::string personJson(const NamedBirthday& p) {
            ",\"birthday\":" + jsonString(formatDate(p.birthday)) + "}";
 }
 
-std::string line(const char* label, int percent) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%-13s %3d %%\n", label, percent);
-    return text;
+std::string line(const std::string& label, int percent) {
+    char text[32];
+    std::snprintf(text, sizeof text, " %3d %%\n", percent);
+    return padded(label, 13) + text;
 }
 
 } // namespace
@@ -30,8 +31,8 @@ std::string compatibilityReport(const NamedBirthday& first, const NamedBirthday&
     if (!json) {
         std::string out;
         for (std::size_t i = 0; i < kCycles.size(); ++i)
-            out += line(kCycles[i].name, c.cycle[i]);
-        return out + line("overall", c.overall);
+            out += line(cycleName(i), c.cycle[i]);
+        return out + line(translate("ondulis-cli", "overall"), c.overall);
     }
     std::string out = "{\"person1\":" + personJson(first) + ",\"person2\":" + personJson(second) +
                       ",\"daysApart\":" + std::to_string(c.daysApart) + ",\"cycles\":{";

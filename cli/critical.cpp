@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/critical.h"
 
+#include "cli/language.h"
 #include "cli/text.h"
 #include "model/critical.h"
 #include "model/cycles.h"
 
 namespace ondulis::cli {
 
-std::string_view togetherWord(int count) {
+std::string togetherWord(int count) {
     switch (count) {
     case 2:
-        return "double";
+        return translate("ondulis-cli", "double");
     case 3:
-        return "triple";
+        return translate("ondulis-cli", "triple");
     case 4:
-        return "quadruple";
+        return translate("ondulis-cli", "quadruple");
     default:
         return {};
     }
@@ -33,7 +34,7 @@ std::string criticalDays(DateTime birthday, DateTime firstDay, int days, bool js
             if (json)
                 names += (count ? "," : "") + jsonString(kCycles[i].name);
             else
-                names += (count ? ", " : "") + std::string(kCycles[i].name);
+                names += (count ? ", " : "") + cycleName(i);
             ++count;
         }
         if (count == 0) continue;
@@ -42,7 +43,7 @@ std::string criticalDays(DateTime birthday, DateTime firstDay, int days, bool js
                    ",\"cycles\":[" + names + "]}";
         } else {
             out += formatDate(day) + "  " + names;
-            if (count > 1) out += "  " + std::string(togetherWord(count));
+            if (count > 1) out += "  " + togetherWord(count);
             out += "\n";
         }
         first = false;

@@ -10,7 +10,7 @@ namespace ondulis::cli {
 
 // What users call a day with that many cycles critical together: "double", "triple",
 // "quadruple"; empty below two.
-std::string_view togetherWord(int count);
+std::string togetherWord(int count);
 
 // Every day from firstDay over `days` days with at least one critical cycle. Text: one line per
 // day, the date, the cycles in cycle order and the together word. JSON: a list of objects

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/language.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::string programFolder(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    ondulis::cli::useUserLanguage();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return ondulis::cli::run(args, programFolder(argc > 0 ? argv[0] : nullptr), std::cout,
                              std::cerr);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/language.h"
 #include "cli/text.h"
 #include "settings/settings_file.h"
 
@@ -36,16 +37,19 @@ void writeFileAtomically(const std::string& path, std::string_view text) {
     namespace fs = std::filesystem;
     const std::string name = "\"" + printable(path) + "\"";
     if (path.empty() || !fs::path(path).has_filename())
-        throw OutputFileError(name + " names no file; nothing was written");
+        throw OutputFileError(
+            fill(translate("ondulis-cli", "%1 names no file; nothing was written"), {name}));
 
     // Through a link the file it names is replaced and the link kept, as the settings save does.
     const std::string file = finalTarget(path);
     struct stat existing {};
     const bool exists = ::lstat(file.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
-        throw OutputFileError("cannot look at " + name + ": " + reason(errno));
+        throw OutputFileError(
+            fill(translate("ondulis-cli", "cannot look at %1: %2"), {name, reason(errno)}));
     if (exists && !S_ISREG(existing.st_mode))
-        throw OutputFileError(name + " is not a regular file; it was left as it is");
+        throw OutputFileError(fill(
+            translate("ondulis-cli", "%1 is not a regular file; it was left as it is"), {name}));
 
     mode_t mode = 0;
     if (exists) {
@@ -58,18 +62,22 @@ void writeFileAtomically(const std::string& path, std::string_view text) {
 
     std::string temporary;
     const int fd = makeTemporaryBeside(file, ".", temporary);
-    if (fd < 0) throw OutputFileError("cannot write beside " + name + ": " + reason(errno));
+    if (fd < 0)
+        throw OutputFileError(
+            fill(translate("ondulis-cli", "cannot write beside %1: %2"), {name, reason(errno)}));
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         const int error = written ? errno : writeError;
         ::unlink(temporary.c_str());
-        throw OutputFileError("cannot write " + name + ": " + reason(error));
+        throw OutputFileError(
+            fill(translate("ondulis-cli", "cannot write %1: %2"), {name, reason(error)}));
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        throw OutputFileError("cannot replace " + name + ": " + reason(error));
+        throw OutputFileError(
+            fill(translate("ondulis-cli", "cannot replace %1: %2"), {name, reason(error)}));
     }
     // What an earlier run killed before its rename left behind.
     removeLeftoverTemporaries(file, ".");

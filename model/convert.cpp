@@ -24,7 +24,8 @@ std::optional<std::int32_t> strToInt(std::string_view text) {
 
 std::int32_t strToIntOrThrow(std::string_view text) {
     if (auto v = strToInt(text)) return *v;
-    throw ConvertError("\"" + std::string(text) + "\" is an invalid integer");
+    throw ConvertError(QT_TRANSLATE_NOOP("DateCheck", "\"%1\" is an invalid integer"),
+                       {std::string(text)});
 }
 
 bool ISSTRANUMBER(std::string_view text) {

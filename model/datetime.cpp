@@ -56,9 +56,8 @@ std::optional<DateTime> tryEncodeDate(int year, int month, int day) {
 
 DateTime encodeDate(int year, int month, int day) {
     if (auto t = tryEncodeDate(year, month, day)) return *t;
-    char text[96];
-    std::snprintf(text, sizeof text, "Invalid date: year %d, month %d, day %d", year, month, day);
-    throw ConvertError(text);
+    throw ConvertError(QT_TRANSLATE_NOOP("DateCheck", "Invalid date: year %1, month %2, day %3"),
+                       {std::to_string(year), std::to_string(month), std::to_string(day)});
 }
 
 std::int64_t dayNumber(DateTime t) {
@@ -109,5 +108,26 @@ DateTime fromCivil(int year, int month, int day, int hour, int minute, int secon
     return atTimeOfDay(encodeDate(year, month, day),
                        (hour * 3600.0 + minute * 60.0 + second) / 86400.0);
 }
+
+namespace {
+
+std::string filled(const char* pattern, const std::vector<std::string>& args) {
+    std::string out;
+    for (const char* c = pattern; *c; ++c) {
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' &&
+            static_cast<std::size_t>(c[1] - '1') < args.size()) {
+            out += args[static_cast<std::size_t>(c[1] - '1')];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+ConvertError::ConvertError(const char* pattern, std::vector<std::string> args)
+    : std::runtime_error(filled(pattern, args)), pattern_(pattern), args_(std::move(args)) {}
 
 } // namespace ondulis

@@ -5,15 +5,29 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+// Marks a message for lupdate (the window and ondulis-cli show it translated); this code needs
+// no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace ondulis {
 
 using DateTime = double;
 
-// Raised where a text or a year/month/day triple cannot become a date.
+// Raised where a text or a year/month/day triple cannot become a date. what() is the English
+// message; the pattern (%1, %2... for the arguments) lets the window show it translated.
 class ConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    ConvertError(const char* pattern, std::vector<std::string> args);
+    const char* pattern() const { return pattern_; }
+    const std::vector<std::string>& args() const { return args_; }
+
+private:
+    const char* pattern_;
+    std::vector<std::string> args_;
 };
 
 struct Ymd {

@@ -7,12 +7,15 @@
 
 namespace ondulis {
 
-inline constexpr std::string_view kDateFormatWarning = "Date format is not valid...";
+// The messages in English; the window and ondulis-cli show them translated (context "DateCheck").
+inline constexpr std::string_view kDateFormatWarning =
+    QT_TRANSLATE_NOOP("DateCheck", "Date format is not valid...");
 inline constexpr std::string_view kMessageA =
-    "The Date is not correct : It should be Year / Month / Day\r\n"
-    "Example : 1980/12/31 for 31 of december 1980";
-inline constexpr std::string_view kMessageB = "The Date is not correct, it is not a date number\r\n"
-                                              "Example : 1980/12/31 for 31 of december 1980";
+    QT_TRANSLATE_NOOP("DateCheck", "The Date is not correct : It should be Year / Month / Day\r\n"
+                                   "Example : 1980/12/31 for 31 of december 1980");
+inline constexpr std::string_view kMessageB =
+    QT_TRANSLATE_NOOP("DateCheck", "The Date is not correct, it is not a date number\r\n"
+                                   "Example : 1980/12/31 for 31 of december 1980");
 
 struct DateFields {
     std::string year;

@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
-  fonts-liberation fonts-dejavu-core
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales-all
+  fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth trayer xdotool x11-utils x11-xserver-utils imagemagick
   dbus lxqt-panel xfce4-panel xfconf weston xwayland qt6-wayland
   qt6ct qt6-gtk-platformtheme

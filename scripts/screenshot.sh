@@ -80,9 +80,10 @@ opaque() {
 menu_items=7
 shoot() {
   local item=$1 file=$2 before menu id
+  # In English whatever the caller's language: the metainfo's screenshots are the English ones.
   LD_PRELOAD=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 \
     2>/dev/null | head -n1) FAKETIME="@2013-03-05 14:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    XDG_CONFIG_HOME="$work/config" "$work/ondulis" 2>>"$work/stderr" &
+    XDG_CONFIG_HOME="$work/config" LANGUAGE=en "$work/ondulis" 2>>"$work/stderr" &
   pid=$!
   wait_for icons_shown
   # The start-up banner fades out first.

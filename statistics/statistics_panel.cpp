@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "app/about_panel.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
@@ -68,19 +69,19 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
         int top;
     };
     const GridPlace places[15] = {
-        {1, "Emotion", 123, 29},        {2, "Intellect", 236, 29},
-        {3, "Physical", 349, 29},       {4, "Intuitive", 462, 29},
-        {5, "Emo+Intel", 10, 156},      {8, "Phy+Intel", 123, 156},
-        {10, "Phys+Intui", 236, 156},   {6, "Phys+Emo", 349, 156},
-        {9, "Intel+Intui", 462, 156},   {7, "Emo+Intui", 575, 156},
-        {11, "Phy+Em+Int", 67, 282},    {14, "Phy+Int+Intui", 180, 282},
-        {13, "Em+Int+Intui", 293, 282}, {15, "Phy+Em+Intui", 406, 282},
-        {16, "All together", 519, 282},
+        {1, QT_TR_NOOP("Emotion"), 123, 29},        {2, QT_TR_NOOP("Intellect"), 236, 29},
+        {3, QT_TR_NOOP("Physical"), 349, 29},       {4, QT_TR_NOOP("Intuitive"), 462, 29},
+        {5, QT_TR_NOOP("Emo+Intel"), 10, 156},      {8, QT_TR_NOOP("Phy+Intel"), 123, 156},
+        {10, QT_TR_NOOP("Phys+Intui"), 236, 156},   {6, QT_TR_NOOP("Phys+Emo"), 349, 156},
+        {9, QT_TR_NOOP("Intel+Intui"), 462, 156},   {7, QT_TR_NOOP("Emo+Intui"), 575, 156},
+        {11, QT_TR_NOOP("Phy+Em+Int"), 67, 282},    {14, QT_TR_NOOP("Phy+Int+Intui"), 180, 282},
+        {13, QT_TR_NOOP("Em+Int+Intui"), 293, 282}, {15, QT_TR_NOOP("Phy+Em+Intui"), 406, 282},
+        {16, QT_TR_NOOP("All together"), 519, 282},
     };
     for (const GridPlace& g : places) {
         auto* grid = new StringGrid(this, QStringLiteral("StringGrid%1").arg(g.number),
-                                    QRect(g.left, g.top, 107, 120), QString::fromUtf8(g.title));
-        grid->setToolTip(QStringLiteral("Dbl Click to show the graphic"));
+                                    QRect(g.left, g.top, 107, 120), tr(g.title));
+        grid->setToolTip(tr("Dbl Click to show the graphic"));
         grid->setFont(gridFont());
         grid->setTitleFont(gridFont());
         grid->setCustomDrawSwitch(&window.state().gridTextOverGround);
@@ -97,27 +98,27 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
     options_ = new Panel(this, QStringLiteral("Panel13"), QRect(70, 409, 390, 48), colors::Silver);
     options_->setLoweredBevel(true);
     auto option = [](QAbstractButton* b, const char* name, const QRect& r, const QFont& f,
-                     const char* hint) {
+                     const QString& hint) {
         b->setObjectName(QString::fromUtf8(name));
         b->setGeometry(r);
         b->setFont(f);
-        b->setToolTip(QString::fromUtf8(hint));
+        b->setToolTip(hint);
         QPalette p = b->palette();
         p.setColor(QPalette::WindowText, colors::White);
         b->setPalette(p);
     };
-    fromTodayBox_ = new QCheckBox(QStringLiteral("From today (not birthday)"), options_);
+    fromTodayBox_ = new QCheckBox(tr("From today (not birthday)"), options_);
     option(fromTodayBox_, "CheckBox4", QRect(9, 3, 236, 18), pixelFont(QStringLiteral("Arial"), 16),
-           "Calcul from today or from birthday");
-    worstDaysBox_ = new QCheckBox(QStringLiteral("Show the worst days"), options_);
+           tr("Calcul from today or from birthday"));
+    worstDaysBox_ = new QCheckBox(tr("Show the worst days"), options_);
     option(worstDaysBox_, "CheckBox2", QRect(9, 23, 236, 21), pixelFont(QStringLiteral("Sans"), 19),
-           "Switch for bad or good days");
+           tr("Switch for bad or good days"));
     person1Choice_ = new QRadioButton(options_);
     option(person1Choice_, "RadioButton1", QRect(238, 2, 146, 24),
-           pixelFont(QStringLiteral("Arial"), 16), "");
+           pixelFont(QStringLiteral("Arial"), 16), QString());
     person2Choice_ = new QRadioButton(options_);
     option(person2Choice_, "RadioButton2", QRect(238, 24, 146, 20),
-           pixelFont(QStringLiteral("Arial"), 16), "");
+           pixelFont(QStringLiteral("Arial"), 16), QString());
     person1Choice_->setChecked(true);
     person1Choice_->hide();
     person2Choice_->hide();
@@ -129,19 +130,19 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
         new Panel(this, QStringLiteral("Panel11"), QRect(60, 406, 577, 54), colors::Red);
     progressBanner_->setLoweredBevel(true);
     progressCaption_ = new Label(progressBanner_, QStringLiteral("Panel11Caption"),
-                                 QRect(0, 0, 577, 54), QStringLiteral("Calculating..."));
+                                 QRect(0, 0, 577, 54), tr("Calculating..."));
     progressCaption_->setCentred(true, true);
     progressCaption_->setFont(pixelFont(QStringLiteral("Arial"), 29));
     progressCaption_->setTextColor(colors::White);
     progressBanner_->hide();
     // Read out as it changes, as a status line is.
     setAccessibleRole(progressCaption_, QAccessible::StatusBar);
-    graphicButton_ = makePanelButton(this, 16, QRect(472, 426, 60, 25), QStringLiteral("Graphic"),
-                                     QStringLiteral("Show the graphic level of powers..."));
-    setupButton_ = makePanelButton(this, 17, QRect(540, 426, 55, 25), QStringLiteral("Setup"),
-                                   QStringLiteral("Setup your birthday..."));
-    okButton_ = makePanelButton(this, 13, QRect(604, 426, 30, 25), QStringLiteral("OK"),
-                                QStringLiteral("Close the panel..."));
+    graphicButton_ = makePanelButton(this, 16, QRect(472, 426, 60, 25), tr("Graphic"),
+                                     tr("Show the graphic level of powers..."));
+    setupButton_ = makePanelButton(this, 17, QRect(540, 426, 55, 25), tr("Setup"),
+                                   tr("Setup your birthday..."));
+    okButton_ =
+        makePanelButton(this, 13, QRect(604, 426, 30, 25), tr("OK"), tr("Close the panel..."));
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape3"));
     MainWindow* w = &window;
     connect(graphicButton_.label, &Label::clicked, this, [w] { w->chart().openAfterFadeOut(); });
@@ -288,7 +289,7 @@ void StatisticsPanel::showProgress(const QString& text, const QColor& ground, co
 
 void StatisticsPanel::compute() {
     MainWindow& w = window_;
-    showProgress(QStringLiteral("Preparing Calculation..."), colors::Red, colors::White);
+    showProgress(tr("Preparing Calculation..."), colors::Red, colors::White);
     progressBanner_->show();
     progressBanner_->raise();
     w.repaint();
@@ -320,12 +321,11 @@ void StatisticsPanel::compute() {
         // Nothing to list: every grid keeps its title row only, and the run ends here.
         fitNarrowGrids();
         progressBanner_->hide();
-        w.warn(QString::fromUtf8(kDateFormatWarning.data(),
-                                 static_cast<int>(kDateFormatWarning.size())));
+        w.warn(dateCheckText(kDateFormatWarning));
         return;
     }
     w.repaint();
-    showProgress(QStringLiteral("Calculating Top Emotional..."), colors::Red, colors::White);
+    showProgress(tr("Calculating Top Emotional..."), colors::Red, colors::White);
     w.repaint();
 
     const bool worst = worstDaysBox_->isChecked();
@@ -363,13 +363,13 @@ void StatisticsPanel::compute() {
     };
 
     pass(1, {5, 13, 7}, {grid(1), grid(5), grid(7)});
-    showProgress(QStringLiteral("Calculating Top Intellectual..."), colors::Yellow, colors::Black);
+    showProgress(tr("Calculating Top Intellectual..."), colors::Yellow, colors::Black);
     w.processEvents();
     pass(2, {9}, {grid(2), grid(9)});
-    showProgress(QStringLiteral("Calculating Top Physical..."), colors::Lime, colors::Black);
+    showProgress(tr("Calculating Top Physical..."), colors::Lime, colors::Black);
     w.processEvents();
     pass(3, {14, 6, 15, 11, 16, 8, 10}, {grid(3), grid(6), grid(8), grid(10)});
-    showProgress(QStringLiteral("Calculating Top Intuitive..."), colors::Purple, colors::White);
+    showProgress(tr("Calculating Top Intuitive..."), colors::Purple, colors::White);
     w.processEvents();
     pass(4, {}, {grid(4)});
     fitNarrowGrids();
@@ -416,10 +416,10 @@ void StatisticsPanel::updateTitle() {
                                        : window_.setup().name2());
     if (worstDaysBox_->isChecked()) {
         title_->setTextColor(colors::Red);
-        title_->setText(QStringLiteral("The worst days of ") + name);
+        title_->setText(tr("The worst days of %1").arg(name));
     } else {
         title_->setTextColor(colors::White);
-        title_->setText(QStringLiteral("The best days of ") + name);
+        title_->setText(tr("The best days of %1").arg(name));
     }
     setAccessibleName(title_->text());
 }

@@ -255,23 +255,26 @@ QImage grab(const XWindow& window) {
     return screenshot().copy(window.geometry);
 }
 
-bool chooseTrayMenuItem(const QString& caption) {
-    int index = -1;
-    for (int i = 0; i < int(std::size(kTrayMenu)); ++i)
-        if (caption == QString::fromUtf8(kTrayMenu[i])) index = i;
-    if (index < 0) qFatal("no tray menu item %s", qPrintable(caption));
+bool openTrayMenu(XWindow* menu) {
     const QList<XWindow> icons = trayIcons();
     if (icons.isEmpty()) return false;
     const QStringList before = windowIds(programWindows());
     const QPoint at = icons.first().geometry.center();
     click(at.x(), at.y(), 3);
-    XWindow menu;
-    const bool opened = waitFor([&] {
+    return waitFor([&] {
         for (const XWindow& w : programWindows())
-            if (!before.contains(w.id)) menu = w;
-        return !menu.id.isEmpty();
+            if (!before.contains(w.id)) *menu = w;
+        return !menu->id.isEmpty();
     });
-    if (!opened) return false;
+}
+
+bool chooseTrayMenuItem(const QString& caption) {
+    int index = -1;
+    for (int i = 0; i < int(std::size(kTrayMenu)); ++i)
+        if (caption == QString::fromUtf8(kTrayMenu[i])) index = i;
+    if (index < 0) qFatal("no tray menu item %s", qPrintable(caption));
+    XWindow menu;
+    if (!openTrayMenu(&menu)) return false;
     // The items are text rows of one height that fill the menu.
     const QRect r = menu.geometry;
     const int rows = int(std::size(kTrayMenu));

@@ -63,6 +63,8 @@ QPoint centredOrigin(const QSize& size);
 QString colourName(QRgb colour);
 // What a window shows now, cut from a screenshot.
 QImage grab(const XWindow& window);
+// Opens the tray menu with a right click on the first tray icon; false when it did not open.
+bool openTrayMenu(XWindow* menu);
 // Opens the tray menu with a right click on the first tray icon and clicks the item; false
 // when the menu did not open or did not close again.
 bool chooseTrayMenuItem(const QString& caption);
