@@ -567,6 +567,14 @@ Gebaut mit C++ und Qt</translation>
         <source>Biorhythm from %1 to %2 of %3</source>
         <translation>Biorhythmus vom %1 bis %2 von %3</translation>
     </message>
+    <message>
+        <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powers on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ConfigPanel</name>
@@ -632,6 +640,18 @@ Gebaut mit C++ und Qt</translation>
     <message>
         <source>Dbl click to select a date...</source>
         <translation>Doppelklick wählt ein Datum...</translation>
+    </message>
+    <message>
+        <source>Year of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the reference date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -748,6 +768,38 @@ Gebaut mit C++ und Qt</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Name, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -899,6 +951,78 @@ Gebaut mit C++ und Qt</translation>
         <source>The best days of %1</source>
         <translation>Die besten Tage von %1</translation>
     </message>
+    <message>
+        <source>emotional</source>
+        <translation type="unfinished">emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation type="unfinished">intellektuell</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation type="unfinished">körperlich</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation type="unfinished">intuitiv</translation>
+    </message>
+    <message>
+        <source>emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::TodayPanel</name>
@@ -957,6 +1081,14 @@ Gebaut mit C++ und Qt</translation>
     <message>
         <source>Biorhythm of %1 for today : %2</source>
         <translation>Biorhythmus von %1 für heute: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1154,22 @@ Ihre Kräfte heute:
 %3 % intellektuell
 %4 % körperlich
 %5 % intuitiv</translation>
+    </message>
+    <message>
+        <source>Ondulis 1: emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 2: intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 3: physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 4: intuitive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

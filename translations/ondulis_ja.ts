@@ -559,6 +559,14 @@ C++ と Qt で作られています</translation>
         <source>Biorhythm from %1 to %2 of %3</source>
         <translation>%3のバイオリズム（%1～%2）</translation>
     </message>
+    <message>
+        <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powers on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ConfigPanel</name>
@@ -624,6 +632,18 @@ C++ と Qt で作られています</translation>
     <message>
         <source>Dbl click to select a date...</source>
         <translation>ダブルクリックで日付を選択...</translation>
+    </message>
+    <message>
+        <source>Year of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the reference date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -740,6 +760,38 @@ C++ と Qt で作られています</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Name, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -891,6 +943,78 @@ C++ と Qt で作られています</translation>
         <source>The best days of %1</source>
         <translation>%1の最良の日</translation>
     </message>
+    <message>
+        <source>emotional</source>
+        <translation type="unfinished">感情</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation type="unfinished">知性</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation type="unfinished">身体</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation type="unfinished">直感</translation>
+    </message>
+    <message>
+        <source>emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::TodayPanel</name>
@@ -949,6 +1073,14 @@ C++ と Qt で作られています</translation>
     <message>
         <source>Biorhythm of %1 for today : %2</source>
         <translation>%1の今日のバイオリズム: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1146,22 @@ Today your powers are :
 知性 %3 %
 身体 %4 %
 直感 %5 %</translation>
+    </message>
+    <message>
+        <source>Ondulis 1: emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 2: intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 3: physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 4: intuitive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

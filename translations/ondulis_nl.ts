@@ -566,6 +566,14 @@ Gemaakt met C++ en Qt</translation>
         <source>Biorhythm from %1 to %2 of %3</source>
         <translation>Bioritme van %1 tot %2 van %3</translation>
     </message>
+    <message>
+        <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powers on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ConfigPanel</name>
@@ -631,6 +639,18 @@ Gemaakt met C++ en Qt</translation>
     <message>
         <source>Dbl click to select a date...</source>
         <translation>Dubbelklik om een datum te kiezen...</translation>
+    </message>
+    <message>
+        <source>Year of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the reference date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -747,6 +767,38 @@ Gemaakt met C++ en Qt</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>Name, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -898,6 +950,78 @@ Gemaakt met C++ en Qt</translation>
         <source>The best days of %1</source>
         <translation>De beste dagen van %1</translation>
     </message>
+    <message>
+        <source>emotional</source>
+        <translation type="unfinished">emotioneel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation type="unfinished">intellectueel</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation type="unfinished">fysiek</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation type="unfinished">intuïtief</translation>
+    </message>
+    <message>
+        <source>emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::TodayPanel</name>
@@ -956,6 +1080,14 @@ Gemaakt met C++ en Qt</translation>
     <message>
         <source>Biorhythm of %1 for today : %2</source>
         <translation>Bioritme van %1 voor vandaag: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1153,22 @@ Uw krachten vandaag:
 %3 % intellectueel
 %4 % fysiek
 %5 % intuïtief</translation>
+    </message>
+    <message>
+        <source>Ondulis 1: emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 2: intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 3: physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 4: intuitive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

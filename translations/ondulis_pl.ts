@@ -562,6 +562,14 @@ Zbudowano w C++ i Qt</translation>
         <source>Biorhythm from %1 to %2 of %3</source>
         <translation>Biorytm od %1 do %2: %3</translation>
     </message>
+    <message>
+        <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powers on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ConfigPanel</name>
@@ -627,6 +635,18 @@ Zbudowano w C++ i Qt</translation>
     <message>
         <source>Dbl click to select a date...</source>
         <translation>Kliknij dwukrotnie, by wybrać datę...</translation>
+    </message>
+    <message>
+        <source>Year of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the reference date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -743,6 +763,38 @@ Zbudowano w C++ i Qt</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Name, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -894,6 +946,78 @@ Zbudowano w C++ i Qt</translation>
         <source>The best days of %1</source>
         <translation>Najlepsze dni: %1</translation>
     </message>
+    <message>
+        <source>emotional</source>
+        <translation type="unfinished">emocjonalny</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation type="unfinished">intelektualny</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation type="unfinished">fizyczny</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation type="unfinished">intuicyjny</translation>
+    </message>
+    <message>
+        <source>emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::TodayPanel</name>
@@ -952,6 +1076,14 @@ Zbudowano w C++ i Qt</translation>
     <message>
         <source>Biorhythm of %1 for today : %2</source>
         <translation>Biorytm – %1 – na dziś: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1149,22 @@ Twoja energia dziś:
 %3 % intelektualna
 %4 % fizyczna
 %5 % intuicyjna</translation>
+    </message>
+    <message>
+        <source>Ondulis 1: emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 2: intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 3: physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 4: intuitive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -564,6 +564,14 @@ contact@ondulis.org
         <source>Biorhythm from %1 to %2 of %3</source>
         <translation>Биоритмы с %1 по %2: %3</translation>
     </message>
+    <message>
+        <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powers on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ConfigPanel</name>
@@ -629,6 +637,18 @@ contact@ondulis.org
     <message>
         <source>Dbl click to select a date...</source>
         <translation>Двойной щелчок выбирает дату...</translation>
+    </message>
+    <message>
+        <source>Year of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of the reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the reference date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -745,6 +765,38 @@ contact@ondulis.org
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Name, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth, person 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, person 2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -896,6 +948,78 @@ contact@ondulis.org
         <source>The best days of %1</source>
         <translation>Лучшие дни: %1</translation>
     </message>
+    <message>
+        <source>emotional</source>
+        <translation type="unfinished">эмоциональный</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation type="unfinished">интеллектуальный</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation type="unfinished">физический</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation type="unfinished">интуитивный</translation>
+    </message>
+    <message>
+        <source>emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emotional, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, intellectual and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>physical, emotional and intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondulis::TodayPanel</name>
@@ -954,6 +1078,14 @@ contact@ondulis.org
     <message>
         <source>Biorhythm of %1 for today : %2</source>
         <translation>Биоритмы: %1, сегодня: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1151,22 @@ Today your powers are :
 %3 % интеллектуальная
 %4 % физическая
 %5 % интуитивная</translation>
+    </message>
+    <message>
+        <source>Ondulis 1: emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 2: intellectual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 3: physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondulis 4: intuitive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
