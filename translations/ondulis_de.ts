@@ -569,11 +569,11 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: emotional %2 %, intellektuell %3 %, körperlich %4 %, intuitiv %5 %</translation>
     </message>
     <message>
         <source>Powers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte am %1.</translation>
     </message>
 </context>
 <context>
@@ -643,15 +643,15 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>Year of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr des Bezugsdatums</translation>
     </message>
     <message>
         <source>Month of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat des Bezugsdatums</translation>
     </message>
     <message>
         <source>Day of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Bezugsdatums</translation>
     </message>
 </context>
 <context>
@@ -771,35 +771,35 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>Name, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Person 1</translation>
     </message>
     <message>
         <source>Year of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr der Geburt, Person 1</translation>
     </message>
     <message>
         <source>Month of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat der Geburt, Person 1</translation>
     </message>
     <message>
         <source>Day of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag der Geburt, Person 1</translation>
     </message>
     <message>
         <source>Name, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Person 2</translation>
     </message>
     <message>
         <source>Year of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr der Geburt, Person 2</translation>
     </message>
     <message>
         <source>Month of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat der Geburt, Person 2</translation>
     </message>
     <message>
         <source>Day of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag der Geburt, Person 2</translation>
     </message>
 </context>
 <context>
@@ -953,75 +953,75 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished">emotional</translation>
+        <translation>emotional</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished">intellektuell</translation>
+        <translation>intellektuell</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished">körperlich</translation>
+        <translation>körperlich</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished">intuitiv</translation>
+        <translation>intuitiv</translation>
     </message>
     <message>
         <source>emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>emotional und intellektuell</translation>
     </message>
     <message>
         <source>physical and emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>körperlich und emotional</translation>
     </message>
     <message>
         <source>emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emotional und intuitiv</translation>
     </message>
     <message>
         <source>physical and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>körperlich und intellektuell</translation>
     </message>
     <message>
         <source>intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>intellektuell und intuitiv</translation>
     </message>
     <message>
         <source>physical and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>körperlich und intuitiv</translation>
     </message>
     <message>
         <source>physical, emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>körperlich, emotional und intellektuell</translation>
     </message>
     <message>
         <source>emotional, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emotional, intellektuell und intuitiv</translation>
     </message>
     <message>
         <source>physical, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>körperlich, intellektuell und intuitiv</translation>
     </message>
     <message>
         <source>physical, emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>körperlich, emotional und intuitiv</translation>
     </message>
     <message>
         <source>all together</source>
-        <translation type="unfinished"></translation>
+        <translation>alle vier</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>schlechtester</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>bester</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1084,11 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>%1, %2: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 %</translation>
     </message>
     <message>
         <source>%1: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %</translation>
     </message>
 </context>
 <context>
@@ -1157,19 +1157,19 @@ Ihre Kräfte heute:
     </message>
     <message>
         <source>Ondulis 1: emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 1: emotional</translation>
     </message>
     <message>
         <source>Ondulis 2: intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 2: intellektuell</translation>
     </message>
     <message>
         <source>Ondulis 3: physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 3: körperlich</translation>
     </message>
     <message>
         <source>Ondulis 4: intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 4: intuitiv</translation>
     </message>
 </context>
 </TS>

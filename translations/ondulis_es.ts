@@ -567,11 +567,11 @@ Hecho con C++ y Qt</translation>
     </message>
     <message>
         <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: emocional %2 %, intelectual %3 %, físico %4 %, intuitivo %5 %</translation>
     </message>
     <message>
         <source>Powers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energías del %1.</translation>
     </message>
 </context>
 <context>
@@ -641,15 +641,15 @@ Hecho con C++ y Qt</translation>
     </message>
     <message>
         <source>Year of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de la fecha de referencia</translation>
     </message>
     <message>
         <source>Month of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de la fecha de referencia</translation>
     </message>
     <message>
         <source>Day of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de la fecha de referencia</translation>
     </message>
 </context>
 <context>
@@ -769,35 +769,35 @@ Hecho con C++ y Qt</translation>
     </message>
     <message>
         <source>Name, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre, persona 1</translation>
     </message>
     <message>
         <source>Year of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento, persona 1</translation>
     </message>
     <message>
         <source>Month of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento, persona 1</translation>
     </message>
     <message>
         <source>Day of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento, persona 1</translation>
     </message>
     <message>
         <source>Name, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre, persona 2</translation>
     </message>
     <message>
         <source>Year of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento, persona 2</translation>
     </message>
     <message>
         <source>Month of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento, persona 2</translation>
     </message>
     <message>
         <source>Day of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento, persona 2</translation>
     </message>
 </context>
 <context>
@@ -951,75 +951,75 @@ Hecho con C++ y Qt</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished">emocional</translation>
+        <translation>emocional</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished">intelectual</translation>
+        <translation>intelectual</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished">físico</translation>
+        <translation>físico</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished">intuitivo</translation>
+        <translation>intuitivo</translation>
     </message>
     <message>
         <source>emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>emocional e intelectual</translation>
     </message>
     <message>
         <source>physical and emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>físico y emocional</translation>
     </message>
     <message>
         <source>emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emocional e intuitivo</translation>
     </message>
     <message>
         <source>physical and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>físico e intelectual</translation>
     </message>
     <message>
         <source>intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>intelectual e intuitivo</translation>
     </message>
     <message>
         <source>physical and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>físico e intuitivo</translation>
     </message>
     <message>
         <source>physical, emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>físico, emocional e intelectual</translation>
     </message>
     <message>
         <source>emotional, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emocional, intelectual e intuitivo</translation>
     </message>
     <message>
         <source>physical, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>físico, intelectual e intuitivo</translation>
     </message>
     <message>
         <source>physical, emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>físico, emocional e intuitivo</translation>
     </message>
     <message>
         <source>all together</source>
-        <translation type="unfinished"></translation>
+        <translation>los cuatro</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>peor</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor</translation>
     </message>
 </context>
 <context>
@@ -1082,11 +1082,11 @@ Hecho con C++ y Qt</translation>
     </message>
     <message>
         <source>%1, %2: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 %</translation>
     </message>
     <message>
         <source>%1: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %</translation>
     </message>
 </context>
 <context>
@@ -1155,19 +1155,19 @@ Sus energías de hoy:
     </message>
     <message>
         <source>Ondulis 1: emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 1: emocional</translation>
     </message>
     <message>
         <source>Ondulis 2: intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 2: intelectual</translation>
     </message>
     <message>
         <source>Ondulis 3: physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 3: físico</translation>
     </message>
     <message>
         <source>Ondulis 4: intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 4: intuitivo</translation>
     </message>
 </context>
 </TS>

@@ -569,11 +569,11 @@ Construit avec C++ et Qt</translation>
     </message>
     <message>
         <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : émotionnel %2 %, intellectuel %3 %, physique %4 %, intuitif %5 %</translation>
     </message>
     <message>
         <source>Powers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces du %1.</translation>
     </message>
 </context>
 <context>
@@ -643,15 +643,15 @@ Construit avec C++ et Qt</translation>
     </message>
     <message>
         <source>Year of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de la date de référence</translation>
     </message>
     <message>
         <source>Month of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de la date de référence</translation>
     </message>
     <message>
         <source>Day of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de la date de référence</translation>
     </message>
 </context>
 <context>
@@ -771,35 +771,35 @@ Construit avec C++ et Qt</translation>
     </message>
     <message>
         <source>Name, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom, personne 1</translation>
     </message>
     <message>
         <source>Year of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de naissance, personne 1</translation>
     </message>
     <message>
         <source>Month of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de naissance, personne 1</translation>
     </message>
     <message>
         <source>Day of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de naissance, personne 1</translation>
     </message>
     <message>
         <source>Name, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom, personne 2</translation>
     </message>
     <message>
         <source>Year of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de naissance, personne 2</translation>
     </message>
     <message>
         <source>Month of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de naissance, personne 2</translation>
     </message>
     <message>
         <source>Day of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de naissance, personne 2</translation>
     </message>
 </context>
 <context>
@@ -953,75 +953,75 @@ Construit avec C++ et Qt</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished">émotionnel</translation>
+        <translation>émotionnel</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished">intellectuel</translation>
+        <translation>intellectuel</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished">physique</translation>
+        <translation>physique</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished">intuitif</translation>
+        <translation>intuitif</translation>
     </message>
     <message>
         <source>emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>émotionnel et intellectuel</translation>
     </message>
     <message>
         <source>physical and emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>physique et émotionnel</translation>
     </message>
     <message>
         <source>emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>émotionnel et intuitif</translation>
     </message>
     <message>
         <source>physical and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>physique et intellectuel</translation>
     </message>
     <message>
         <source>intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>intellectuel et intuitif</translation>
     </message>
     <message>
         <source>physical and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>physique et intuitif</translation>
     </message>
     <message>
         <source>physical, emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>physique, émotionnel et intellectuel</translation>
     </message>
     <message>
         <source>emotional, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>émotionnel, intellectuel et intuitif</translation>
     </message>
     <message>
         <source>physical, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>physique, intellectuel et intuitif</translation>
     </message>
     <message>
         <source>physical, emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>physique, émotionnel et intuitif</translation>
     </message>
     <message>
         <source>all together</source>
-        <translation type="unfinished"></translation>
+        <translation>les quatre</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>pire</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>meilleur</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1084,11 @@ Construit avec C++ et Qt</translation>
     </message>
     <message>
         <source>%1, %2: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3 %</translation>
     </message>
     <message>
         <source>%1: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %</translation>
     </message>
 </context>
 <context>
@@ -1157,19 +1157,19 @@ Vos forces aujourd&apos;hui :
     </message>
     <message>
         <source>Ondulis 1: emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 1 : émotionnel</translation>
     </message>
     <message>
         <source>Ondulis 2: intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 2 : intellectuel</translation>
     </message>
     <message>
         <source>Ondulis 3: physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 3 : physique</translation>
     </message>
     <message>
         <source>Ondulis 4: intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 4 : intuitif</translation>
     </message>
 </context>
 </TS>

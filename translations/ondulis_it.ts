@@ -567,11 +567,11 @@ Realizzato con C++ e Qt</translation>
     </message>
     <message>
         <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: emotivo %2 %, intellettivo %3 %, fisico %4 %, intuitivo %5 %</translation>
     </message>
     <message>
         <source>Powers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie del %1.</translation>
     </message>
 </context>
 <context>
@@ -641,15 +641,15 @@ Realizzato con C++ e Qt</translation>
     </message>
     <message>
         <source>Year of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno della data di riferimento</translation>
     </message>
     <message>
         <source>Month of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese della data di riferimento</translation>
     </message>
     <message>
         <source>Day of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno della data di riferimento</translation>
     </message>
 </context>
 <context>
@@ -769,35 +769,35 @@ Realizzato con C++ e Qt</translation>
     </message>
     <message>
         <source>Name, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome, persona 1</translation>
     </message>
     <message>
         <source>Year of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno di nascita, persona 1</translation>
     </message>
     <message>
         <source>Month of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese di nascita, persona 1</translation>
     </message>
     <message>
         <source>Day of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno di nascita, persona 1</translation>
     </message>
     <message>
         <source>Name, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome, persona 2</translation>
     </message>
     <message>
         <source>Year of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno di nascita, persona 2</translation>
     </message>
     <message>
         <source>Month of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese di nascita, persona 2</translation>
     </message>
     <message>
         <source>Day of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno di nascita, persona 2</translation>
     </message>
 </context>
 <context>
@@ -951,75 +951,75 @@ Realizzato con C++ e Qt</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished">emotivo</translation>
+        <translation>emotivo</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished">intellettivo</translation>
+        <translation>intellettivo</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished">fisico</translation>
+        <translation>fisico</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished">intuitivo</translation>
+        <translation>intuitivo</translation>
     </message>
     <message>
         <source>emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>emotivo e intellettivo</translation>
     </message>
     <message>
         <source>physical and emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>fisico ed emotivo</translation>
     </message>
     <message>
         <source>emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emotivo e intuitivo</translation>
     </message>
     <message>
         <source>physical and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>fisico e intellettivo</translation>
     </message>
     <message>
         <source>intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>intellettivo e intuitivo</translation>
     </message>
     <message>
         <source>physical and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>fisico e intuitivo</translation>
     </message>
     <message>
         <source>physical, emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>fisico, emotivo e intellettivo</translation>
     </message>
     <message>
         <source>emotional, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emotivo, intellettivo e intuitivo</translation>
     </message>
     <message>
         <source>physical, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>fisico, intellettivo e intuitivo</translation>
     </message>
     <message>
         <source>physical, emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>fisico, emotivo e intuitivo</translation>
     </message>
     <message>
         <source>all together</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti e quattro</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>peggiore</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>migliore</translation>
     </message>
 </context>
 <context>
@@ -1082,11 +1082,11 @@ Realizzato con C++ e Qt</translation>
     </message>
     <message>
         <source>%1, %2: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 %</translation>
     </message>
     <message>
         <source>%1: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %</translation>
     </message>
 </context>
 <context>
@@ -1155,19 +1155,19 @@ Le tue energie di oggi:
     </message>
     <message>
         <source>Ondulis 1: emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 1: emotivo</translation>
     </message>
     <message>
         <source>Ondulis 2: intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 2: intellettivo</translation>
     </message>
     <message>
         <source>Ondulis 3: physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 3: fisico</translation>
     </message>
     <message>
         <source>Ondulis 4: intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 4: intuitivo</translation>
     </message>
 </context>
 </TS>

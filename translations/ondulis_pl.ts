@@ -564,11 +564,11 @@ Zbudowano w C++ i Qt</translation>
     </message>
     <message>
         <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: emocjonalny %2 %, intelektualny %3 %, fizyczny %4 %, intuicyjny %5 %</translation>
     </message>
     <message>
         <source>Powers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia w dniu %1.</translation>
     </message>
 </context>
 <context>
@@ -638,15 +638,15 @@ Zbudowano w C++ i Qt</translation>
     </message>
     <message>
         <source>Year of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok daty odniesienia</translation>
     </message>
     <message>
         <source>Month of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc daty odniesienia</translation>
     </message>
     <message>
         <source>Day of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień daty odniesienia</translation>
     </message>
 </context>
 <context>
@@ -766,35 +766,35 @@ Zbudowano w C++ i Qt</translation>
     </message>
     <message>
         <source>Name, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię, osoba 1</translation>
     </message>
     <message>
         <source>Year of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok urodzenia, osoba 1</translation>
     </message>
     <message>
         <source>Month of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc urodzenia, osoba 1</translation>
     </message>
     <message>
         <source>Day of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień urodzenia, osoba 1</translation>
     </message>
     <message>
         <source>Name, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię, osoba 2</translation>
     </message>
     <message>
         <source>Year of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok urodzenia, osoba 2</translation>
     </message>
     <message>
         <source>Month of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc urodzenia, osoba 2</translation>
     </message>
     <message>
         <source>Day of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień urodzenia, osoba 2</translation>
     </message>
 </context>
 <context>
@@ -948,75 +948,75 @@ Zbudowano w C++ i Qt</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished">emocjonalny</translation>
+        <translation>emocjonalny</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished">intelektualny</translation>
+        <translation>intelektualny</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished">fizyczny</translation>
+        <translation>fizyczny</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished">intuicyjny</translation>
+        <translation>intuicyjny</translation>
     </message>
     <message>
         <source>emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>emocjonalny i intelektualny</translation>
     </message>
     <message>
         <source>physical and emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>fizyczny i emocjonalny</translation>
     </message>
     <message>
         <source>emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emocjonalny i intuicyjny</translation>
     </message>
     <message>
         <source>physical and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>fizyczny i intelektualny</translation>
     </message>
     <message>
         <source>intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>intelektualny i intuicyjny</translation>
     </message>
     <message>
         <source>physical and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>fizyczny i intuicyjny</translation>
     </message>
     <message>
         <source>physical, emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>fizyczny, emocjonalny i intelektualny</translation>
     </message>
     <message>
         <source>emotional, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>emocjonalny, intelektualny i intuicyjny</translation>
     </message>
     <message>
         <source>physical, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>fizyczny, intelektualny i intuicyjny</translation>
     </message>
     <message>
         <source>physical, emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>fizyczny, emocjonalny i intuicyjny</translation>
     </message>
     <message>
         <source>all together</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>najgorszy</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepszy</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1079,11 @@ Zbudowano w C++ i Qt</translation>
     </message>
     <message>
         <source>%1, %2: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 %</translation>
     </message>
     <message>
         <source>%1: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %</translation>
     </message>
 </context>
 <context>
@@ -1152,19 +1152,19 @@ Twoja energia dziś:
     </message>
     <message>
         <source>Ondulis 1: emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 1: emocjonalny</translation>
     </message>
     <message>
         <source>Ondulis 2: intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 2: intelektualny</translation>
     </message>
     <message>
         <source>Ondulis 3: physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 3: fizyczny</translation>
     </message>
     <message>
         <source>Ondulis 4: intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 4: intuicyjny</translation>
     </message>
 </context>
 </TS>

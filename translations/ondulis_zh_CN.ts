@@ -554,11 +554,11 @@ contact@ondulis.org
     </message>
     <message>
         <source>%1: emotional %2 %, intellectual %3 %, physical %4 %, intuitive %5 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：情绪 %2 %，智力 %3 %，体力 %4 %，直觉 %5 %</translation>
     </message>
     <message>
         <source>Powers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1的能量。</translation>
     </message>
 </context>
 <context>
@@ -628,15 +628,15 @@ contact@ondulis.org
     </message>
     <message>
         <source>Year of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>参考日期（年）</translation>
     </message>
     <message>
         <source>Month of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>参考日期（月）</translation>
     </message>
     <message>
         <source>Day of the reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>参考日期（日）</translation>
     </message>
 </context>
 <context>
@@ -756,35 +756,35 @@ contact@ondulis.org
     </message>
     <message>
         <source>Name, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>名字（第一个人）</translation>
     </message>
     <message>
         <source>Year of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>出生年份（第一个人）</translation>
     </message>
     <message>
         <source>Month of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>出生月份（第一个人）</translation>
     </message>
     <message>
         <source>Day of birth, person 1</source>
-        <translation type="unfinished"></translation>
+        <translation>出生日（第一个人）</translation>
     </message>
     <message>
         <source>Name, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>名字（第二个人）</translation>
     </message>
     <message>
         <source>Year of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>出生年份（第二个人）</translation>
     </message>
     <message>
         <source>Month of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>出生月份（第二个人）</translation>
     </message>
     <message>
         <source>Day of birth, person 2</source>
-        <translation type="unfinished"></translation>
+        <translation>出生日（第二个人）</translation>
     </message>
 </context>
 <context>
@@ -938,75 +938,75 @@ contact@ondulis.org
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished">情绪</translation>
+        <translation>情绪</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished">智力</translation>
+        <translation>智力</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished">体力</translation>
+        <translation>体力</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished">直觉</translation>
+        <translation>直觉</translation>
     </message>
     <message>
         <source>emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>情绪和智力</translation>
     </message>
     <message>
         <source>physical and emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>体力和情绪</translation>
     </message>
     <message>
         <source>emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>情绪和直觉</translation>
     </message>
     <message>
         <source>physical and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>体力和智力</translation>
     </message>
     <message>
         <source>intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>智力和直觉</translation>
     </message>
     <message>
         <source>physical and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>体力和直觉</translation>
     </message>
     <message>
         <source>physical, emotional and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>体力、情绪和智力</translation>
     </message>
     <message>
         <source>emotional, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>情绪、智力和直觉</translation>
     </message>
     <message>
         <source>physical, intellectual and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>体力、智力和直觉</translation>
     </message>
     <message>
         <source>physical, emotional and intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>体力、情绪和直觉</translation>
     </message>
     <message>
         <source>all together</source>
-        <translation type="unfinished"></translation>
+        <translation>四个周期</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2，%3</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>最差</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳</translation>
     </message>
 </context>
 <context>
@@ -1069,11 +1069,11 @@ contact@ondulis.org
     </message>
     <message>
         <source>%1, %2: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2：%3 %</translation>
     </message>
     <message>
         <source>%1: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 %</translation>
     </message>
 </context>
 <context>
@@ -1142,19 +1142,19 @@ Today your powers are :
     </message>
     <message>
         <source>Ondulis 1: emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 1：情绪</translation>
     </message>
     <message>
         <source>Ondulis 2: intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 2：智力</translation>
     </message>
     <message>
         <source>Ondulis 3: physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 3：体力</translation>
     </message>
     <message>
         <source>Ondulis 4: intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondulis 4：直觉</translation>
     </message>
 </context>
 </TS>
