@@ -10,6 +10,7 @@
 #include "app/setup_panel.h"
 #include "app/startup_banner.h"
 #include "app/today_panel.h"
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/tray_icons.h"
 #include "chart/chart_panel.h"
@@ -110,18 +111,9 @@ void ConfigPanel::showPanel() {
 }
 
 void ConfigPanel::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        confirm();
-        break;
-    case Qt::Key_Escape:
-        cancel();
-        break;
-    default:
+    if (!dialogKey(
+            event, [this] { confirm(); }, [this] { cancel(); }))
         Panel::keyPressEvent(event);
-        break;
-    }
 }
 
 void ConfigPanel::confirm() {

@@ -10,6 +10,7 @@
 #include "app/settings_store.h"
 #include "app/startup_banner.h"
 #include "app/today_panel.h"
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/tray_icons.h"
 #include "chart/chart_panel.h"
@@ -294,18 +295,9 @@ void SetupPanel::confirm() {
 }
 
 void SetupPanel::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        confirm();
-        break;
-    case Qt::Key_Escape:
-        cancel();
-        break;
-    default:
+    if (!dialogKey(
+            event, [this] { confirm(); }, [this] { cancel(); }))
         Panel::keyPressEvent(event);
-        break;
-    }
 }
 
 void SetupPanel::cancel() {

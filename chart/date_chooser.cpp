@@ -7,6 +7,7 @@
 
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "chart/chart_panel.h"
 #include "model/convert.h"
@@ -103,20 +104,14 @@ void DateChooser::open() {
 }
 
 void DateChooser::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        confirm();
-        break;
-    case Qt::Key_Escape:
-        // There is no cancel button: the chooser closes and the chart keeps its day.
+    // There is no cancel button: Escape closes the chooser and the chart keeps its day.
+    const auto close = [this] {
         hide();
         window_.chart().setFocus(Qt::OtherFocusReason);
-        break;
-    default:
+    };
+    if (!dialogKey(
+            event, [this] { confirm(); }, close))
         Panel::keyPressEvent(event);
-        break;
-    }
 }
 
 void DateChooser::calendarClicked() {

@@ -3,6 +3,7 @@
 // Keyboard and screen readers: the roles the drawn controls are read as, and the focus frame
 // that shows where the keyboard is.
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -57,5 +58,22 @@ private:
     bool keyboardUse_ = false;
     bool updatePending_ = false;
 };
+
+// The keys of a dialog: Enter confirms, Escape cancels. False for any other key, which the
+// caller passes on.
+template <typename Confirm, typename Cancel>
+bool dialogKey(const QKeyEvent* event, Confirm&& confirm, Cancel&& cancel) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        confirm();
+        return true;
+    case Qt::Key_Escape:
+        cancel();
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace ondulis

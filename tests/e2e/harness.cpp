@@ -380,6 +380,21 @@ QStringList trayPictures(const Program& program) {
     return trayPicturesAmong(program.folder() + QStringLiteral("/icobio"));
 }
 
+namespace {
+
+// A StatusNotifier tray is up: its watcher answers and has a host.
+bool statusNotifierHostRegistered() {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get);
+    return reply.isValid() && reply.value().variant().toBool();
+}
+
+} // namespace
+
 TrayHost::~TrayHost() {
     stop();
 }
@@ -429,14 +444,7 @@ bool TrayHost::start(Kind kind) {
     proc_.start(QStringLiteral("lxqt-panel"), {});
     return waitFor([this] {
                if (proc_.state() == QProcess::NotRunning) return true;
-               QDBusMessage get = QDBusMessage::createMethodCall(
-                   QStringLiteral("org.kde.StatusNotifierWatcher"),
-                   QStringLiteral("/StatusNotifierWatcher"),
-                   QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-               get << QStringLiteral("org.kde.StatusNotifierWatcher")
-                   << QStringLiteral("IsStatusNotifierHostRegistered");
-               const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get);
-               return reply.isValid() && reply.value().variant().toBool();
+               return statusNotifierHostRegistered();
            }) &&
            proc_.state() == QProcess::Running;
 }
@@ -463,14 +471,7 @@ bool TrayHost::startXfce(const QProcessEnvironment& env) {
     return waitFor(
                [this] {
                    if (proc_.state() == QProcess::NotRunning) return true;
-                   QDBusMessage get = QDBusMessage::createMethodCall(
-                       QStringLiteral("org.kde.StatusNotifierWatcher"),
-                       QStringLiteral("/StatusNotifierWatcher"),
-                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-                   get << QStringLiteral("org.kde.StatusNotifierWatcher")
-                       << QStringLiteral("IsStatusNotifierHostRegistered");
-                   const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get);
-                   return reply.isValid() && reply.value().variant().toBool();
+                   return statusNotifierHostRegistered();
                },
                20000) &&
            proc_.state() == QProcess::Running;
