@@ -540,6 +540,10 @@ QProcessEnvironment Desktop::environment() const {
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
     env.insert(QStringLiteral("ONDULIS_DESKTOP_RUN"), token_);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (kind_ == PlasmaWayland) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+    }
     if (kind_ == Gnome)
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                    QStringLiteral("unix:path=") + home_.path() + QStringLiteral("/system_bus"));
@@ -548,7 +552,8 @@ QProcessEnvironment Desktop::environment() const {
 
 QProcessEnvironment Desktop::programEnvironment() const {
     QProcessEnvironment env;
-    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"),
+               kind_ == PlasmaWayland ? QStringLiteral("wayland") : QStringLiteral("x11"));
     if (kind_ == Gnome) {
         env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     } else {
@@ -556,7 +561,16 @@ QProcessEnvironment Desktop::programEnvironment() const {
         env.insert(QStringLiteral("KDE_FULL_SESSION"), QStringLiteral("true"));
         env.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
     }
+    if (kind_ == PlasmaWayland) {
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
+        env.insert(QStringLiteral("DISPLAY"), xDisplay_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     return env;
+}
+
+QString Desktop::xDisplay() const {
+    return kind_ == PlasmaWayland ? xDisplay_ : qEnvironmentVariable("DISPLAY");
 }
 
 QRect Desktop::panelArea() const {
@@ -576,8 +590,13 @@ QString Desktop::log() const {
 }
 
 bool Desktop::startProcess(QProcess& proc, const QString& program, const QStringList& args,
-                           const QString& logName) {
-    proc.setProcessEnvironment(environment());
+                           const QString& logName, const QProcessEnvironment* env) {
+    QProcessEnvironment e = env ? *env : environment();
+    if (!env && kind_ == PlasmaWayland && !waylandSocket_.isEmpty()) {
+        e.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
+        if (!xDisplay_.isEmpty()) e.insert(QStringLiteral("DISPLAY"), xDisplay_);
+    }
+    proc.setProcessEnvironment(e);
     proc.setWorkingDirectory(home_.path());
     proc.setProcessChannelMode(QProcess::MergedChannels);
     proc.setStandardOutputFile(home_.path() + QLatin1Char('/') + logName + QStringLiteral(".log"));
@@ -642,7 +661,9 @@ bool Desktop::start(bool trayOn) {
         log_ += QStringLiteral("activation environment: %1\n").arg(reply.errorMessage());
         return false;
     }
-    const bool up = kind_ == Gnome ? startGnome(trayOn) : startPlasma();
+    const bool up = kind_ == Gnome    ? startGnome(trayOn)
+                    : kind_ == Plasma ? startPlasma()
+                                      : startPlasmaWayland();
     if (!up) stop();
     return up;
 }
@@ -722,6 +743,74 @@ bool Desktop::startPlasma() {
         return false;
     }
     // The watcher is kded5's; plasmashell does not always have the bus start it.
+    auto* kded = new QProcess;
+    procs_ << kded;
+    if (!startProcess(*kded, QStringLiteral("kded5"), {}, QStringLiteral("kded5")) ||
+        !waitFor(
+            [&] {
+                return kded->state() == QProcess::NotRunning ||
+                       busNameOwned(QStringLiteral("org.kde.StatusNotifierWatcher"));
+            },
+            60000) ||
+        kded->state() != QProcess::Running) {
+        log_ += QStringLiteral("kded5's watcher did not come up\n");
+        return false;
+    }
+    auto* shell = new QProcess;
+    procs_ << shell;
+    if (!startProcess(*shell, QStringLiteral("plasmashell"), {}, QStringLiteral("plasmashell")) ||
+        !waitFor(
+            [&] { return shell->state() == QProcess::NotRunning || statusNotifierHostThere(); },
+            90000) ||
+        shell->state() != QProcess::Running) {
+        log_ += QStringLiteral("plasmashell's tray did not come up\n");
+        return false;
+    }
+    return true;
+}
+
+bool Desktop::startPlasmaWayland() {
+    // The installed kwin_wayland carries a capability a container may not grant; a copy has none.
+    const QString kwinCopy = home_.path() + QStringLiteral("/kwin_wayland");
+    if (!QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), kwinCopy)) {
+        log_ += QStringLiteral("cannot copy kwin_wayland\n");
+        return false;
+    }
+    QFile(kwinCopy).setPermissions(QFile(kwinCopy).permissions() | QFileDevice::ExeOwner);
+    // kwin starts this once its Xwayland serves, with that display in DISPLAY.
+    const QString displayFile = home_.path() + QStringLiteral("/xdisplay");
+    const QString script = home_.path() + QStringLiteral("/xwayland-up.sh");
+    {
+        QFile f(script);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write("#!/bin/sh\necho \"$DISPLAY\" > '" + displayFile.toLocal8Bit() + "'\n");
+    }
+    QFile(script).setPermissions(QFile(script).permissions() | QFileDevice::ExeOwner);
+    waylandSocket_ = QStringLiteral("wayland-ondulis-%1").arg(QCoreApplication::applicationPid());
+    auto* kwin = new QProcess;
+    procs_ << kwin;
+    QProcessEnvironment kwinEnv = environment();
+    kwinEnv.remove(QStringLiteral("DISPLAY"));
+    if (!startProcess(*kwin, kwinCopy,
+                      {QStringLiteral("--virtual"), QStringLiteral("--xwayland"),
+                       QStringLiteral("--width"), QStringLiteral("1280"),
+                       QStringLiteral("--height"), QStringLiteral("800"),
+                       QStringLiteral("--socket"), waylandSocket_, script},
+                      QStringLiteral("kwin_wayland"), &kwinEnv) ||
+        !waitFor(
+            [&] {
+                QFile f(displayFile);
+                return kwin->state() == QProcess::NotRunning ||
+                       (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().startsWith(':'));
+            },
+            60000) ||
+        kwin->state() != QProcess::Running) {
+        log_ += QStringLiteral("kwin_wayland's Xwayland did not come up\n");
+        return false;
+    }
+    QFile f(displayFile);
+    f.open(QIODevice::ReadOnly);
+    xDisplay_ = QString::fromLocal8Bit(f.readAll().trimmed());
     auto* kded = new QProcess;
     procs_ << kded;
     if (!startProcess(*kded, QStringLiteral("kded5"), {}, QStringLiteral("kded5")) ||

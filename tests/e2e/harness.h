@@ -95,13 +95,15 @@ private:
     QTemporaryDir home_;
 };
 
-// A whole desktop shell on the test's X display and session bus, with its helpers, started and
-// stopped by the test: GNOME Shell (X11 compositor, its AppIndicator extension as the tray) or
-// KDE Plasma (kwin_x11, kded5's watcher and plasmashell's panel). Each start gets a throw-away
-// home; stop() ends the shell's process group and everything it had the bus start for it.
+// A whole desktop shell on the test's session bus, with its helpers, started and stopped by the
+// test: GNOME Shell (X11 compositor on the test's display, its AppIndicator extension as the
+// tray), KDE Plasma on X11 (kwin_x11, kded5's watcher and plasmashell's panel on the test's
+// display) or KDE Plasma on Wayland (kwin_wayland's virtual screen with an Xwayland display of
+// its own). Each start gets a throw-away home; stop() ends the shells' process groups and
+// everything they had the bus start for them.
 class Desktop {
 public:
-    enum Kind { Gnome, Plasma };
+    enum Kind { Gnome, Plasma, PlasmaWayland };
     explicit Desktop(Kind kind);
     ~Desktop();
     // Brings the shell up until its tray serves (GNOME: with the extension switched on or
@@ -110,19 +112,23 @@ public:
     void stop();
     // GNOME: switches the AppIndicator extension on or off through the shell's Extensions API.
     bool setTrayExtension(bool on);
-    // What a program started on this desktop adds to its environment.
+    // What a program started on this desktop adds to its environment (on Wayland: an X11
+    // program on the desktop's Xwayland).
     QProcessEnvironment programEnvironment() const;
+    // The X display the desktop's programs use (":1"); on X11 the test's own.
+    QString xDisplay() const;
     // Where the shell draws its panel with the tray (GNOME's top bar, Plasma's bottom panel).
     QRect panelArea() const;
     QString log() const;
 
 private:
     bool startProcess(QProcess& proc, const QString& program, const QStringList& args,
-                      const QString& logName);
+                      const QString& logName, const QProcessEnvironment* env = nullptr);
     void stopProcess(QProcess& proc);
     void sweep();
     bool startGnome(bool trayOn);
     bool startPlasma();
+    bool startPlasmaWayland();
     QProcessEnvironment environment() const;
 
     Kind kind_;
@@ -131,6 +137,8 @@ private:
     QProcess systemBus_;
     QList<QProcess*> procs_;
     QString log_;
+    QString xDisplay_;
+    QString waylandSocket_;
 };
 
 // The desktop's StatusNotifierItems of the process, in the watcher's order: bus name and Id.

@@ -5,6 +5,9 @@
 
 #include "harness.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace ondulis::e2e;
@@ -59,6 +62,7 @@ private slots:
     void gnomeExtensionOnBeforeTheProgram();
     void gnomeExtensionSwitchedOnAfterTheProgram();
     void plasmaX11ItemsAndALeftClick();
+    void plasmaWaylandActivateOpensTheMenuAtThePoint();
 };
 
 void DesktopsTest::gnomeExtensionOnBeforeTheProgram() {
@@ -148,6 +152,52 @@ void DesktopsTest::plasmaX11ItemsAndALeftClick() {
     QVERIFY2(distance(at, menu.geometry) <= 24, "the menu opened away from the click");
     key(QStringLiteral("Escape"));
     QTRY_VERIFY_WITH_TIMEOUT(!mappedWindow(menu.geometry.size()), 10000);
+    QCOMPARE(program.process().processId(), pid);
+    const QStringList warnings = program.unexpectedWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    qInfo("row took %lld ms", took.elapsed());
+}
+
+void DesktopsTest::plasmaWaylandActivateOpensTheMenuAtThePoint() {
+    QElapsedTimer took;
+    took.start();
+    Desktop plasma(Desktop::PlasmaWayland);
+    QVERIFY2(plasma.start(), qPrintable(plasma.log()));
+    qInfo("Plasma on Wayland up after %lld ms, Xwayland on %s", took.elapsed(),
+          qPrintable(plasma.xDisplay()));
+    Program program(kAnn);
+    program.start(kToday, plasma.programEnvironment());
+    const qint64 pid = program.process().processId();
+    verifyFourItems(pid);
+    if (QTest::currentTestFailed()) return;
+    // The X tools look at the desktop's Xwayland, where the program's windows are.
+    const QByteArray testDisplay = qgetenv("DISPLAY");
+    qputenv("DISPLAY", plasma.xDisplay().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("DISPLAY", testDisplay); });
+    QTRY_VERIFY_WITH_TIMEOUT(!mappedWindow(QSize(232, 40)), 20000); // the banner left
+    QList<QString> before;
+    for (const XWindow& w : programWindows())
+        before << w.id;
+    // A left click on the tray in the bottom panel: Plasma calls Activate with the click's
+    // point. A program on Xwayland sees no pointer there, so only that point can place the menu.
+    const QPoint at(1100, 770);
+    QDBusMessage activate = QDBusMessage::createMethodCall(
+        statusNotifierEntriesOf(pid).first().service, QStringLiteral("/StatusNotifierItem"),
+        QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+    activate << at.x() << at.y();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(activate);
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    XWindow menu;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const XWindow& w : programWindows())
+                if (!before.contains(w.id)) menu = w;
+            return !menu.id.isEmpty();
+        }(),
+        10000);
+    qInfo("Activate(%d, %d); menu at (%d, %d) %dx%d", at.x(), at.y(), menu.geometry.x(),
+          menu.geometry.y(), menu.geometry.width(), menu.geometry.height());
+    QVERIFY2(distance(at, menu.geometry) <= 24, "the menu opened away from the tray's point");
     QCOMPARE(program.process().processId(), pid);
     const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
