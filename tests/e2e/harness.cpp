@@ -756,17 +756,9 @@ bool Desktop::startPlasma() {
         log_ += QStringLiteral("kded5's watcher did not come up\n");
         return false;
     }
-    auto* shell = new QProcess;
-    procs_ << shell;
-    if (!startProcess(*shell, QStringLiteral("plasmashell"), {}, QStringLiteral("plasmashell")) ||
-        !waitFor(
-            [&] { return shell->state() == QProcess::NotRunning || statusNotifierHostThere(); },
-            90000) ||
-        shell->state() != QProcess::Running) {
-        log_ += QStringLiteral("plasmashell's tray did not come up\n");
-        return false;
-    }
-    return true;
+    plasmashell_ = new QProcess;
+    procs_ << plasmashell_;
+    return startPlasmashell();
 }
 
 bool Desktop::startPlasmaWayland() {
@@ -824,20 +816,32 @@ bool Desktop::startPlasmaWayland() {
         log_ += QStringLiteral("kded5's watcher did not come up\n");
         return false;
     }
-    auto* shell = new QProcess;
-    procs_ << shell;
-    if (!startProcess(*shell, QStringLiteral("plasmashell"), {}, QStringLiteral("plasmashell")) ||
+    plasmashell_ = new QProcess;
+    procs_ << plasmashell_;
+    return startPlasmashell();
+}
+
+bool Desktop::startPlasmashell() {
+    if (!startProcess(*plasmashell_, QStringLiteral("plasmashell"), {},
+                      QStringLiteral("plasmashell")) ||
         !waitFor(
-            [&] { return shell->state() == QProcess::NotRunning || statusNotifierHostThere(); },
+            [&] {
+                return plasmashell_->state() == QProcess::NotRunning || statusNotifierHostThere();
+            },
             90000) ||
-        shell->state() != QProcess::Running) {
+        plasmashell_->state() != QProcess::Running) {
         log_ += QStringLiteral("plasmashell's tray did not come up\n");
         return false;
     }
     return true;
 }
 
-bool Desktop::setTrayExtension(bool on) {
+bool Desktop::setTray(bool on) {
+    if (kind_ != Gnome) {
+        if (on) return startPlasmashell();
+        stopProcess(*plasmashell_);
+        return true;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
         QStringLiteral("org.gnome.Shell.Extensions"),
@@ -855,6 +859,7 @@ void Desktop::stop() {
         delete *it;
     }
     procs_.clear();
+    plasmashell_ = nullptr;
     stopProcess(systemBus_);
     sweep();
 }

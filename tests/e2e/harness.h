@@ -110,8 +110,10 @@ public:
     // off); false with the reason in log() when it did not come up.
     bool start(bool trayOn = true);
     void stop();
-    // GNOME: switches the AppIndicator extension on or off through the shell's Extensions API.
-    bool setTrayExtension(bool on);
+    // Takes the tray away or brings it back: GNOME switches the AppIndicator extension through
+    // the shell's Extensions API; Plasma ends plasmashell (the watcher, kded5's, stays) or
+    // starts it again.
+    bool setTray(bool on);
     // What a program started on this desktop adds to its environment (on Wayland: an X11
     // program on the desktop's Xwayland).
     QProcessEnvironment programEnvironment() const;
@@ -129,6 +131,7 @@ private:
     bool startGnome(bool trayOn);
     bool startPlasma();
     bool startPlasmaWayland();
+    bool startPlasmashell();
     QProcessEnvironment environment() const;
 
     Kind kind_;
@@ -136,6 +139,7 @@ private:
     QString token_; // marks every process of this run, also those the bus starts
     QProcess systemBus_;
     QList<QProcess*> procs_;
+    QProcess* plasmashell_ = nullptr;
     QString log_;
     QString xDisplay_;
     QString waylandSocket_;

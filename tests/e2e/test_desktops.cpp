@@ -54,6 +54,23 @@ int distance(const QPoint& p, const QRect& r) {
     return int(std::lround(std::hypot(dx, dy)));
 }
 
+// The tray goes away (extension off, panel ended): after ten seconds today's power shows in a
+// window; it comes back: the window goes and the four icons show again, in the same process.
+void verifyTrayAwayAndBack(Desktop& desktop, qint64 pid) {
+    QVERIFY2(desktop.setTray(false), qPrintable(desktop.log()));
+    QElapsedTimer away;
+    away.start();
+    QTRY_VERIFY_WITH_TIMEOUT(roleWindow(kNoTray), 30000);
+    QVERIFY2(away.elapsed() >= 9000, "the window came before the tray had ten seconds");
+    QVERIFY2(desktop.setTray(true), qPrintable(desktop.log()));
+    verifyFourItems(pid);
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
+    QCOMPARE(xembedIcons().size(), 0);
+    qInfo("the tray came back:");
+    verifyFourIconsShown(desktop);
+}
+
 } // namespace
 
 class DesktopsTest : public QObject {
@@ -99,7 +116,7 @@ void DesktopsTest::gnomeExtensionSwitchedOnAfterTheProgram() {
     // No tray yet: today's power in a window.
     QTRY_VERIFY_WITH_TIMEOUT(roleWindow(kNoTray), 30000);
     QCOMPARE(statusNotifierEntriesOf(pid).size(), 0);
-    QVERIFY2(gnome.setTrayExtension(true), qPrintable(gnome.log()));
+    QVERIFY2(gnome.setTray(true), qPrintable(gnome.log()));
     // The extension offers both kinds of tray; the items end on its StatusNotifier side, each
     // with a picture of its own, in the same process.
     verifyFourItems(pid);
@@ -108,6 +125,9 @@ void DesktopsTest::gnomeExtensionSwitchedOnAfterTheProgram() {
     verifyFourIconsShown(gnome);
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
+    // Switched off and on again.
+    verifyTrayAwayAndBack(gnome, pid);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(program.process().state(), QProcess::Running);
     QCOMPARE(program.process().processId(), pid);
     const QStringList warnings = program.unexpectedWarnings();
@@ -152,6 +172,15 @@ void DesktopsTest::plasmaX11ItemsAndALeftClick() {
     QVERIFY2(distance(at, menu.geometry) <= 24, "the menu opened away from the click");
     key(QStringLiteral("Escape"));
     QTRY_VERIFY_WITH_TIMEOUT(!mappedWindow(menu.geometry.size()), 10000);
+    // plasmashell ends and starts again (kded5 keeps the watcher): the icons come back.
+    QVERIFY(plasma.setTray(false));
+    QTRY_COMPARE_WITH_TIMEOUT(cycleColours(screenshot(), plasma.panelArea()).size(), 0, 10000);
+    QVERIFY2(plasma.setTray(true), qPrintable(plasma.log()));
+    qInfo("plasmashell started again:");
+    verifyFourIconsShown(plasma);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(statusNotifierEntriesOf(pid).size(), 4);
+    QVERIFY(!roleWindow(kNoTray));
     QCOMPARE(program.process().processId(), pid);
     const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
