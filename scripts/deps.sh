@@ -8,7 +8,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth trayer xdotool x11-utils x11-xserver-utils imagemagick
   dbus lxqt-panel weston xwayland qt6-wayland
-  gnome-shell gnome-shell-extension-appindicator python3-gi
+  gnome-shell gnome-shell-extension-appindicator
   plasma-workspace plasma-desktop kwin-x11 kwin-wayland qtwayland5 kded5
   qt6ct qt6-gtk-platformtheme
   faketime libfaketime procps time
