@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real program on whole desktops brought up on the test's display: GNOME Shell with its
-// AppIndicator extension, and KDE Plasma on X11. Each row starts its desktop once.
+// The real program on whole desktops brought up by the test: GNOME Shell with its AppIndicator
+// extension and KDE Plasma on the test's X display, KDE Plasma on Wayland with the program on its
+// Xwayland. Each row starts its desktop once.
 #include <QtTest>
 
 #include "harness.h"
@@ -54,8 +55,8 @@ int distance(const QPoint& p, const QRect& r) {
     return int(std::lround(std::hypot(dx, dy)));
 }
 
-// The tray goes away (extension off, panel ended): after ten seconds today's power shows in a
-// window; it comes back: the window goes and the four icons show again, in the same process.
+// The tray goes away (GNOME's extension switched off): after ten seconds today's power shows in
+// a window; it comes back: the window goes and the four icons show again, in the same process.
 void verifyTrayAwayAndBack(Desktop& desktop, qint64 pid) {
     QVERIFY2(desktop.setTray(false), qPrintable(desktop.log()));
     QElapsedTimer away;
