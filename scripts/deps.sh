@@ -9,6 +9,8 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth trayer xdotool x11-utils x11-xserver-utils imagemagick
   dbus lxqt-panel xfce4-panel xfconf weston xwayland qt6-wayland
+  gnome-shell gnome-shell-extension-appindicator
+  plasma-workspace plasma-desktop kwin-x11 kwin-wayland qtwayland5 kded5
   qt6ct qt6-gtk-platformtheme
   faketime libfaketime procps time
   libbenchmark-dev strace

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
@@ -18,9 +19,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <QUuid>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <iterator>
+#include <sys/types.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -170,13 +174,25 @@ QImage screenshot() {
 }
 
 QList<XWindow> programWindows() {
-    QList<XWindow> out;
+    QStringList ids;
     const QStringList lines =
         run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
             .split('\n');
-    for (const QString& line : lines) {
-        if (!line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")"))) continue;
-        const QString id = line.trimmed().section(' ', 0, 0);
+    for (const QString& line : lines)
+        if (line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")")))
+            ids << line.trimmed().section(' ', 0, 0);
+    // A window manager puts the managed windows into frames of its own and lists them.
+    const QString clients =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-f]+"));
+    for (auto it = hex.globalMatch(clients.section('#', 1)); it.hasNext();) {
+        const QString id = it.next().captured();
+        if (!ids.contains(id) && xprop(id, QStringLiteral("WM_CLASS"))
+                                     .endsWith(QStringLiteral("\"ondulis\", \"ondulis\"")))
+            ids << id;
+    }
+    QList<XWindow> out;
+    for (const QString& id : ids) {
         const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
         if (!info.contains(QStringLiteral("IsViewable"))) continue;
         static const QRegularExpression abs(QStringLiteral(
@@ -508,6 +524,482 @@ int statusNotifierItemsOf(qint64 pid) {
         if (owner.isValid() && qint64(owner.value()) == pid) ++count;
     }
     return count;
+}
+
+namespace {
+
+const QString kAppIndicator = QStringLiteral("ubuntu-appindicators@ubuntu.com");
+
+bool busNameOwned(const QString& name) {
+    const QDBusReply<bool> r = QDBusConnection::sessionBus().interface()->isServiceRegistered(name);
+    return r.isValid() && r.value();
+}
+
+bool statusNotifierHostThere() {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get);
+    return reply.isValid() && reply.value().variant().toBool();
+}
+
+// Processes whose environment carries that variable and value.
+QList<pid_t> processesMarked(const QByteArray& entry) {
+    QList<pid_t> out;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const pid_t pid = pid_t(name.toInt(&ok));
+        if (!ok || pid == getpid()) continue;
+        QFile f(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        if (f.readAll().split('\0').contains(entry)) out << pid;
+    }
+    return out;
+}
+
+bool zombieOrGone(pid_t pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return true;
+    const QByteArray stat = f.readAll();
+    const int close = stat.lastIndexOf(')');
+    return close < 0 || stat.mid(close + 2, 1) == "Z";
+}
+
+} // namespace
+
+Desktop::Desktop(Kind kind)
+    : kind_(kind), token_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+Desktop::~Desktop() {
+    stop();
+}
+
+QProcessEnvironment Desktop::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(programEnvironment());
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("ONDULIS_DESKTOP_RUN"), token_);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (kind_ == PlasmaWayland) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+    }
+    if (kind_ == Gnome)
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + home_.path() + QStringLiteral("/system_bus"));
+    return env;
+}
+
+QProcessEnvironment Desktop::programEnvironment() const {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"),
+               kind_ == PlasmaWayland ? QStringLiteral("wayland") : QStringLiteral("x11"));
+    if (kind_ == Gnome) {
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    } else {
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+        env.insert(QStringLiteral("KDE_FULL_SESSION"), QStringLiteral("true"));
+        env.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
+    }
+    if (kind_ == PlasmaWayland) {
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
+        env.insert(QStringLiteral("DISPLAY"), xDisplay_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    return env;
+}
+
+QString Desktop::xDisplay() const {
+    return kind_ == PlasmaWayland ? xDisplay_ : qEnvironmentVariable("DISPLAY");
+}
+
+QRect Desktop::panelArea() const {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (kind_ == Gnome) return QRect(0, 0, screen.width(), 32);
+    return QRect(0, screen.height() - 60, screen.width(), 60);
+}
+
+QString Desktop::log() const {
+    QString text = log_;
+    for (const QString& f : QDir(home_.path()).entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        QFile file(home_.path() + QLatin1Char('/') + f);
+        if (file.open(QIODevice::ReadOnly))
+            text += QStringLiteral("--- %1\n").arg(f) + QString::fromLocal8Bit(file.readAll());
+    }
+    return text;
+}
+
+bool Desktop::startProcess(QProcess& proc, const QString& program, const QStringList& args,
+                           const QString& logName, const QProcessEnvironment* env) {
+    QProcessEnvironment e = env ? *env : environment();
+    if (!env && kind_ == PlasmaWayland && !waylandSocket_.isEmpty()) {
+        e.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
+        if (!xDisplay_.isEmpty()) e.insert(QStringLiteral("DISPLAY"), xDisplay_);
+    }
+    proc.setProcessEnvironment(e);
+    proc.setWorkingDirectory(home_.path());
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.setStandardOutputFile(home_.path() + QLatin1Char('/') + logName + QStringLiteral(".log"));
+    // A group of its own: the helpers it starts end with it.
+    proc.setChildProcessModifier([] { setpgid(0, 0); });
+    proc.start(program, args);
+    if (proc.waitForStarted(10000)) return true;
+    log_ += QStringLiteral("%1 did not start: %2\n").arg(program, proc.errorString());
+    return false;
+}
+
+void Desktop::stopProcess(QProcess& proc) {
+    const qint64 pid = proc.processId();
+    if (pid <= 0) return;
+    ::kill(-pid_t(pid), SIGTERM);
+    if (!proc.waitForFinished(5000)) {
+        ::kill(-pid_t(pid), SIGKILL);
+        proc.waitForFinished(5000);
+    }
+    // Helpers of the group that outlived their leader.
+    ::kill(-pid_t(pid), SIGKILL);
+}
+
+void Desktop::sweep() {
+    // What the bus started for the shell carries the run's mark through the activation
+    // environment.
+    const QByteArray mark = "ONDULIS_DESKTOP_RUN=" + token_.toLatin1();
+    QList<pid_t> left = processesMarked(mark);
+    for (pid_t pid : left)
+        ::kill(pid, SIGTERM);
+    waitFor(
+        [&] {
+            return std::all_of(left.begin(), left.end(), [](pid_t p) { return zombieOrGone(p); });
+        },
+        5000);
+    for (pid_t pid : left)
+        if (!zombieOrGone(pid)) ::kill(pid, SIGKILL);
+}
+
+bool Desktop::start(bool trayOn) {
+    if (!home_.isValid()) return false;
+    for (const char* d : {"config", "data", "cache"})
+        QDir(home_.path()).mkpath(QString::fromLatin1(d));
+    // Services the bus starts on the shell's behalf get its home and the run's mark.
+    QMap<QString, QString> activation;
+    const QProcessEnvironment env = environment();
+    for (const QString& name :
+         {QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_HOME"),
+          QStringLiteral("XDG_DATA_HOME"), QStringLiteral("XDG_CACHE_HOME"),
+          QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("XDG_SESSION_TYPE"),
+          QStringLiteral("ONDULIS_DESKTOP_RUN"), QStringLiteral("DISPLAY"),
+          QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("KDE_FULL_SESSION"),
+          QStringLiteral("KDE_SESSION_VERSION")})
+        if (env.contains(name)) activation.insert(name, env.value(name));
+    QDBusMessage update = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    update << QVariant::fromValue(activation);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(update);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        log_ += QStringLiteral("activation environment: %1\n").arg(reply.errorMessage());
+        return false;
+    }
+    const bool up = kind_ == Gnome    ? startGnome(trayOn)
+                    : kind_ == Plasma ? startPlasma()
+                                      : startPlasmaWayland();
+    if (!up) stop();
+    return up;
+}
+
+bool Desktop::startGnome(bool trayOn) {
+    // A stand-in system bus: the shell asks it about the session and gets errors it copes with.
+    const QString systemBus = home_.path() + QStringLiteral("/system_bus");
+    if (!startProcess(systemBus_, QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--address=unix:path=") + systemBus},
+                      QStringLiteral("system-bus")) ||
+        !waitFor([&] { return QFile::exists(systemBus); })) {
+        log_ += QStringLiteral("the stand-in system bus did not come up\n");
+        return false;
+    }
+    const QList<QStringList> settings = {
+        {QStringLiteral("org.gnome.shell"), QStringLiteral("disable-user-extensions"),
+         QStringLiteral("false")},
+        {QStringLiteral("org.gnome.shell"), QStringLiteral("enabled-extensions"),
+         trayOn ? QStringLiteral("['%1']").arg(kAppIndicator) : QStringLiteral("[]")},
+        {QStringLiteral("org.gnome.shell"), QStringLiteral("welcome-dialog-last-shown-version"),
+         QStringLiteral("'999'")},
+        {QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-hot-corners"),
+         QStringLiteral("false")}};
+    for (const QStringList& s : settings) {
+        QProcess gsettings;
+        if (!startProcess(gsettings, QStringLiteral("gsettings"), QStringList{"set"} + s,
+                          QStringLiteral("gsettings")) ||
+            !gsettings.waitForFinished(20000) || gsettings.exitCode() != 0) {
+            log_ += QStringLiteral("gsettings set %1 failed\n").arg(s.join(' '));
+            return false;
+        }
+    }
+    // Without a system bus of the login manager the shell stops at start: hide the folder that
+    // says there is one.
+    auto* shell = new QProcess;
+    procs_ << shell;
+    if (!startProcess(*shell, QStringLiteral("unshare"),
+                      {QStringLiteral("-m"), QStringLiteral("--propagation"),
+                       QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("if [ -d /run/systemd ]; then mount -t tmpfs none "
+                                      "/run/systemd || exit 1; fi; exec gnome-shell --x11 "
+                                      "--replace")},
+                      QStringLiteral("gnome-shell")))
+        return false;
+    const bool up = waitFor(
+        [&] {
+            return shell->state() == QProcess::NotRunning ||
+                   (busNameOwned(QStringLiteral("org.gnome.Shell")) &&
+                    (!trayOn || statusNotifierHostThere()));
+        },
+        90000);
+    if (!up || shell->state() != QProcess::Running) {
+        log_ += QStringLiteral("gnome-shell did not come up\n");
+        return false;
+    }
+    // The shell opens in the overview; the top bar is the same either way, but leave it.
+    QTest::qWait(2000);
+    key(QStringLiteral("Escape"));
+    QTest::qWait(1000);
+    return true;
+}
+
+bool Desktop::startPlasma() {
+    auto* kwin = new QProcess;
+    procs_ << kwin;
+    if (!startProcess(*kwin, QStringLiteral("kwin_x11"), {QStringLiteral("--replace")},
+                      QStringLiteral("kwin")) ||
+        !waitFor(
+            [&] {
+                return kwin->state() == QProcess::NotRunning ||
+                       busNameOwned(QStringLiteral("org.kde.KWin"));
+            },
+            60000) ||
+        kwin->state() != QProcess::Running) {
+        log_ += QStringLiteral("kwin_x11 did not come up\n");
+        return false;
+    }
+    // The watcher is kded5's; plasmashell does not always have the bus start it.
+    auto* kded = new QProcess;
+    procs_ << kded;
+    if (!startProcess(*kded, QStringLiteral("kded5"), {}, QStringLiteral("kded5")) ||
+        !waitFor(
+            [&] {
+                return kded->state() == QProcess::NotRunning ||
+                       busNameOwned(QStringLiteral("org.kde.StatusNotifierWatcher"));
+            },
+            60000) ||
+        kded->state() != QProcess::Running) {
+        log_ += QStringLiteral("kded5's watcher did not come up\n");
+        return false;
+    }
+    plasmashell_ = new QProcess;
+    procs_ << plasmashell_;
+    return startPlasmashell();
+}
+
+bool Desktop::startPlasmaWayland() {
+    // The installed kwin_wayland carries a capability a container may not grant; a copy has none.
+    const QString kwinCopy = home_.path() + QStringLiteral("/kwin_wayland");
+    if (!QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), kwinCopy)) {
+        log_ += QStringLiteral("cannot copy kwin_wayland\n");
+        return false;
+    }
+    QFile(kwinCopy).setPermissions(QFile(kwinCopy).permissions() | QFileDevice::ExeOwner);
+    // kwin starts this once its Xwayland serves, with that display in DISPLAY.
+    const QString displayFile = home_.path() + QStringLiteral("/xdisplay");
+    const QString script = home_.path() + QStringLiteral("/xwayland-up.sh");
+    {
+        QFile f(script);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write("#!/bin/sh\necho \"$DISPLAY\" > '" + displayFile.toLocal8Bit() + "'\n");
+    }
+    QFile(script).setPermissions(QFile(script).permissions() | QFileDevice::ExeOwner);
+    waylandSocket_ = QStringLiteral("wayland-ondulis-%1").arg(QCoreApplication::applicationPid());
+    auto* kwin = new QProcess;
+    procs_ << kwin;
+    QProcessEnvironment kwinEnv = environment();
+    kwinEnv.remove(QStringLiteral("DISPLAY"));
+    if (!startProcess(*kwin, kwinCopy,
+                      {QStringLiteral("--virtual"), QStringLiteral("--xwayland"),
+                       QStringLiteral("--width"), QStringLiteral("1280"),
+                       QStringLiteral("--height"), QStringLiteral("800"),
+                       QStringLiteral("--socket"), waylandSocket_, script},
+                      QStringLiteral("kwin_wayland"), &kwinEnv) ||
+        !waitFor(
+            [&] {
+                QFile f(displayFile);
+                return kwin->state() == QProcess::NotRunning ||
+                       (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().startsWith(':'));
+            },
+            60000) ||
+        kwin->state() != QProcess::Running) {
+        log_ += QStringLiteral("kwin_wayland's Xwayland did not come up\n");
+        return false;
+    }
+    QFile f(displayFile);
+    f.open(QIODevice::ReadOnly);
+    xDisplay_ = QString::fromLocal8Bit(f.readAll().trimmed());
+    auto* kded = new QProcess;
+    procs_ << kded;
+    if (!startProcess(*kded, QStringLiteral("kded5"), {}, QStringLiteral("kded5")) ||
+        !waitFor(
+            [&] {
+                return kded->state() == QProcess::NotRunning ||
+                       busNameOwned(QStringLiteral("org.kde.StatusNotifierWatcher"));
+            },
+            60000) ||
+        kded->state() != QProcess::Running) {
+        log_ += QStringLiteral("kded5's watcher did not come up\n");
+        return false;
+    }
+    plasmashell_ = new QProcess;
+    procs_ << plasmashell_;
+    return startPlasmashell();
+}
+
+bool Desktop::startPlasmashell() {
+    if (!startProcess(*plasmashell_, QStringLiteral("plasmashell"), {},
+                      QStringLiteral("plasmashell")) ||
+        !waitFor(
+            [&] {
+                return plasmashell_->state() == QProcess::NotRunning || statusNotifierHostThere();
+            },
+            90000) ||
+        plasmashell_->state() != QProcess::Running) {
+        log_ += QStringLiteral("plasmashell's tray did not come up\n");
+        return false;
+    }
+    return true;
+}
+
+bool Desktop::setTray(bool on) {
+    if (kind_ != Gnome) {
+        if (on) return startPlasmashell();
+        stopProcess(*plasmashell_);
+        return true;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+        QStringLiteral("org.gnome.Shell.Extensions"),
+        on ? QStringLiteral("EnableExtension") : QStringLiteral("DisableExtension"));
+    call << kAppIndicator;
+    const QDBusReply<bool> reply = QDBusConnection::sessionBus().call(call);
+    if (!reply.isValid()) log_ += reply.error().message() + QLatin1Char('\n');
+    return reply.isValid() && reply.value();
+}
+
+void Desktop::stop() {
+    // The shells first, in reverse order, then the helpers the bus started for them.
+    for (auto it = procs_.rbegin(); it != procs_.rend(); ++it) {
+        stopProcess(**it);
+        delete *it;
+    }
+    procs_.clear();
+    plasmashell_ = nullptr;
+    stopProcess(systemBus_);
+    sweep();
+}
+
+QList<StatusNotifierEntry> statusNotifierEntriesOf(qint64 pid) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("RegisteredStatusNotifierItems");
+    const QDBusReply<QDBusVariant> reply = bus.call(get);
+    QList<StatusNotifierEntry> out;
+    if (!reply.isValid()) return out;
+    for (const QString& item : reply.value().variant().toStringList()) {
+        // GNOME's extension lists the bus name and path; others the bus name alone.
+        const QString service = item.section(QLatin1Char('/'), 0, 0);
+        const QDBusReply<uint> owner = bus.interface()->servicePid(service);
+        if (!owner.isValid() || qint64(owner.value()) != pid) continue;
+        auto property = [&](const QString& name) {
+            QDBusMessage m = QDBusMessage::createMethodCall(
+                service, QStringLiteral("/StatusNotifierItem"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            m << QStringLiteral("org.kde.StatusNotifierItem") << name;
+            const QDBusReply<QDBusVariant> r = bus.call(m);
+            return r.isValid() ? r.value().variant().toString() : QString();
+        };
+        out << StatusNotifierEntry{service, property(QStringLiteral("Id")),
+                                   property(QStringLiteral("Title"))};
+    }
+    return out;
+}
+
+QList<XWindow> xembedIcons() {
+    QList<XWindow> out;
+    const QStringList lines =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+            .split('\n');
+    int rootChildIndent = -1;
+    for (const QString& line : lines) {
+        if (rootChildIndent < 0 && line.trimmed().startsWith(QStringLiteral("0x")))
+            rootChildIndent = indentOf(line);
+        if (!line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")"))) continue;
+        // Qt marks every window of its own with _XEMBED_INFO; an icon is small and sits inside
+        // a window of the tray.
+        const XWindow w{line.trimmed().section(' ', 0, 0), parseGeometry(line)};
+        if (indentOf(line) <= rootChildIndent || w.geometry.width() > 64 ||
+            w.geometry.height() > 64)
+            continue;
+        const QString& id = w.id;
+        if (!xprop(id, QStringLiteral("_XEMBED_INFO")).contains('=')) continue;
+        if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                 .contains(QStringLiteral("IsViewable")))
+            continue;
+        out << w;
+    }
+    return out;
+}
+
+QList<ColourSpot> cycleColours(const QImage& shot, const QRect& area) {
+    // The tray pictures' bar colours, in cycle order.
+    const char* const names[4] = {"emotional", "intellectual", "physical", "intuitive"};
+    auto cycleOf = [](QRgb c) {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        if (r > 180 && g < 90 && b < 90) return 0;
+        if (r > 180 && g > 180 && b < 90) return 1;
+        if (r < 90 && g > 180 && b < 90) return 2;
+        if (r > 180 && g < 90 && b > 180) return 3;
+        return -1;
+    };
+    qint64 sumX[4] = {}, sumY[4] = {}, count[4] = {};
+    const QRect r = area.intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int c = cycleOf(shot.pixel(x, y));
+            if (c < 0) continue;
+            sumX[c] += x;
+            sumY[c] += y;
+            ++count[c];
+        }
+    QList<ColourSpot> out;
+    for (int c = 0; c < 4; ++c)
+        if (count[c] >= 6)
+            out << ColourSpot{QString::fromLatin1(names[c]),
+                              QPoint(int(sumX[c] / count[c]), int(sumY[c] / count[c]))};
+    std::sort(out.begin(), out.end(),
+              [](const ColourSpot& a, const ColourSpot& b) { return a.centre.x() < b.centre.x(); });
+    return out;
+}
+
+QStringList cycleNames(const QList<ColourSpot>& spots) {
+    QStringList out;
+    for (const ColourSpot& s : spots)
+        out << s.cycle;
+    return out;
 }
 
 bool roleWindow(const QString& role, XWindow* found) {

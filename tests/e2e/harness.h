@@ -101,6 +101,74 @@ private:
     QTemporaryDir home_;
 };
 
+// A whole desktop shell on the test's session bus, with its helpers, started and stopped by the
+// test: GNOME Shell (X11 compositor on the test's display, its AppIndicator extension as the
+// tray), KDE Plasma on X11 (kwin_x11, kded5's watcher and plasmashell's panel on the test's
+// display) or KDE Plasma on Wayland (kwin_wayland's virtual screen with an Xwayland display of
+// its own). Each start gets a throw-away home; stop() ends the shells' process groups and
+// everything they had the bus start for them.
+class Desktop {
+public:
+    enum Kind { Gnome, Plasma, PlasmaWayland };
+    explicit Desktop(Kind kind);
+    ~Desktop();
+    // Brings the shell up until its tray serves (GNOME: with the extension switched on or
+    // off); false with the reason in log() when it did not come up.
+    bool start(bool trayOn = true);
+    void stop();
+    // Takes the tray away or brings it back: GNOME switches the AppIndicator extension through
+    // the shell's Extensions API; Plasma ends plasmashell (the watcher, kded5's, stays) or
+    // starts it again.
+    bool setTray(bool on);
+    // What a program started on this desktop adds to its environment (on Wayland: an X11
+    // program on the desktop's Xwayland).
+    QProcessEnvironment programEnvironment() const;
+    // The X display the desktop's programs use (":1"); on X11 the test's own.
+    QString xDisplay() const;
+    // Where the shell draws its panel with the tray (GNOME's top bar, Plasma's bottom panel).
+    QRect panelArea() const;
+    QString log() const;
+
+private:
+    bool startProcess(QProcess& proc, const QString& program, const QStringList& args,
+                      const QString& logName, const QProcessEnvironment* env = nullptr);
+    void stopProcess(QProcess& proc);
+    void sweep();
+    bool startGnome(bool trayOn);
+    bool startPlasma();
+    bool startPlasmaWayland();
+    bool startPlasmashell();
+    QProcessEnvironment environment() const;
+
+    Kind kind_;
+    QTemporaryDir home_;
+    QString token_; // marks every process of this run, also those the bus starts
+    QProcess systemBus_;
+    QList<QProcess*> procs_;
+    QProcess* plasmashell_ = nullptr;
+    QString log_;
+    QString xDisplay_;
+    QString waylandSocket_;
+};
+
+// The desktop's StatusNotifierItems of the process, in the watcher's order: bus name and Id.
+struct StatusNotifierEntry {
+    QString service;
+    QString id;
+    QString title;
+};
+QList<StatusNotifierEntry> statusNotifierEntriesOf(qint64 pid);
+// The program's icons docked in any XEmbed tray: small mapped windows inside another window.
+QList<XWindow> xembedIcons();
+// Where a cycle's tray colour shows in a part of the screen: the middle of its pixels.
+struct ColourSpot {
+    QString cycle; // "emotional", "intellectual", "physical", "intuitive"
+    QPoint centre;
+};
+// The cycles whose tray colour shows in that part of the screen, left to right.
+QList<ColourSpot> cycleColours(const QImage& shot, const QRect& area);
+QStringList cycleNames(const QList<ColourSpot>& spots);
+
 // How many StatusNotifierItems the process has registered with the watcher on the session bus.
 int statusNotifierItemsOf(qint64 pid);
 // The program's mapped window of that X window role ("no-tray": the window shown while no tray

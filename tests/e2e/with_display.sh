@@ -38,9 +38,22 @@ if [ ! -s "$work/bus-address" ]; then
 fi
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
+# What a command that ended early (a test aborted before it stopped the desktop it started) left
+# running: everything started here carries the work folder in its environment (XDG_RUNTIME_DIR,
+# the bus address), also what the bus started.
+stop_leftovers() {
+  local left
+  left=$(grep -lF "$work/" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 |
+    grep -vxE "$$|$xvfb_pid|$dbus_pid")
+  [ -z "$left" ] && return
+  kill $left 2>/dev/null
+  sleep 1
+  kill -9 $left 2>/dev/null
+}
 if [ "$host" = none ]; then
   "$@"
   status=$?
+  stop_leftovers
   kill "$dbus_pid" "$xvfb_pid" 2>/dev/null
   wait "$dbus_pid" "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
