@@ -376,6 +376,16 @@ void TrayPresence::xembedTrayArrived() {
 // --- Choosing a place ------------------------------------------------------------------------
 
 void TrayPresence::reconsider() {
+    // Qt decides once per process between its own D-Bus tray and XEmbed, when it is first asked.
+    // Asked now, while the bus says there is no StatusNotifier tray, it settles on XEmbed: a tray
+    // that offers both and comes later (GNOME's extension) must not get Qt's D-Bus icons from
+    // the XEmbed side before its watcher is seen.
+    static bool qtTrayChoiceSettled = false;
+    if (!qtTrayChoiceSettled && busAnswered_ && !hostThere_ && !trayCheckForTests() &&
+        QGuiApplication::platformName() == QLatin1String("xcb")) {
+        qtTrayChoiceSettled = true;
+        QSystemTrayIcon::isSystemTrayAvailable();
+    }
     Place wanted = place_;
     if (trayCheckForTests()) {
         wanted = trayCheckForTests()() ? Place::Assumed : Place::Nowhere;
