@@ -479,10 +479,13 @@ void TrayPresence::addStatusNotifierItem(TrayItem* item) {
 
 void TrayPresence::registerNextItem() {
     // One at a time in the cycles' order: trays that add items as they come keep that order.
-    // Xfce's puts each item it has not seen before at the left, so it hears of them backwards.
+    // Xfce's tray and GNOME's extension put each new item at the left: they hear of them
+    // backwards. (KDE Plasma sorts by title, which carries the cycle's number.)
     if (registering_ || toRegister_.isEmpty()) return;
-    static const bool newestFirst =
-        qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("xfce");
+    static const bool newestFirst = [] {
+        const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
+        return desktops.contains("xfce") || desktops.contains("gnome");
+    }();
     const auto next = std::min_element(
         toRegister_.begin(), toRegister_.end(), [](const TrayItem* a, const TrayItem* b) {
             return newestFirst ? a->number() > b->number() : a->number() < b->number();

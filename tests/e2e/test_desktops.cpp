@@ -39,12 +39,16 @@ void verifyFourItems(qint64 pid) {
     qInfo("items on the watcher: %s", qPrintable(ids.join(QStringLiteral(", "))));
 }
 
-// Four distinct pictures in the desktop's panel, found by colour, left to right.
+// Four distinct pictures in the desktop's panel, found by colour, left to right in the cycles'
+// order.
 void verifyFourIconsShown(const Desktop& desktop, QList<ColourSpot>* spots = nullptr) {
     QList<ColourSpot> found;
     QTRY_VERIFY_WITH_TIMEOUT((found = cycleColours(screenshot(), desktop.panelArea())).size() == 4,
                              20000);
-    qInfo("icons left to right: %s", qPrintable(cycleNames(found).join(QStringLiteral(", "))));
+    const QStringList order = cycleNames(found);
+    qInfo("icons left to right: %s", qPrintable(order.join(QStringLiteral(", "))));
+    // In the cycles' order, however the desktop's tray sorts or adds its items.
+    QCOMPARE(order, QStringList({"emotional", "intellectual", "physical", "intuitive"}));
     if (spots) *spots = found;
 }
 
