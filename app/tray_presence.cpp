@@ -218,11 +218,6 @@ QRect TrayPresence::trayGeometry() const {
     return {};
 }
 
-StatusNotifierItem* TrayPresence::statusNotifierItem(int number) const {
-    if (number < 1 || number > 4) return nullptr;
-    return dbusItems_[std::size_t(number - 1)].get();
-}
-
 // --- The session bus ------------------------------------------------------------------------
 
 void TrayPresence::useSessionBus(const QString& address) {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -74,8 +73,6 @@ public:
     // Where on the screen the tray was last seen (an XEmbed icon's box, the point a
     // StatusNotifier tray clicked at, in the program's coordinates); invalid when unknown.
     QRect trayGeometry() const;
-    // The D-Bus item of that number while the items sit in a StatusNotifier tray.
-    StatusNotifierItem* statusNotifierItem(int number) const;
 
     // Tests decide whether a tray is there; the offscreen platform has none and is left alone
     // otherwise. Asked at start and at each update of the items.
