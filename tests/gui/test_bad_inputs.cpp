@@ -302,8 +302,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
                  .arg(p.value[Physical]));
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
     QCOMPARE(control<TrayItem>(w, "TrayIcon3")->icon().pixmap(22).toImage(), heart);
-    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->icon().pixmap(22).toImage() == heart,
-             noFolder);
+    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->icon().pixmap(22).toImage() == heart, noFolder);
     // The stored settings and the window are intact.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
     QCOMPARE(int(w.state().person1Powers.value[2]), p.value[Physical]);

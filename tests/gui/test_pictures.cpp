@@ -96,9 +96,8 @@ void PicturesTest::trayFromTheBuiltInPictures() {
     QCOMPARE(answers.texts, QStringList());
     const Powers p = powersOn(encodeDate(1980, 6, 15), kToday);
     const QString drawn = QCoreApplication::applicationDirPath() + QStringLiteral("/icobio/");
-    TrayItem* icons[4] = {
-        control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-        control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
+                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
     for (int i = 0; i < 4; ++i) {
         const QString file = drawn + QString::fromLatin1(pictures::kStems[i]) +
                              QString::number(level(p.value[i])) + QStringLiteral(".ico");
@@ -131,9 +130,8 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY2(fx.readSettings().startsWith(QStringLiteral("Ann;1980;06;15;")),
              qPrintable(fx.readSettings()));
-    for (TrayItem* icon :
-         {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")})
+    for (TrayItem* icon : {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
+                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")})
         QCOMPARE(icon->icon().pixmap(22).toImage(), heart());
     QVERIFY(control<TrayItem>(w, "TrayIcon1")
                 ->toolTip()

@@ -117,9 +117,8 @@ void SetupTest::firstStartOpensTheSetupAfterTheBanner() {
              control<Edit>(w, "maskEdit4"), control<Edit>(w, "maskEdit5"),
              control<Edit>(w, "maskEdit6")})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    for (TrayItem* icon :
-         {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")})
+    for (TrayItem* icon : {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
+                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")})
         QVERIFY(icon->isVisible());
     QVERIFY(fx.readSettings().isNull());
     QVERIFY(answerer->texts.isEmpty());
