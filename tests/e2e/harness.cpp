@@ -271,17 +271,21 @@ QImage grab(const XWindow& window) {
     return screenshot().copy(window.geometry);
 }
 
+bool clickForNewWindow(const QPoint& at, int button, XWindow* opened) {
+    const QStringList before = windowIds(programWindows());
+    click(at.x(), at.y(), button);
+    *opened = XWindow{};
+    return waitFor([&] {
+        for (const XWindow& w : programWindows())
+            if (!before.contains(w.id)) *opened = w;
+        return !opened->id.isEmpty();
+    });
+}
+
 bool openTrayMenu(XWindow* menu) {
     const QList<XWindow> icons = trayIcons();
     if (icons.isEmpty()) return false;
-    const QStringList before = windowIds(programWindows());
-    const QPoint at = icons.first().geometry.center();
-    click(at.x(), at.y(), 3);
-    return waitFor([&] {
-        for (const XWindow& w : programWindows())
-            if (!before.contains(w.id)) *menu = w;
-        return !menu->id.isEmpty();
-    });
+    return clickForNewWindow(icons.first().geometry.center(), 3, menu);
 }
 
 bool chooseTrayMenuItem(const QString& caption) {
@@ -787,23 +791,7 @@ bool Desktop::startPlasma() {
         log_ += QStringLiteral("kwin_x11 did not come up\n");
         return false;
     }
-    // The watcher is kded5's; plasmashell does not always have the bus start it.
-    auto* kded = new QProcess;
-    procs_ << kded;
-    if (!startProcess(*kded, QStringLiteral("kded5"), {}, QStringLiteral("kded5")) ||
-        !waitFor(
-            [&] {
-                return kded->state() == QProcess::NotRunning ||
-                       busNameOwned(QStringLiteral("org.kde.StatusNotifierWatcher"));
-            },
-            60000) ||
-        kded->state() != QProcess::Running) {
-        log_ += QStringLiteral("kded5's watcher did not come up\n");
-        return false;
-    }
-    plasmashell_ = new QProcess;
-    procs_ << plasmashell_;
-    return startPlasmashell();
+    return startKdedAndPlasmashell();
 }
 
 bool Desktop::startPlasmaWayland() {
@@ -848,6 +836,11 @@ bool Desktop::startPlasmaWayland() {
     QFile f(displayFile);
     f.open(QIODevice::ReadOnly);
     xDisplay_ = QString::fromLocal8Bit(f.readAll().trimmed());
+    return startKdedAndPlasmashell();
+}
+
+bool Desktop::startKdedAndPlasmashell() {
+    // The watcher is kded5's; plasmashell does not always have the bus start it.
     auto* kded = new QProcess;
     procs_ << kded;
     if (!startProcess(*kded, QStringLiteral("kded5"), {}, QStringLiteral("kded5")) ||

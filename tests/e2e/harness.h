@@ -65,6 +65,9 @@ QString colourName(QRgb colour);
 QImage grab(const XWindow& window);
 // Opens the tray menu with a right click on the first tray icon; false when it did not open.
 bool openTrayMenu(XWindow* menu);
+// Clicks there and waits for the program to map a window it did not have (a menu); false when
+// none came.
+bool clickForNewWindow(const QPoint& at, int button, XWindow* opened);
 // Opens the tray menu with a right click on the first tray icon and clicks the item; false
 // when the menu did not open or did not close again.
 bool chooseTrayMenuItem(const QString& caption);
@@ -137,6 +140,7 @@ private:
     bool startGnome(bool trayOn);
     bool startPlasma();
     bool startPlasmaWayland();
+    bool startKdedAndPlasmashell();
     bool startPlasmashell();
     QProcessEnvironment environment() const;
 

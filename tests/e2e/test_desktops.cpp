@@ -159,19 +159,9 @@ void DesktopsTest::plasmaX11ItemsAndALeftClick() {
     // A left click on an item: Plasma sends Activate and the program opens its own menu at the
     // pointer.
     QTRY_VERIFY_WITH_TIMEOUT(!mappedWindow(QSize(232, 40)), 20000); // the banner left
-    QList<QString> before;
-    for (const XWindow& w : programWindows())
-        before << w.id;
     const QPoint at = spots.first().centre;
-    click(at.x(), at.y());
     XWindow menu;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const XWindow& w : programWindows())
-                if (!before.contains(w.id)) menu = w;
-            return !menu.id.isEmpty();
-        }(),
-        10000);
+    QVERIFY2(clickForNewWindow(at, 1, &menu), "no menu after the click");
     qInfo("clicked at (%d, %d); menu at (%d, %d) %dx%d", at.x(), at.y(), menu.geometry.x(),
           menu.geometry.y(), menu.geometry.width(), menu.geometry.height());
     QVERIFY2(distance(at, menu.geometry) <= 24, "the menu opened away from the click");

@@ -169,22 +169,9 @@ void TrayHostsTest::xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere(
                             .arg(at[2])
                             .arg(at[3])));
     // A left click on the physical item: the panel asks the program, whose menu opens there.
-    const QStringList before = [] {
-        QStringList ids;
-        for (const XWindow& w : programWindows())
-            ids << w.id;
-        return ids;
-    }();
     const QPoint clicked(at[2], 12);
-    click(clicked.x(), clicked.y());
     XWindow menu;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const XWindow& w : programWindows())
-                if (!before.contains(w.id)) menu = w;
-            return !menu.id.isEmpty();
-        }(),
-        10000);
+    QVERIFY2(clickForNewWindow(clicked, 1, &menu), "no menu after the click");
     QVERIFY2(QRect(clicked - QPoint(80, 40), QSize(160, 100)).contains(menu.geometry.topLeft()),
              qPrintable(QStringLiteral("menu at %1,%2 after a click at %3,%4")
                             .arg(menu.geometry.x())

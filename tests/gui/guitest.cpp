@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMessageBox>
 #include <QTimerEvent>
 #include <QtTest>
@@ -125,6 +126,25 @@ void fire(const QObject& root, const QString& name) {
 void fadeToEnd(MainWindow& w) {
     for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled(); ++i)
         fire(w, "alpha");
+}
+
+void openPanel(MainWindow& w, const QString& panel) {
+    if (panel == QLatin1String("Panel4")) {
+        trigger(w, "MenuItem1");
+        fadeToEnd(w);
+        press(w, "lbutton3");
+        return;
+    }
+    static const QHash<QString, QString> kItems = {
+        {QStringLiteral("Panel5"), QStringLiteral("MenuItem3")},
+        {QStringLiteral("Panel2"), QStringLiteral("MenuItem1")},
+        {QStringLiteral("Panel10"), QStringLiteral("MenuItem7")},
+        {QStringLiteral("Panel12"), QStringLiteral("MenuItem5")},
+        {QStringLiteral("Panel14"), QStringLiteral("MenuItem8")},
+        {QStringLiteral("Panel8"), QStringLiteral("MenuItem4")},
+    };
+    trigger(w, kItems.value(panel));
+    fadeToEnd(w);
 }
 
 void WindowFixture::writeSettings(const QString& line) {

@@ -80,6 +80,9 @@ void fire(const QObject& root, const QString& name);
 
 // Runs the fade's ticks directly until the fade stops (at most 60 ticks).
 void fadeToEnd(MainWindow& w);
+// Opens the panel of that name the way the mouse does (a tray menu item, or the chart's button
+// for the date chooser) and lets it fade in.
+void openPanel(MainWindow& w, const QString& panel);
 
 // "x,y: expected #rrggbb, got #rrggbb" for the first differing pixel, or empty when equal.
 QString firstDifference(const QImage& actual, const QImage& expected);

@@ -20,25 +20,6 @@ const QString kSettings = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1")
 const QString kComparing = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;1;0;1");
 const DateTime kNow = fromCivil(2013, 3, 5, 14, 0, 0);
 
-void open(MainWindow& w, const QString& panel) {
-    if (panel == QLatin1String("Panel4")) {
-        trigger(w, "MenuItem1");
-        fadeToEnd(w);
-        press(w, "lbutton3");
-        return;
-    }
-    static const QHash<QString, QString> kItems = {
-        {QStringLiteral("Panel5"), QStringLiteral("MenuItem3")},
-        {QStringLiteral("Panel2"), QStringLiteral("MenuItem1")},
-        {QStringLiteral("Panel10"), QStringLiteral("MenuItem7")},
-        {QStringLiteral("Panel12"), QStringLiteral("MenuItem5")},
-        {QStringLiteral("Panel14"), QStringLiteral("MenuItem8")},
-        {QStringLiteral("Panel8"), QStringLiteral("MenuItem4")},
-    };
-    trigger(w, kItems.value(panel));
-    fadeToEnd(w);
-}
-
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -203,7 +184,7 @@ void AccessibleTest::tree() {
     WindowFixture fx(settings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, panel);
+    openPanel(w, panel);
     QAccessibleInterface* iface = accessible(ondulis::test::control<QWidget>(w, control));
     QVERIFY(iface);
     QCOMPARE(int(iface->role()), role);
@@ -232,7 +213,7 @@ void AccessibleTest::everyControlInTheTabChainIsReadable() {
     WindowFixture fx(settings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, panel);
+    openPanel(w, panel);
     QTRY_VERIFY(QApplication::focusWidget());
     QWidget* first = nullptr;
     int reached = 0;
@@ -263,7 +244,7 @@ void AccessibleTest::pressActionRunsTheButtonsRoutine() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, QStringLiteral("Panel5"));
+    openPanel(w, QStringLiteral("Panel5"));
     QAccessibleInterface* stat = accessible(control<QWidget>(w, "lbutton14"));
     stat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Run after the screen reader's call has returned.
@@ -276,7 +257,7 @@ void AccessibleTest::chartDescriptionFollowsTheDay() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, QStringLiteral("Panel2"));
+    openPanel(w, QStringLiteral("Panel2"));
     QAccessibleInterface* plot = accessible(control<QWidget>(w, "PB1"));
     QVERIFY(
         plot->text(QAccessible::Description).startsWith(QStringLiteral("Powers on 05/03/2013.")));
@@ -302,7 +283,7 @@ void AccessibleTest::statisticsListsReadTheirDays() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, QStringLiteral("Panel10"));
+    openPanel(w, QStringLiteral("Panel10"));
     auto* emotional = control<StringGrid>(w, "StringGrid1");
     auto* all = control<StringGrid>(w, "StringGrid16");
     QAccessibleInterface* list = accessible(emotional);
@@ -337,7 +318,7 @@ void AccessibleTest::warningIsReadAsAnAlert() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, QStringLiteral("Panel12"));
+    openPanel(w, QStringLiteral("Panel12"));
     control<QLineEdit>(w, "maskEdit2")->setText(QStringLiteral("13"));
     int role = -1;
     QString text;

@@ -18,27 +18,6 @@ const QString kSettings = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1")
 const QString kComparing = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;1;0;1");
 const DateTime kNow = fromCivil(2013, 3, 5, 14, 0, 0);
 
-// Opens a panel the way the mouse does (a tray menu item, or a button on the chart for the date
-// chooser) and lets it fade in.
-void open(MainWindow& w, const QString& panel) {
-    if (panel == QLatin1String("Panel4")) {
-        trigger(w, "MenuItem1");
-        fadeToEnd(w);
-        press(w, "lbutton3");
-        return;
-    }
-    static const QHash<QString, QString> kItems = {
-        {QStringLiteral("Panel5"), QStringLiteral("MenuItem3")},
-        {QStringLiteral("Panel2"), QStringLiteral("MenuItem1")},
-        {QStringLiteral("Panel10"), QStringLiteral("MenuItem7")},
-        {QStringLiteral("Panel12"), QStringLiteral("MenuItem5")},
-        {QStringLiteral("Panel14"), QStringLiteral("MenuItem8")},
-        {QStringLiteral("Panel8"), QStringLiteral("MenuItem4")},
-    };
-    trigger(w, kItems.value(panel));
-    fadeToEnd(w);
-}
-
 QString focusName() {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QStringLiteral("(none)");
@@ -153,7 +132,7 @@ void KeyboardTest::panelTakesTheFocusAndTabFollowsReadingOrder() {
     WindowFixture fx(settings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, panel);
+    openPanel(w, panel);
     // The window is the active one, the panel itself holds the focus (the mouse opened it).
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&w));
     QCOMPARE(focusName(), panel);
@@ -239,7 +218,7 @@ void KeyboardTest::keysRunWhatTheMouseRuns() {
         fx.settle();
         MainWindow& w = *fx.window;
         w.state().chartDay = kNow - 45;
-        open(w, panel);
+        openPanel(w, panel);
         if (!QTest::qWaitFor([&] { return focusName() == panel; }))
             return QStringLiteral("failed: the panel did not take the focus, %1 did")
                 .arg(focusName());
@@ -270,7 +249,7 @@ void KeyboardTest::keyboardOpensTheSetupOnItsFirstField() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, QStringLiteral("Panel5"));
+    openPanel(w, QStringLiteral("Panel5"));
     QVERIFY(tabTo(QStringLiteral("lbutton10")));
     key(Qt::Key_Return);
     fadeToEnd(w); // out, then the setup fades in
@@ -298,7 +277,7 @@ void KeyboardTest::calendarDayChosenByArrowsAndEnter() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, QStringLiteral("Panel2"));
+    openPanel(w, QStringLiteral("Panel2"));
     QVERIFY(tabTo(QStringLiteral("lbutton3")));
     key(Qt::Key_Return);
     QTRY_COMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
@@ -331,7 +310,7 @@ void KeyboardTest::focusFrameShowsForTheKeyboardOnly() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    open(w, QStringLiteral("Panel5"));
+    openPanel(w, QStringLiteral("Panel5"));
     QTRY_COMPARE(focusName(), QStringLiteral("Panel5"));
     w.processEvents();
     const QImage byMouse = w.grab().toImage();
