@@ -1,15 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/cycles.h"
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
+#include <cstdint>
+
+#include "model/phase_power.h"
 
 namespace ondulis {
 
+namespace {
+
+constexpr int kLongestPeriod =
+    std::max_element(kCycles.begin(), kCycles.end(), [](const Cycle& a, const Cycle& b) {
+        return a.period < b.period;
+    })->period;
+
+// Each cycle's phase powers, made by the build from phasePower().
+constexpr std::uint8_t kPhasePowers[kCycles.size()][2 * kLongestPeriod - 1] = {
+#include "model/phase_powers.inc"
+};
+
+} // namespace
+
 int power(std::int64_t n, int period) {
-    const auto r = static_cast<double>(n % period); // truncating: r has the sign of n
-    const double v = (std::sin(2.0 * std::numbers::pi * r / period) + 1.0) * 50.0;
-    return static_cast<int>(std::nearbyint(v)); // default rounding mode: half to even
+    const std::int64_t r = n % period; // truncating: r has the sign of n
+    for (std::size_t c = 0; c < kCycles.size(); ++c)
+        if (kCycles[c].period == period) return kPhasePowers[c][r + period - 1];
+    return phasePower(r, period);
 }
 
 int powerOn(DateTime birthday, DateTime day, int period) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The biorhythm model: dates, the number test, powers, levels and the birthday check.
 #include <QtTest>
+#include <cmath>
+#include <numbers>
 
 #include "model/convert.h"
 #include "model/cycles.h"
@@ -20,6 +22,8 @@ private slots:
     void numberTest();
     void power_data();
     void power();
+    void everyPhaseFollowsTheSine_data();
+    void everyPhaseFollowsTheSine();
     void level_data();
     void level();
     void dayCount_data();
@@ -150,6 +154,26 @@ void ModelTest::power() {
     QFETCH(int, phase);
     QFETCH(int, expected);
     QCOMPARE(ondulis::power(phase, period), expected);
+}
+
+// The program looks the four cycles' phases up in a table made at build time; each entry, for
+// either sign of the phase and a day count many periods away, is the sine's rounded power.
+void ModelTest::everyPhaseFollowsTheSine_data() {
+    QTest::addColumn<int>("period");
+    for (const Cycle& cycle : kCycles)
+        QTest::addRow("%s, %d days", cycle.name, cycle.period) << cycle.period;
+    QTest::newRow("a period outside the table, 31 days") << 31;
+}
+
+void ModelTest::everyPhaseFollowsTheSine() {
+    QFETCH(int, period);
+    for (int r = -(period - 1); r < period; ++r) {
+        const double v = (std::sin(2.0 * std::numbers::pi * r / period) + 1.0) * 50.0;
+        const int expected = static_cast<int>(std::nearbyint(v));
+        QCOMPARE(ondulis::power(r, period), expected);
+        const std::int64_t farAway = std::int64_t(period) * 1000003 * (r < 0 ? -1 : 1) + r;
+        QCOMPARE(ondulis::power(farAway, period), expected);
+    }
 }
 
 void ModelTest::level_data() {
