@@ -3,6 +3,7 @@
 #include "app/config_panel.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "app/about_panel.h"
 #include "app/main_window.h"
@@ -57,31 +58,39 @@ ConfigPanel::ConfigPanel(MainWindow& window)
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape5"));
     connect(okButton_.label, &Label::clicked, this, &ConfigPanel::confirm);
     connect(cancelButton_.label, &Label::clicked, this, &ConfigPanel::cancel);
-    connect(oneIconBox_, &QCheckBox::toggled, this, &ConfigPanel::oneIconToggled);
     setAccessibleName(title_->text());
-}
-
-void ConfigPanel::layOutForStart() {
+    // The click-action choice is kept in the settings file but never shown: the box and the
+    // buttons move up into its place.
     clickChoiceBox_->hide();
     oneIconBox_->move(oneIconBox_->x(), 36);
     okButton_.panel->move(okButton_.panel->x(), 75);
     cancelButton_.panel->move(cancelButton_.panel->x(), 75);
     resize(width(), 126);
+    showSettings();
+    const SettingsStore* settings = &window_.settings();
+    connect(settings, &SettingsStore::oneIconChanged, this, &ConfigPanel::showSettings);
+    connect(settings, &SettingsStore::clickActionChanged, this, &ConfigPanel::showSettings);
+    connect(oneIconBox_, &QCheckBox::toggled, this, &ConfigPanel::keepChosen);
+    for (QRadioButton* choice : clickChoices_)
+        connect(choice, &QRadioButton::toggled, this, &ConfigPanel::keepChosen);
 }
 
-char ConfigPanel::clickAction() const {
-    return clickChoices_[2]->isChecked() ? '3' : clickChoices_[1]->isChecked() ? '2' : '1';
+void ConfigPanel::showSettings() {
+    if (syncing_) return;
+    const QScopedValueRollback syncing(syncing_, true);
+    const SettingsStore& s = window_.settings();
+    oneIconBox_->setChecked(s.oneIcon());
+    clickChoices_[static_cast<std::size_t>(s.clickAction() - '1')]->setChecked(true);
 }
 
-void ConfigPanel::setClickAction(char action) {
-    // Any other byte in the file leaves the choice as it is.
-    if (action >= '1' && action <= '3')
-        clickChoices_[static_cast<std::size_t>(action - '1')]->setChecked(true);
-}
-
-void ConfigPanel::oneIconToggled() {
-    window_.tray().showIconsFor(oneIconBox_->isChecked());
-    window_.today().computePowers();
+void ConfigPanel::keepChosen() {
+    if (syncing_) return;
+    const QScopedValueRollback syncing(syncing_, true);
+    SettingsStore& s = window_.settings();
+    s.setOneIcon(oneIconBox_->isChecked());
+    s.setClickAction(clickChoices_[2]->isChecked()   ? '3'
+                     : clickChoices_[1]->isChecked() ? '2'
+                                                     : '1');
 }
 
 void ConfigPanel::openFromMenu() {
@@ -93,9 +102,8 @@ void ConfigPanel::showPanel() {
     MainWindow& w = window_;
     if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
     w.setAlphaBlendValue(0);
-    w.today().hide();
-    hideExisting(
-        {w.built<AboutPanel>(), w.built<StatisticsPanel>(), &w.setup(), w.built<ChartPanel>()});
+    hideExisting({w.built<TodayPanel>(), w.built<AboutPanel>(), w.built<StatisticsPanel>(),
+                  w.built<SetupPanel>(), w.built<ChartPanel>()});
     w.resize(width(), height());
     move(0, 0);
     show();
@@ -118,7 +126,7 @@ void ConfigPanel::keyPressEvent(QKeyEvent* event) {
 
 void ConfigPanel::confirm() {
     MainWindow& w = window_;
-    w.setup().endUnderConfiguration();
+    if (SetupPanel* setup = w.built<SetupPanel>()) setup->endUnderConfiguration();
     if (!w.settings().save()) return;
     w.banner().setDayCheckRunning(true);
     w.setNextPanel(NextPanel::None);
@@ -129,7 +137,7 @@ void ConfigPanel::confirm() {
 
 void ConfigPanel::cancel() {
     MainWindow& w = window_;
-    w.setup().endUnderConfiguration();
+    if (SetupPanel* setup = w.built<SetupPanel>()) setup->endUnderConfiguration();
     w.banner().setDayCheckRunning(true);
     w.setNextPanel(NextPanel::None);
     w.setSetupRequested(false);

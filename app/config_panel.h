@@ -16,15 +16,6 @@ class ConfigPanel : public Panel {
     Q_OBJECT
 public:
     explicit ConfigPanel(MainWindow& window);
-    // The start-up layout: the click-action choice hidden, the box and the buttons moved up.
-    void layOutForStart();
-
-    bool oneIcon() const { return oneIconBox_->isChecked(); }
-    // Through the box: the tray follows it as when the user ticks it.
-    void setOneIcon(bool on) { oneIconBox_->setChecked(on); }
-    // '1' today's power, '2' the chart, '3' the statistics.
-    char clickAction() const;
-    void setClickAction(char action);
 
     // "Config" from the menu; it also replaces an open birthday setup.
     void openFromMenu();
@@ -37,7 +28,9 @@ protected:
 private:
     void confirm();
     void cancel();
-    void oneIconToggled();
+    // The box and the choice show the settings; a tick goes back into them.
+    void showSettings();
+    void keepChosen();
 
     MainWindow& window_;
     Label* title_ = nullptr;
@@ -48,6 +41,7 @@ private:
     PanelButton okButton_;
     PanelButton cancelButton_;
     ondulis::Shape* frame_ = nullptr;
+    bool syncing_ = false; // between the box and choice and the settings, either way
 };
 
 } // namespace ondulis

@@ -20,6 +20,7 @@
 #include "app/setup_panel.h"
 #include "app/startup_banner.h"
 #include "app/today_panel.h"
+#include "app/todays_powers.h"
 #include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/tray_icons.h"
@@ -109,14 +110,20 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     auto* showToday = new Button(this, QStringLiteral("Button11"));
     auto* showSetup = new Button(this, QStringLiteral("Button12"));
     parts_.banner = new StartupBanner(*this);
+    parts_.settings = new SettingsStore(*this);
+    parts_.powers = std::make_unique<TodaysPowers>(*this);
     parts_.tray = new TrayIcons(*this);
-    parts_.today = new TodayPanel(*this);
-    parts_.setup = new SetupPanel(*this);
-    parts_.config = new ConfigPanel(*this);
-    parts_.settings = std::make_unique<SettingsStore>(*this);
-    connect(showConfig, &QPushButton::clicked, parts_.config, &ConfigPanel::showPanel);
-    connect(showToday, &QPushButton::clicked, parts_.today, &TodayPanel::showPanel);
-    connect(showSetup, &QPushButton::clicked, parts_.setup, &SetupPanel::showPanel);
+    connect(showConfig, &QPushButton::clicked, this, [this] { config().showPanel(); });
+    connect(showToday, &QPushButton::clicked, this, [this] { today().showPanel(); });
+    connect(showSetup, &QPushButton::clicked, this, [this] { setup().showPanel(); });
+    // The tray follows the one-icon switch at once, from the file or a tick.
+    connect(parts_.settings, &SettingsStore::oneIconChanged, this, [this](bool on) {
+        parts_.tray->showIconsFor(on);
+        parts_.powers->compute();
+    });
+    connect(parts_.settings, &SettingsStore::birthday1Changed, this, [this] {
+        if (parts_.statistics) parts_.statistics->invalidate();
+    });
     focusFrame_ = new FocusFrame(this);
     giveOwnStyle(this);
     startUp();
@@ -134,7 +141,6 @@ void MainWindow::startUp() {
     state_.pictureFolder =
         resolvePictureFolder(state_.programFolder, QStringLiteral(ONDULIS_DATA_DIR "/icobio"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
-    parts_.config->layOutForStart();
     // Frames are plain rectangles already (Shape draws nothing else).
     state_.gridTextOverGround = true;
     {
@@ -142,11 +148,7 @@ void MainWindow::startUp() {
         p.setColor(QPalette::Window, colors::Red);
         setPalette(p);
     }
-    for (Image* img : findChildren<Image*>())
-        if (img->objectName().startsWith(QStringLiteral("ibutton")))
-            img->setPicture(buttonStrip(), true);
     resize(232, 40);
-    parts_.setup->showDefaultBirthdays();
     centre();
     state_.chartDay = now();
     const Ymd today = decodeDate(state_.chartDay);
@@ -157,13 +159,25 @@ void MainWindow::startUp() {
 template <typename P> P& MainWindow::buildOnce(P*& part) {
     if (!part) {
         part = new P(*this);
-        // What the panels made at start-up got from the window there.
+        // The panel buttons' pressed and released looks.
         for (Image* img : part->template findChildren<Image*>())
             if (img->objectName().startsWith(QStringLiteral("ibutton")))
                 img->setPicture(buttonStrip(), true);
         giveOwnStyle(part);
     }
     return *part;
+}
+
+TodayPanel& MainWindow::today() {
+    return buildOnce(parts_.today);
+}
+
+SetupPanel& MainWindow::setup() {
+    return buildOnce(parts_.setup);
+}
+
+ConfigPanel& MainWindow::config() {
+    return buildOnce(parts_.config);
 }
 
 ChartPanel& MainWindow::chart() {
@@ -240,7 +254,7 @@ void MainWindow::finishFadeOut() {
         // The next panel stays: it names the panel to come back to after the setup.
         setupRequested_ = false;
         processEvents();
-        guarded([this] { parts_.setup->showPanel(); });
+        guarded([this] { setup().showPanel(); });
         return;
     }
     switch (nextPanel_) {
@@ -251,7 +265,7 @@ void MainWindow::finishFadeOut() {
         break;
     case NextPanel::Today:
         // It stays, so a setup opened from this panel comes back here again.
-        guarded([this] { parts_.today->showPanel(); });
+        guarded([this] { today().showPanel(); });
         break;
     case NextPanel::Statistics:
         nextPanel_ = NextPanel::None;

@@ -26,6 +26,7 @@ class SetupPanel;
 class ConfigPanel;
 class AboutPanel;
 class SettingsStore;
+class TodaysPowers;
 class FocusFrame;
 
 // What the end of a fade-out opens.
@@ -57,18 +58,18 @@ public:
     SharedState& state() { return state_; }
     StartupBanner& banner() { return *parts_.banner; }
     TrayIcons& tray() { return *parts_.tray; }
-    TodayPanel& today() { return *parts_.today; }
-    SetupPanel& setup() { return *parts_.setup; }
-    ConfigPanel& config() { return *parts_.config; }
     SettingsStore& settings() { return *parts_.settings; }
-    // Built the first time they are needed: most users open them seldom, and a program that
-    // lives in the tray all day should not hold them from the start.
+    TodaysPowers& powers() { return *parts_.powers; }
+    // The panels, built the first time they are shown: most users open them seldom, and a
+    // program that lives in the tray all day should not hold them from the start.
+    TodayPanel& today();
+    SetupPanel& setup();
+    ConfigPanel& config();
     ChartPanel& chart();
     DateChooser& dateChooser();
     StatisticsPanel& statistics();
     AboutPanel& about();
-    // One of those four if it has been built, else null: hiding or stopping a panel never
-    // builds it.
+    // A panel if it has been built, else null: hiding or stopping a panel never builds it.
     template <typename P> P* built() const;
 
     // ---- the fade ----
@@ -142,12 +143,19 @@ private:
         SetupPanel* setup = nullptr;
         ConfigPanel* config = nullptr;
         AboutPanel* about = nullptr;
-        std::unique_ptr<SettingsStore> settings;
+        SettingsStore* settings = nullptr;
+        std::unique_ptr<TodaysPowers> powers;
     } parts_;
 };
 
 template <typename P> P* MainWindow::built() const {
-    if constexpr (std::is_same_v<P, ChartPanel>)
+    if constexpr (std::is_same_v<P, TodayPanel>)
+        return parts_.today;
+    else if constexpr (std::is_same_v<P, SetupPanel>)
+        return parts_.setup;
+    else if constexpr (std::is_same_v<P, ConfigPanel>)
+        return parts_.config;
+    else if constexpr (std::is_same_v<P, ChartPanel>)
         return parts_.chart;
     else if constexpr (std::is_same_v<P, DateChooser>)
         return parts_.dateChooser;

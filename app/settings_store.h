@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Loading the settings file into the panels at start-up, and saving what they hold.
-#include <QCoreApplication>
+// The user's settings between a load and a save: the birthday setup's names, birthdays and
+// comparison, and the configuration's choices. They live here rather than in the panels'
+// fields, so that those panels are built only when first shown; a built panel shows every
+// change made here and writes every change typed into it back.
+#include <QObject>
 #include <optional>
 
 #include "model/validation.h"
@@ -10,19 +13,54 @@ namespace ondulis {
 
 class MainWindow;
 
-class SettingsStore {
-    Q_DECLARE_TR_FUNCTIONS(ondulis::SettingsStore)
+class SettingsStore : public QObject {
+    Q_OBJECT
 
 public:
-    explicit SettingsStore(MainWindow& window) : window_(window) {}
-    // Reads the file into the fields. With a usable birthday the powers are computed and the
-    // banner fades out; otherwise (no file, a damaged one) the banner fades into the setup.
+    explicit SettingsStore(MainWindow& window);
+    // Reads the file. With a usable birthday the powers are computed and the banner fades out;
+    // otherwise (no file, a damaged one) the banner fades into the setup.
     void load();
-    // Writes the fields; false (after a message) when nothing was written.
+    // Writes the settings; false (after a message) when nothing was written.
     bool save();
+
+    // As typed: a birthday may be no date until the setup's OK checks it.
+    QString name1() const { return name1_; }
+    QString name2() const { return name2_; }
+    DateFields birthday1() const { return birthday1_; }
+    DateFields birthday2() const { return birthday2_; }
+    void setName1(const QString& name);
+    void setName2(const QString& name);
+    void setBirthday1(const DateFields& date);
+    void setBirthday2(const DateFields& date);
+    // Person 2 counts only while this is on.
+    bool comparing() const { return comparing_; }
+    void setComparing(bool on);
+    bool oneIcon() const { return oneIcon_; }
+    void setOneIcon(bool on);
+    // '1' today's power, '2' the chart, '3' the statistics; any other byte leaves it as it is.
+    char clickAction() const { return clickAction_; }
+    void setClickAction(char action);
+
+signals:
+    // A name, a birthday or the comparison changed.
+    void setupChanged();
+    // Person 1's birthday changed: the statistics compute again.
+    void birthday1Changed();
+    // The tray follows at once, as when the user ticks the box.
+    void oneIconChanged(bool on);
+    void clickActionChanged();
 
 private:
     MainWindow& window_;
+    QString name1_;
+    QString name2_;
+    // What a first start shows: 1900/12/31 for both.
+    DateFields birthday1_{"1900", "12", "31"};
+    DateFields birthday2_{"1900", "12", "31"};
+    bool comparing_ = false;
+    bool oneIcon_ = false;
+    char clickAction_ = '1';
     // Each person's last birthday read from or written to the settings file that was a date:
     // what a save writes in place of a birthday that is not. None until one was read or written.
     std::optional<DateFields> storedBirthday1_;

@@ -3,6 +3,7 @@
 #include "app/setup_panel.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "app/about_panel.h"
 #include "app/language.h"
@@ -10,6 +11,7 @@
 #include "app/settings_store.h"
 #include "app/startup_banner.h"
 #include "app/today_panel.h"
+#include "app/todays_powers.h"
 #include "app/toolkit/access.h"
 #include "app/toolkit/colors.h"
 #include "app/tray_icons.h"
@@ -54,10 +56,13 @@ DateEdits dateTriple(QWidget* box, const QString& prefix, const char* yearName,
     return edits;
 }
 
+void showText(QLineEdit* edit, const QString& text) {
+    // An unchanged field is left alone: setting it would move the caret to its end.
+    if (edit->text() != text) edit->setText(text);
+}
+
 void showText(QLineEdit* edit, const std::string& text) {
-    const QString value = QString::fromStdString(text);
-    // An unchanged field is left alone: a change tells the statistics to compute again.
-    if (edit->text() != value) edit->setText(value);
+    showText(edit, QString::fromStdString(text));
 }
 
 } // namespace
@@ -87,8 +92,8 @@ SetupPanel::SetupPanel(MainWindow& window)
     name1Box_->setLoweredBevel(true);
     name1Caption_ =
         smallCaption(name1Box_, QStringLiteral("Label9"), QRect(2, 0, 168, 18), tr("your name"));
-    name1Edit_ = new Edit(name1Box_, QStringLiteral("Edit1"), QRect(4, 14, 164, 27),
-                          tr("Your Name"), pixelFont(QStringLiteral("Arial"), 16));
+    name1Edit_ = new Edit(name1Box_, QStringLiteral("Edit1"), QRect(4, 14, 164, 27), QString(),
+                          pixelFont(QStringLiteral("Arial"), 16));
     name1Edit_->setAlignment(Qt::AlignHCenter);
     birthday1Box_ = new Panel(this, QStringLiteral("Panel1"), QRect(32, 77, 174, 62), pale);
     birthday1Box_->setLoweredBevel(true);
@@ -112,8 +117,8 @@ SetupPanel::SetupPanel(MainWindow& window)
     name2Box_->setEnabled(false);
     name2Caption_ = smallCaption(name2Box_, QStringLiteral("Label12"), QRect(4, 0, 168, 18),
                                  tr("name to compare"));
-    name2Edit_ = new Edit(name2Box_, QStringLiteral("Edit2"), QRect(4, 14, 164, 27),
-                          tr("Other Name"), pixelFont(QStringLiteral("Arial"), 16));
+    name2Edit_ = new Edit(name2Box_, QStringLiteral("Edit2"), QRect(4, 14, 164, 27), QString(),
+                          pixelFont(QStringLiteral("Arial"), 16));
     name2Edit_->setAlignment(Qt::AlignHCenter);
     name2Edit_->setEnabled(false);
     birthday2Box_ = new Panel(this, QStringLiteral("Panel7"), QRect(32, 210, 174, 62),
@@ -129,7 +134,7 @@ SetupPanel::SetupPanel(MainWindow& window)
     okButton_ =
         makePanelButton(this, 1, QRect(50, 276, 60, 25), tr("OK"), tr("OK for that date..."));
     cancelButton_ = makePanelButton(this, 18, QRect(130, 276, 60, 25), tr("Cancel"), QString());
-    hideContents(true);
+    hideWithContents(true);
     name1Edit_->setAccessibleName(tr("Name, person 1"));
     birthday1_.year->setAccessibleName(tr("Year of birth, person 1"));
     birthday1_.month->setAccessibleName(tr("Month of birth, person 1"));
@@ -142,46 +147,50 @@ SetupPanel::SetupPanel(MainWindow& window)
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape4"));
     connect(okButton_.label, &Label::clicked, this, &SetupPanel::confirm);
     connect(cancelButton_.label, &Label::clicked, this, &SetupPanel::cancel);
-    connect(compareBox_, &QCheckBox::toggled, this, &SetupPanel::enablePerson2);
-    for (Edit* e : {birthday1_.year, birthday1_.month, birthday1_.day})
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (StatisticsPanel* statistics = window_.built<StatisticsPanel>())
-                statistics->invalidate();
-        });
+    showSettings();
+    const SettingsStore* settings = &window_.settings();
+    connect(settings, &SettingsStore::setupChanged, this, &SetupPanel::showSettings);
+    for (Edit* e : {name1Edit_, birthday1_.year, birthday1_.month, birthday1_.day, name2Edit_,
+                    birthday2_.year, birthday2_.month, birthday2_.day})
+        connect(e, &QLineEdit::textChanged, this, &SetupPanel::keepTyped);
+    connect(compareBox_, &QCheckBox::toggled, this, [this] {
+        keepTyped();
+        enablePerson2();
+    });
 }
 
-QString SetupPanel::name1() const {
-    return name1Edit_->text();
+void SetupPanel::showSettings() {
+    // Filled one field at a time, the fields would hand half a birthday back to the settings.
+    if (syncing_) return;
+    const QScopedValueRollback syncing(syncing_, true);
+    const SettingsStore& s = window_.settings();
+    showText(name1Edit_, s.name1());
+    birthday1_.show(s.birthday1());
+    showText(name2Edit_, s.name2());
+    birthday2_.show(s.birthday2());
+    compareBox_->setChecked(s.comparing());
+    enablePerson2();
 }
 
-QString SetupPanel::name2() const {
-    return name2Edit_->text();
+void SetupPanel::keepTyped() {
+    if (syncing_) return;
+    const QScopedValueRollback syncing(syncing_, true);
+    SettingsStore& s = window_.settings();
+    s.setName1(name1Edit_->text());
+    s.setBirthday1(birthday1_.fields());
+    s.setName2(name2Edit_->text());
+    s.setBirthday2(birthday2_.fields());
+    s.setComparing(compareBox_->isChecked());
 }
 
-void SetupPanel::setName1(const QString& name) {
-    name1Edit_->setText(name);
-}
-
-void SetupPanel::setName2(const QString& name) {
-    name2Edit_->setText(name);
-}
-
-void SetupPanel::showDefaultBirthdays() {
-    birthday1_.year->setText(QStringLiteral("1900"));
-    birthday2_.year->setText(QStringLiteral("1900"));
-    birthday1_.month->setText(QStringLiteral("12"));
-    birthday2_.month->setText(QStringLiteral("12"));
-    birthday1_.day->setText(QStringLiteral("31"));
-    birthday2_.day->setText(QStringLiteral("31"));
-}
-
-void SetupPanel::hideContents(bool person2) {
+void SetupPanel::hideWithContents(bool person2) {
     for (QWidget* w : std::initializer_list<QWidget*>{name1Box_, birthday1Box_, okButton_.panel,
                                                       cancelButton_.panel})
         w->hide();
-    if (!person2) return;
-    for (QWidget* w : std::initializer_list<QWidget*>{name2Box_, birthday2Box_, compareBox_})
-        w->hide();
+    if (person2)
+        for (QWidget* w : std::initializer_list<QWidget*>{name2Box_, birthday2Box_, compareBox_})
+            w->hide();
+    hide();
 }
 
 void SetupPanel::openFromMenu() {
@@ -206,8 +215,7 @@ void SetupPanel::showPanel() {
     ChartPanel* chart = w.built<ChartPanel>();
     if (chart) chart->endAnimation();
     w.setAlphaBlendValue(0);
-    w.today().hide();
-    hideExisting({w.built<AboutPanel>()});
+    hideExisting({w.built<TodayPanel>(), w.built<AboutPanel>()});
     for (QWidget* c :
          std::initializer_list<QWidget*>{birthday1Box_, name1Box_, name2Box_, birthday2Box_,
                                          compareBox_, okButton_.panel, cancelButton_.panel})
@@ -260,7 +268,7 @@ void SetupPanel::endUnderConfiguration() {
     MainWindow& w = window_;
     if (!w.tray().animating()) return;
     w.tray().stopAnimation();
-    w.today().computePowers();
+    w.powers().compute();
     w.processEvents();
     w.banner().setDayCheckRunning(true);
 }
@@ -269,26 +277,28 @@ void SetupPanel::confirm() {
     MainWindow& w = window_;
     // Person 1 is the choice of statistics not yet built.
     if (StatisticsPanel* statistics = w.built<StatisticsPanel>()) statistics->choosePerson1();
-    const bool compare = comparing();
-    const DateCheck check = validateBirthdays(birthday1(), compare, birthday2());
+    const SettingsStore& settings = w.settings();
+    const bool compare = settings.comparing();
+    const DateFields birthday1 = settings.birthday1();
+    const DateFields birthday2 = settings.birthday2();
+    const DateCheck check = validateBirthdays(birthday1, compare, birthday2);
     if (check != DateCheck::Accept) {
         w.warn(dateCheckText(messageText(check)));
         return;
     }
     // A day the month lacks passes the range check. The computation's own warning is shown,
     // but the setup stays open instead of closing with the icons still animating.
-    if (!isCalendarDate(birthday1()) || (compare && !isCalendarDate(birthday2()))) {
+    if (!isCalendarDate(birthday1) || (compare && !isCalendarDate(birthday2))) {
         w.warn(dateCheckText(kDateFormatWarning));
         return;
     }
     // Checked above: the computation cannot fail.
-    w.today().computePowers();
+    w.powers().compute();
     if (!w.settings().save()) {
         // The panel stays open, and so does the setup: the animation keeps the menu guarded.
         w.tray().startAnimation();
         return;
     }
-    w.today().showHeading();
     w.banner().setDayCheckRunning(true);
     w.setFadeDirection(FadeDirection::Out);
     w.fadeTimer().setEnabled(true);
@@ -303,7 +313,7 @@ void SetupPanel::keyPressEvent(QKeyEvent* event) {
 void SetupPanel::cancel() {
     MainWindow& w = window_;
     w.tray().stopAnimation();
-    w.today().computePowers();
+    w.powers().compute();
     w.processEvents();
     w.banner().setDayCheckRunning(true);
     w.setFadeDirection(FadeDirection::Out);

@@ -25,34 +25,17 @@ class SetupPanel : public Panel {
 public:
     explicit SetupPanel(MainWindow& window);
 
-    // The settings live in these fields between a load and a save.
-    DateFields birthday1() const { return birthday1_.fields(); }
-    DateFields birthday2() const { return birthday2_.fields(); }
-    void setBirthday1(const DateFields& date) { birthday1_.show(date); }
-    void setBirthday2(const DateFields& date) { birthday2_.show(date); }
-    QString name1() const;
-    QString name2() const;
-    void setName1(const QString& name);
-    void setName2(const QString& name);
-    // Person 2 counts only while this is checked.
-    bool comparing() const { return compareBox_->isChecked(); }
-    void setComparing(bool on) { compareBox_->setChecked(on); }
-    // What a first start shows: 1900/12/31 for both.
-    void showDefaultBirthdays();
-
     // "Setup birthdays" from the menu: over a shown panel, after a fade-out.
     void openFromMenu();
     // Lays the panel out, fades it in and starts the icon animation.
     void showPanel();
     // A panel's "Setup" button: the setup opens after the fade-out, then the given panel again.
     void openThenReturnTo(NextPanel next);
-    // The other panels' show routines hide the setup's contents too: person 1's boxes and the
-    // buttons, and with person2 the comparison switch and person 2's boxes as well.
-    void hideContents(bool person2);
+    // The other panels' show routines hide the setup with its contents: person 1's boxes and
+    // the buttons, and with person2 the comparison switch and person 2's boxes as well.
+    void hideWithContents(bool person2);
     // The configuration replaced an open setup: it ends as the setup's Cancel would.
     void endUnderConfiguration();
-    // Person 2's fields can be typed in only while comparing.
-    void enablePerson2();
 
 protected:
     // Enter confirms as OK does, Escape cancels as Cancel does.
@@ -61,6 +44,11 @@ protected:
 private:
     void confirm();
     void cancel();
+    // The fields show the settings; what is typed goes back into them.
+    void showSettings();
+    void keepTyped();
+    // Person 2's fields can be typed in only while comparing.
+    void enablePerson2();
 
     MainWindow& window_;
     Label* title_ = nullptr;
@@ -80,6 +68,7 @@ private:
     PanelButton okButton_;
     PanelButton cancelButton_;
     ondulis::Shape* frame_ = nullptr;
+    bool syncing_ = false; // between the fields and the settings, either way
 };
 
 } // namespace ondulis

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "app/today_panel.h"
+#include "app/todays_powers.h"
 #include "app/toolkit/colors.h"
 #include "app/tray_icons.h"
 #include "model/clock.h"
@@ -56,7 +56,7 @@ void StartupBanner::checkDayChange() {
     const DateTime current = now();
     if (formatDate(current) != formatDate(window_.state().powersDay)) {
         window_.state().powersDay = current;
-        window_.today().computePowers();
+        window_.powers().compute();
     }
     dayCheckTimer_->setEnabled(true);
 }

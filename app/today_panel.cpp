@@ -9,6 +9,7 @@
 #include "app/config_panel.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/settings_store.h"
 #include "app/setup_panel.h"
 #include "app/toolkit/colors.h"
 #include "app/toolkit/names.h"
@@ -30,7 +31,7 @@ TodayPanel::TodayPanel(MainWindow& window)
         if (const QImage* picture = window_.sharedPicture()) p.drawImage(0, 0, *picture);
     };
     heading_ = new Label(this, QStringLiteral("Label2"), QRect(1, 3, 650, 18),
-                         QStringLiteral("20/12/2011"));
+                         window.state().todayHeading);
     heading_->setCentred(true, false);
     heading_->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
     heading_->setTextColor(colors::White);
@@ -81,35 +82,8 @@ TodayPanel::TodayPanel(MainWindow& window)
     connect(okButton_.label, &Label::clicked, this, [w] { w->fadeOutAndHide(); });
 }
 
-void TodayPanel::computePowers() {
-    powersComputed_ = false;
-    SharedState& s = window_.state();
-    SetupPanel& setup = window_.setup();
-    try {
-        const DateTime b1 = encodeFields(setup.birthday1());
-        const std::int64_t today = dayNumber(s.powersDay);
-        const QString d = QString::fromStdString(formatDate(s.powersDay));
-        if (setup.comparing())
-            heading_->setText(tr("Biorhythm of %1 and %2 for today : %3")
-                                  .arg(shownName(setup.name1()), shownName(setup.name2()), d));
-        else
-            heading_->setText(
-                tr("Biorhythm of %1 for today : %2").arg(shownName(setup.name1()), d));
-        const std::int64_t n1 = today - dayNumber(b1);
-        for (std::size_t c = 0; c < kCycles.size(); ++c)
-            s.person1Powers.value[c] = power(n1, kCycles[c].period);
-        if (setup.comparing()) {
-            const DateTime b2 = encodeFields(setup.birthday2());
-            const std::int64_t n2 = today - dayNumber(b2);
-            for (std::size_t c = 0; c < kCycles.size(); ++c)
-                s.person2Powers.value[c] = power(n2, kCycles[c].period);
-        }
-        window_.tray().showPowers();
-    } catch (const std::exception&) {
-        window_.warn(dateCheckText(kDateFormatWarning));
-        return;
-    }
-    powersComputed_ = true;
+void TodayPanel::showHeading() {
+    heading_->setText(window_.state().todayHeading);
 }
 
 namespace {
@@ -152,9 +126,8 @@ void TodayPanel::showPanel() {
     // The configuration too: it may be showing when this is chosen from the menu.
     hideExisting(
         {w.built<AboutPanel>(), this, w.built<DateChooser>(), w.built<StatisticsPanel>(), chart});
-    w.setup().hideContents(true);
-    w.setup().hide();
-    w.config().hide();
+    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(true);
+    hideExisting({w.built<ConfigPanel>()});
     w.resize(655, 284);
     okButton_.panel->move(okButton_.panel->x(), 245);
     for (const PanelButton& b : {graphicButton_, setupButton_, statisticsButton_})
@@ -166,11 +139,11 @@ void TodayPanel::showPanel() {
     QImage& canvas = *w.sharedPicture();
     paintFiveBands(canvas, background_->width(), background_->height());
 
-    const bool compare = w.setup().comparing();
+    const bool compare = w.settings().comparing();
     const auto& p1 = w.state().person1Powers.value;
     const auto& p2 = w.state().person2Powers.value;
-    const QString name1 = firstSix(w.setup().name1());
-    const QString name2 = firstSix(w.setup().name2());
+    const QString name1 = firstSix(w.settings().name1());
+    const QString name2 = firstSix(w.settings().name2());
     for (std::size_t c = 0; c < 4; ++c) {
         const int x0 = kColumnLeft[c];
         gradientFill(canvas, x0 - 1, kWellTop - 1, x0 + 151, kWellBottom + 1, colors::White,
@@ -212,8 +185,8 @@ void TodayPanel::showPanel() {
 void TodayPanel::nameValues(bool compare) {
     const auto& p1 = window_.state().person1Powers.value;
     const auto& p2 = window_.state().person2Powers.value;
-    const QString name1 = shownName(window_.setup().name1());
-    const QString name2 = shownName(window_.setup().name2());
+    const QString name1 = shownName(window_.settings().name1());
+    const QString name2 = shownName(window_.settings().name2());
     QStringList values;
     for (std::size_t c = 0; c < 4; ++c) {
         const QString cycle = cycleNames_[c]->text();

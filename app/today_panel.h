@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Today's power: four bars with their percentages, for one person or two side by side; and the
-// computation of today's powers that the bars, the tray and its hints show.
+// Today's power: four bars with their percentages, for one person or two side by side.
 #include <array>
 
 #include "app/toolkit/widgets.h"
@@ -15,11 +14,8 @@ class TodayPanel : public Panel {
 public:
     explicit TodayPanel(MainWindow& window);
 
-    // Computes today's powers from the birthdays, writes the heading and updates the tray. A
-    // birthday that is no date ends it with the date-format warning: powersComputed() is false.
-    void computePowers();
-    bool powersComputed() const { return powersComputed_; }
-    void showHeading() { heading_->show(); }
+    // The heading the last computation of today's powers wrote.
+    void showHeading();
     // Lays the panel out, paints the bars and fades the window in.
     void showPanel();
 
@@ -42,7 +38,6 @@ private:
     PanelButton statisticsButton_;
     PanelButton setupButton_;
     PanelButton okButton_;
-    bool powersComputed_ = false;
 };
 
 } // namespace ondulis

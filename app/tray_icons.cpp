@@ -13,6 +13,7 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "app/settings_store.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
 #include "app/toolkit/names.h"
@@ -123,8 +124,8 @@ void TrayIcons::showPowers() {
     animationTimer_->setEnabled(false);
     const SharedState& s = window_.state();
     const auto& powers = s.person1Powers.value;
-    const QString name = shownTrimmedName(window_.setup().name1());
-    if (!window_.config().oneIcon()) {
+    const QString name = shownTrimmedName(window_.settings().name1());
+    if (!window_.settings().oneIcon()) {
         for (std::size_t i = 0; i < 4; ++i)
             icons_[i]->setIcon(picture(QString::fromUtf8(pictures::kStems[i]) +
                                        QString::number(level(powers[i]))));

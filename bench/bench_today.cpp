@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/today_panel.h"
+#include "app/todays_powers.h"
 #include "app/toolkit/paint.h"
 #include "bench/bench_window.h"
 #include "chart/chart_panel.h"
@@ -31,14 +32,14 @@ BENCHMARK(BM_FiveBandsToday)->Unit(benchmark::kMicrosecond);
 struct TodayWindow : BenchWindow {
     explicit TodayWindow(bool compare) : BenchWindow(fromCivil(2013, 3, 5, 14, 0), true, compare) {
         w->state().powersDay = fromCivil(2013, 3, 5, 14, 0);
-        w->today().computePowers();
+        w->powers().compute();
         w->finishFadeOut();
     }
 };
 
 void BM_ShowTodaysPower(benchmark::State& state) {
     TodayWindow today(state.range(0) != 0);
-    if (!today.w->today().powersComputed()) state.SkipWithError("today's powers not computed");
+    if (!today.w->powers().computed()) state.SkipWithError("today's powers not computed");
     for (auto _ : state) {
         press(*today.w, "Button11");
         // The paints the show routine left pending, as the event loop would run them.

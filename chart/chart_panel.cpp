@@ -10,6 +10,7 @@
 #include "app/about_panel.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/settings_store.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
 #include "app/toolkit/access.h"
@@ -187,9 +188,9 @@ void ChartPanel::drawChart() {
     if (isHidden()) return;
     // Both birthdays are converted before anything is replaced, so that a damaged one leaves
     // the picture, the labels and the screen as they were.
-    const bool compare = w.setup().comparing();
-    const DateTime birthday1 = encodeFields(w.setup().birthday1());
-    const DateTime birthday2 = compare ? encodeFields(w.setup().birthday2()) : 0;
+    const bool compare = w.settings().comparing();
+    const DateTime birthday1 = encodeFields(w.settings().birthday1());
+    const DateTime birthday2 = compare ? encodeFields(w.settings().birthday2()) : 0;
 
     // Made at the size the plot gets below, which is always the chart's.
     w.makeSharedPicture(chart::kWidth, chart::kHeight);
@@ -208,8 +209,8 @@ void ChartPanel::drawChart() {
     const DateTime day = w.state().chartDay;
     chart::paintGrid(*w.sharedPicture(), day, chart::kOffset, w.state().canvasTextStyle.opaque);
 
-    const QString name1 = shownTrimmedName(w.setup().name1());
-    const QString name2 = shownTrimmedName(w.setup().name2());
+    const QString name1 = shownTrimmedName(w.settings().name1());
+    const QString name2 = shownTrimmedName(w.settings().name2());
     const QString from = dateText(day - chart::kSideDays);
     const QString to = dateText(day + chart::kSideDays);
     // The texts are set once, to what both persons' steps leave: a label set twice in one
@@ -243,11 +244,11 @@ void ChartPanel::describePlot(DateTime birthday1, bool compare, DateTime birthda
             .arg(p.value[3]);
     };
     QString description = tr("Powers on %1.").arg(dateText(day)) + QLatin1Char(' ') +
-                          powersOf(shownTrimmedName(window_.setup().name1()), birthday1) +
+                          powersOf(shownTrimmedName(window_.settings().name1()), birthday1) +
                           QLatin1Char('.');
     if (compare)
         description += QLatin1Char(' ') +
-                       powersOf(shownTrimmedName(window_.setup().name2()), birthday2) +
+                       powersOf(shownTrimmedName(window_.settings().name2()), birthday2) +
                        QLatin1Char('.');
     // Each sends its change to a screen reader when it differs.
     if (plot_->accessibleName() != title_->text()) plot_->setAccessibleName(title_->text());
@@ -276,7 +277,7 @@ void ChartPanel::showPanel() {
     w.setAlphaBlendValue(0);
     w.pause(10);
 
-    const bool two = w.setup().comparing();
+    const bool two = w.settings().comparing();
     static constexpr int kLeftsOne[4] = {49, 233, 487, 671};
     static constexpr int kLeftsTwo[4] = {4, 188, 442, 626};
     for (std::size_t c = 0; c < 4; ++c) {
@@ -296,9 +297,8 @@ void ChartPanel::showPanel() {
           statisticsButton_, stopButton_, backwardButton_, forwardButton_})
         b.panel->move(b.panel->x(), back30Button_.panel->y());
 
-    w.today().hide();
-    w.setup().hideContents(false);
-    w.setup().hide();
+    hideExisting({w.built<TodayPanel>()});
+    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(false);
 
     w.resize(812, 430);
     title_->setGeometry(0, title_->y(), w.width(), title_->height());
@@ -339,7 +339,7 @@ void ChartPanel::showFromMenu() {
     w.setFadeDirection(FadeDirection::In); // a fade-out under way turns into a fade-in
     w.processEvents();
     w.setWindowState(Qt::WindowNoState);
-    hideExisting({w.built<AboutPanel>(), this, &w.today()});
+    hideExisting({w.built<AboutPanel>(), this, w.built<TodayPanel>()});
     w.processEvents();
     hideExisting({w.built<StatisticsPanel>()});
     showPanel();
@@ -431,9 +431,9 @@ void ChartPanel::animationStep() {
 
 void ChartPanel::guardedDescribe() {
     try {
-        const bool compare = window_.setup().comparing();
-        describePlot(encodeFields(window_.setup().birthday1()), compare,
-                     compare ? encodeFields(window_.setup().birthday2()) : 0);
+        const bool compare = window_.settings().comparing();
+        describePlot(encodeFields(window_.settings().birthday1()), compare,
+                     compare ? encodeFields(window_.settings().birthday2()) : 0);
     } catch (const std::exception&) {
         // A birthday that is no date has no powers to read; the drawing reported it already.
     }

@@ -12,6 +12,7 @@
 #include "app/about_panel.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/settings_store.h"
 #include "app/setup_panel.h"
 #include "app/today_panel.h"
 #include "app/toolkit/access.h"
@@ -296,7 +297,7 @@ void StatisticsPanel::compute() {
     computed_ = true;
 
     const bool person1 = person1Choice_->isHidden() || person1Choice_->isChecked();
-    const DateFields fields = person1 ? w.setup().birthday1() : w.setup().birthday2();
+    const DateFields fields = person1 ? w.settings().birthday1() : w.settings().birthday2();
     Ymd birthday;
     bool usable = true;
     try {
@@ -412,8 +413,8 @@ void StatisticsPanel::keyPressEvent(QKeyEvent* event) {
 
 void StatisticsPanel::updateTitle() {
     const QString name = shownName(person1Choice_->isHidden() || person1Choice_->isChecked()
-                                       ? window_.setup().name1()
-                                       : window_.setup().name2());
+                                       ? window_.settings().name1()
+                                       : window_.settings().name2());
     if (worstDaysBox_->isChecked()) {
         title_->setTextColor(colors::Red);
         title_->setText(tr("The worst days of %1").arg(name));
@@ -428,14 +429,13 @@ void StatisticsPanel::showPanel() {
     MainWindow& w = window_;
     if (w.menuBlocked()) return;
     if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
-    w.today().hide();
+    hideExisting({w.built<TodayPanel>()});
     w.processEvents();
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
     w.setWindowState(Qt::WindowNoState);
-    hideExisting(
-        {w.built<ChartPanel>(), &w.today(), w.built<DateChooser>(), w.built<AboutPanel>()});
-    w.setup().hideContents(false);
-    w.setup().hide();
+    hideExisting({w.built<ChartPanel>(), w.built<TodayPanel>(), w.built<DateChooser>(),
+                  w.built<AboutPanel>()});
+    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(false);
     w.resize(692, 464);
     move(0, 0);
     raise();
@@ -446,9 +446,9 @@ void StatisticsPanel::showPanel() {
         p.setColor(QPalette::WindowText, colors::White);
         c->setPalette(p);
     }
-    if (w.setup().comparing()) {
-        person1Choice_->setText(shownName(w.setup().name1()));
-        person2Choice_->setText(shownName(w.setup().name2()));
+    if (w.settings().comparing()) {
+        person1Choice_->setText(shownName(w.settings().name1()));
+        person2Choice_->setText(shownName(w.settings().name2()));
         options_->setGeometry(70, options_->y(), 390, options_->height());
         person1Choice_->show();
         person2Choice_->show();

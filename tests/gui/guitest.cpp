@@ -103,6 +103,9 @@ void failMissingControl(const QString& name, const char* type) {
 void buildEveryPanel(const QObject& root) {
     auto* window = qobject_cast<MainWindow*>(const_cast<QObject*>(&root));
     if (!window) return;
+    window->today();
+    window->setup();
+    window->config();
     window->chart();
     window->dateChooser();
     window->statistics();

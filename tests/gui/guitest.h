@@ -19,6 +19,7 @@
 #include "app/setup_panel.h"
 #include "app/startup_banner.h"
 #include "app/today_panel.h"
+#include "app/todays_powers.h"
 #include "app/tray_icons.h"
 #include "app/tray_item.h"
 #include "app/tray_presence.h"

@@ -107,7 +107,7 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
              name1.size()); // the field takes all of it
     confirmSetup(*fx.window);
     QCOMPARE(answers.texts, QStringList());
-    QCOMPARE(fx.window->today().powersComputed(), 1);
+    QCOMPARE(fx.window->powers().computed(), 1);
 
     fx.startWindow(); // the next run of the program
     QVERIFY(loadSettings(*fx.window));
@@ -296,7 +296,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QVERIFY2(answers.texts[0].startsWith(prefix), qPrintable(answers.texts[0]));
     QVERIFY2(!answers.texts[0].mid(prefix.size()).startsWith('.'), qPrintable(answers.texts[0]));
     // The computation went through: hints set, icons with a missing picture show the heart.
-    QCOMPARE(w.today().powersComputed(), 1);
+    QCOMPARE(w.powers().computed(), 1);
     QCOMPARE(control<TrayItem>(w, "TrayIcon3")->toolTip(),
              QStringLiteral("Ola Ann. Today you have %1 % of your physical power")
                  .arg(p.value[Physical]));

@@ -354,7 +354,7 @@ void SetupTest::okChecksTheFields() {
     QVERIFY(control<QRadioButton>(w, "RadioButton1")->isChecked());
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(w.today().powersComputed(), 1);
+    QCOMPARE(w.powers().computed(), 1);
     QVERIFY(fx.readSettings().startsWith(saved));
     QVERIFY(fx.readSettings().endsWith('\n'));
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
@@ -683,7 +683,7 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
         QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
                      control<Edit>(w, "maskEdit1")->text()}),
         QStringList({"1980", "12", "31"}));
-    QCOMPARE(w.today().powersComputed(), 1);
+    QCOMPARE(w.powers().computed(), 1);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     fadeToEnd(w);
 
@@ -694,7 +694,7 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
     QVERIFY(control<Timer>(*fx.window, "Timer3")->enabled());
     QVERIFY(!control<Timer>(*fx.window, "Timer2")->enabled());
-    QCOMPARE(fx.window->today().powersComputed(), 1);
+    QCOMPARE(fx.window->powers().computed(), 1);
 }
 
 void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate_data() {

@@ -103,8 +103,8 @@ void StartupTest::trayHintsAndPictures() {
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.today().computePowers();
-    QCOMPARE(w.today().powersComputed(), 1);
+    w.powers().compute();
+    QCOMPARE(w.powers().computed(), 1);
     const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
     QCOMPARE((QList<int>{w.state().person1Powers.value[0], w.state().person1Powers.value[1],
                          w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
@@ -144,10 +144,8 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     control<Edit>(w, "Edit1")->setText("Ann");
-    {
-        const QSignalBlocker block(control<QCheckBox>(w, "CheckBox3"));
-        control<QCheckBox>(w, "CheckBox3")->setChecked(true);
-    }
+    // The tick recomputes today's powers; the ones under test are put in afterwards.
+    control<QCheckBox>(w, "CheckBox3")->setChecked(true);
     w.state().person1Powers.value[0] = std::int8_t(powers[0]),
     w.state().person1Powers.value[1] = std::int8_t(powers[1]),
     w.state().person1Powers.value[2] = std::int8_t(powers[2]),
@@ -205,7 +203,7 @@ void StartupTest::animationFrames() {
     control<Timer>(w, "Timer2")->setEnabled(true);
     control<Edit>(w, "maskEdit3")->setText("1980");
     w.state().powersDay = fromCivil(2013, 3, 5);
-    w.today().computePowers();
+    w.powers().compute();
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
 }
 
@@ -218,9 +216,9 @@ void StartupTest::failedComputationWarnsAndKeepsTheTray() {
     control<Edit>(w, "maskEdit2")->setText("02");
     control<Edit>(w, "maskEdit1")->setText("30");
     control<Timer>(w, "Timer2")->setEnabled(true);
-    w.today().computePowers();
+    w.powers().compute();
     QCOMPARE(answers.texts, QStringList{"Date format is not valid..."});
-    QCOMPARE(w.today().powersComputed(), 0);
+    QCOMPARE(w.powers().computed(), 0);
     QVERIFY(control<Timer>(w, "Timer2")
                 ->enabled()); // failed before the tray update: the animation runs on
     QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
@@ -362,8 +360,8 @@ void StartupTest::hintsShowMarkupLiterally() {
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox3")->setChecked(oneIcon);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.today().computePowers();
-    QCOMPARE(w.today().powersComputed(), 1);
+    w.powers().compute();
+    QCOMPARE(w.powers().computed(), 1);
     TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
     const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
@@ -420,8 +418,8 @@ void StartupTest::personTwoInTheComputation() {
     w.state().person2Powers.value[0] = w.state().person2Powers.value[1] =
         w.state().person2Powers.value[2] = w.state().person2Powers.value[3] = -2;
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.today().computePowers();
-    QCOMPARE(w.today().powersComputed(), succeeds ? 1 : 0);
+    w.powers().compute();
+    QCOMPARE(w.powers().computed(), succeeds ? 1 : 0);
     QCOMPARE(answers.texts,
              succeeds ? QStringList() : QStringList{QStringLiteral("Date format is not valid...")});
     QCOMPARE(control<Label>(w, "Label2")->text(),

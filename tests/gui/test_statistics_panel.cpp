@@ -361,7 +361,7 @@ void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
     QVERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
     QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid5")), person1);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Ann"));
-    QCOMPARE(s.w->today().powersComputed(), 1);
+    QCOMPARE(s.w->powers().computed(), 1);
 }
 
 void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
