@@ -2,10 +2,11 @@
 #include "settings/settings_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +14,35 @@
 
 namespace ondulis {
 
-namespace fs = std::filesystem;
-
 namespace {
+
+// A path's folder ("" for a bare name) and its last part. Plain string work rather than
+// std::filesystem, whose code would stay resident in a program that idles all day.
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
+// Creates the folder and those above it that are missing; what fails shows when the file is
+// created in it.
+void makeFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); !folder.empty();
+         slash = folder.find('/', slash + 1)) {
+        ::mkdir(folder.substr(0, slash).c_str(), 0777);
+        if (slash == std::string::npos) break;
+    }
+}
 
 std::string withSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -67,9 +94,8 @@ bool isTemporaryOf(const std::string& entry, const std::string& base) {
 }
 
 std::string canonicalFolder(const std::string& folder) {
-    std::error_code ec;
-    const fs::path real = fs::canonical(folder.empty() ? "." : folder, ec);
-    return ec ? folder : real.string();
+    char real[PATH_MAX];
+    return ::realpath(folder.empty() ? "." : folder.c_str(), real) ? std::string(real) : folder;
 }
 
 // A folder this user owns, outside the system folders: a copy the user unpacked there.
@@ -113,19 +139,16 @@ std::string finalTarget(const std::string& path) {
         const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
         if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return current;
         link.resize(static_cast<std::size_t>(n));
-        const fs::path from(current);
-        current = link.front() == '/' || !from.has_parent_path()
-                      ? link
-                      : (from.parent_path() / link).string();
+        const std::string from = folderOf(current);
+        current = link.front() == '/' || from.empty() ? link : inFolder(from, link);
     }
     return current; // a loop: the rename then fails and says why
 }
 
 int makeTemporaryBeside(const std::string& file, const std::string& prefix, std::string& tmp) {
-    const fs::path target(file);
-    const std::string name = prefix + target.filename().string() + ".XXXXXX";
+    const std::string name = prefix + nameOf(file) + ".XXXXXX";
     for (;;) {
-        tmp = target.has_parent_path() ? (target.parent_path() / name).string() : name;
+        tmp = inFolder(folderOf(file), name);
         const int fd = ::mkstemp(tmp.data()); // created 0600
         if (fd < 0 || isOurSuffix(std::string_view(tmp).substr(tmp.size() - 6))) return fd;
         ::close(fd);
@@ -240,11 +263,9 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
     if (line.size() >= kMaxLineBytes)
         return "the names are too long: the line would take " + std::to_string(line.size()) +
                " bytes, and a load reads back at most " + std::to_string(kMaxLineBytes - 1);
-    std::error_code ec;
     // Through a link (a settings file kept with other dotfiles) the file it names is replaced.
     const std::string file = finalTarget(path);
-    const fs::path target(file);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    makeFolders(folderOf(file));
     std::string tmp;
     const int fd = makeTemporaryBeside(file, {}, tmp);
     if (fd < 0) return "cannot create " + tmp + ": " + std::strerror(errno);
@@ -264,8 +285,8 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
         return "cannot replace " + file + ": " + std::strerror(err);
     }
     // Make the rename itself durable.
-    if (target.has_parent_path()) {
-        const int dfd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (const std::string folder = folderOf(file); !folder.empty()) {
+        const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dfd >= 0) {
             ::fsync(dfd);
             ::close(dfd);
@@ -275,20 +296,23 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
 }
 
 int removeLeftoverTemporaries(const std::string& path, const std::string& prefix) {
-    const fs::path file(finalTarget(path));
-    const std::string base = prefix + file.filename().string();
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code ec;
+    const std::string file = finalTarget(path);
+    const std::string base = prefix + nameOf(file);
+    const std::string folder = folderOf(file);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return 0;
     int removed = 0;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
         if (!isTemporaryOf(entry, base)) continue;
+        const std::string entryPath = inFolder(folder, entry);
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        if (::lstat(entryPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
-        if (::unlink(it->path().c_str()) == 0) ++removed;
+        if (::unlink(entryPath.c_str()) == 0) ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 
