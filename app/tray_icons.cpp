@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QMenu>
+#include <QPainter>
 
 #include "app/about_panel.h"
 #include "app/config_panel.h"
@@ -45,6 +47,44 @@ QIcon iconFromFile(const QString& path, QString* reason) {
 QIcon heartIcon() {
     return QIcon(QPixmap::fromImage(pictures::heartPicture(22)));
 }
+
+// A tray picture that reads its file whenever a size of it is drawn, and holds no pixels in
+// between: trays draw an icon when it changes and when they are exposed, and every size of
+// four pictures held all day was the largest part of the program's memory at idle. Each call
+// answers as the icon with every size in memory would (the same sizes, choices and scaling).
+class PictureFileEngine final : public QIconEngine {
+public:
+    explicit PictureFileEngine(QString path) : path_(std::move(path)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        read().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    // At a device pixel ratio of one the icon hands the request on to its engine unchanged.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return read().pixmap(size, 1.0, mode, state);
+    }
+    // A held icon's size for a request is that of the pixmap it gives for it.
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return read().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("ondulis-picture-file"); }
+    QIconEngine* clone() const override { return new PictureFileEngine(path_); }
+
+private:
+    // The heart when the file went away after it was first read.
+    QIcon read() const {
+        QString reason;
+        const QIcon icon = iconFromFile(path_, &reason);
+        return icon.isNull() ? heartIcon() : icon;
+    }
+
+    QString path_;
+};
 
 // Each icon's hint, in cycle order: %1 the name, %2 the power.
 constexpr const char* kTrayHints[4] = {
@@ -108,8 +148,8 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
 QIcon TrayIcons::picture(const QString& stem) {
     const QString path = window_.state().pictureFolder + stem + QStringLiteral(".ico");
     QString reason;
-    const QIcon icon = iconFromFile(path, &reason);
-    if (!icon.isNull()) return icon;
+    // Read once here, so that a picture that cannot be loaded is reported now.
+    if (!iconFromFile(path, &reason).isNull()) return QIcon(new PictureFileEngine(path));
     // Once per run: the animation would otherwise ask ten times a second.
     if (!pictureErrorReported_) {
         pictureErrorReported_ = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tray pictures are found, the copy built into the program, and a first start whose
 // pictures are missing.
+#include <QImageReader>
+#include <QPainter>
 #include <QtTest>
 
 #include "guitest.h"
@@ -23,6 +25,27 @@ QImage heart() {
     return QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
 }
 
+// The picture with every size it holds in memory.
+QIcon heldIcon(const QString& path) {
+    QImageReader reader(path);
+    QIcon icon;
+    do {
+        const QImage image = reader.read();
+        if (image.isNull()) break;
+        icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
+
+QImage paintedAt(const QIcon& icon, int size, qreal ratio) {
+    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, QRect(0, 0, size, size));
+    return image;
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -33,6 +56,9 @@ private slots:
     void builtInPicturesAreTheDrawnOnes();
     void trayFromTheBuiltInPictures();
     void firstSetupSavesWithoutPictures();
+    void picturesReadWhenDrawnLookAsHeld_data();
+    void picturesReadWhenDrawnLookAsHeld();
+    void pictureGoneLaterDrawsTheHeart();
 };
 
 void PicturesTest::lookupOrder_data() {
@@ -136,6 +162,42 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
     QVERIFY(control<TrayItem>(w, "TrayIcon1")
                 ->toolTip()
                 .startsWith(QStringLiteral("Hello Ann. Today you have ")));
+}
+
+// The tray's pictures are read from their files whenever they are drawn; every size, scale and
+// way of drawing gives what the picture held in memory gives, exact sizes and scaled ones.
+void PicturesTest::picturesReadWhenDrawnLookAsHeld_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const int size : {16, 20, 22, 23, 24, 32, 40, 48, 64, 96})
+            QTest::addRow("%d px at %.1f", size, ratio) << size << ratio;
+}
+
+void PicturesTest::picturesReadWhenDrawnLookAsHeld() {
+    QFETCH(int, size);
+    QFETCH(qreal, ratio);
+    WindowFixture fx(QString(), kToday);
+    fx.startWindow();
+    const QIcon drawn = fx.window->tray().picture(QStringLiteral("phy7"));
+    const QIcon held = heldIcon(fx.window->state().pictureFolder + QStringLiteral("phy7.ico"));
+    QCOMPARE(drawn.availableSizes(), held.availableSizes());
+    QCOMPARE(drawn.actualSize(QSize(size, size)), held.actualSize(QSize(size, size)));
+    const QPixmap drawnPixmap = drawn.pixmap(QSize(size, size), ratio);
+    const QPixmap heldPixmap = held.pixmap(QSize(size, size), ratio);
+    QCOMPARE(drawnPixmap.devicePixelRatio(), heldPixmap.devicePixelRatio());
+    QCOMPARE(drawnPixmap.toImage(), heldPixmap.toImage());
+    QCOMPARE(paintedAt(drawn, size, ratio), paintedAt(held, size, ratio));
+}
+
+void PicturesTest::pictureGoneLaterDrawsTheHeart() {
+    WindowFixture fx(QString(), kToday);
+    fx.startWindow();
+    const QString path = fx.window->state().pictureFolder + QStringLiteral("emo3.ico");
+    const QIcon icon = fx.window->tray().picture(QStringLiteral("emo3"));
+    QCOMPARE(icon.pixmap(22).toImage(), heldIcon(path).pixmap(22).toImage());
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(icon.pixmap(22).toImage(), heart());
 }
 
 QTEST_MAIN(PicturesTest)
