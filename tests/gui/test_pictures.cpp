@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tray pictures are found, the copy built into the program, and a first start whose
 // pictures are missing.
-#include <QImageReader>
 #include <QPainter>
 #include <QtTest>
 
@@ -23,18 +22,6 @@ QByteArray fileBytes(const QString& path) {
 
 QImage heart() {
     return QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
-}
-
-// The picture with every size it holds in memory.
-QIcon heldIcon(const QString& path) {
-    QImageReader reader(path);
-    QIcon icon;
-    do {
-        const QImage image = reader.read();
-        if (image.isNull()) break;
-        icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
-    return icon;
 }
 
 QImage paintedAt(const QIcon& icon, int size, qreal ratio) {
@@ -165,7 +152,8 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
 }
 
 // The tray's pictures are read from their files whenever they are drawn; every size, scale and
-// way of drawing gives what the picture held in memory gives, exact sizes and scaled ones.
+// way of drawing gives what Qt's icon of the whole file, held in memory, gives: exact sizes and
+// scaled ones.
 void PicturesTest::picturesReadWhenDrawnLookAsHeld_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<qreal>("ratio");
@@ -180,7 +168,7 @@ void PicturesTest::picturesReadWhenDrawnLookAsHeld() {
     WindowFixture fx(QString(), kToday);
     fx.startWindow();
     const QIcon drawn = fx.window->tray().picture(QStringLiteral("phy7"));
-    const QIcon held = heldIcon(fx.window->state().pictureFolder + QStringLiteral("phy7.ico"));
+    const QIcon held = QIcon(fx.window->state().pictureFolder + QStringLiteral("phy7.ico"));
     QCOMPARE(drawn.availableSizes(), held.availableSizes());
     QCOMPARE(drawn.actualSize(QSize(size, size)), held.actualSize(QSize(size, size)));
     const QPixmap drawnPixmap = drawn.pixmap(QSize(size, size), ratio);
@@ -195,7 +183,7 @@ void PicturesTest::pictureGoneLaterDrawsTheHeart() {
     fx.startWindow();
     const QString path = fx.window->state().pictureFolder + QStringLiteral("emo3.ico");
     const QIcon icon = fx.window->tray().picture(QStringLiteral("emo3"));
-    QCOMPARE(icon.pixmap(22).toImage(), heldIcon(path).pixmap(22).toImage());
+    QCOMPARE(icon.pixmap(22).toImage(), QIcon(path).pixmap(22).toImage());
     QVERIFY(QFile::remove(path));
     QCOMPARE(icon.pixmap(22).toImage(), heart());
 }
