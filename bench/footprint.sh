@@ -82,10 +82,11 @@ ended() { join -v1 "$1" "$2" | wc -l; }
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
 
-# Start-up to the first window: Ondulis's banner, the minimal program's tray icon.
+# Start-up to the first window: Ondulis's banner, the minimal program's tray icon. The three
+# take turns, so that a drift in the machine's speed during the runs falls on all of them alike.
 declare -A startup startup_cpu
-for name in "${names[@]}"; do
-  for _ in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
+  for name in "${names[@]}"; do
     t0=$(now_ns)
     launch "$name"
     wait_windows "$pid" 1 20 || { echo "$name showed no window"; cat "$work/$name.err"; exit 1; }
@@ -93,6 +94,8 @@ for name in "${names[@]}"; do
     echo $(($(cpu_ns "$pid") / 1000000)) >>"$work/$name.startup_cpu"
     stop "$pid"
   done
+done
+for name in "${names[@]}"; do
   startup[$name]=$(median <"$work/$name.startup")
   startup_cpu[$name]=$(median <"$work/$name.startup_cpu")
 done
