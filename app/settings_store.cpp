@@ -25,10 +25,6 @@ QString slashed(const DateFields& date) {
 
 const DateFields kDefaultBirthday{"1900", "12", "31"};
 
-bool operator==(const DateFields& a, const DateFields& b) {
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-
 } // namespace
 
 SettingsStore::SettingsStore(MainWindow& window)

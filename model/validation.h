@@ -21,6 +21,7 @@ struct DateFields {
     std::string year;
     std::string month;
     std::string day;
+    bool operator==(const DateFields&) const = default;
 };
 
 enum class DateCheck { Accept, MessageA, MessageB };

@@ -29,24 +29,23 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string withSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
 std::string inFolder(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    return folder.back() == '/' ? folder + name : folder + '/' + name;
+    return folder.empty() ? name : withSlash(folder) + name;
 }
 
 // Creates the folder and those above it that are missing; what fails shows when the file is
 // created in it.
 void makeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1); !folder.empty();
-         slash = folder.find('/', slash + 1)) {
+    if (folder.empty()) return;
+    for (auto slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1))
         ::mkdir(folder.substr(0, slash).c_str(), 0777);
-        if (slash == std::string::npos) break;
-    }
-}
-
-std::string withSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
+    ::mkdir(folder.c_str(), 0777);
 }
 
 std::string configHome() {
