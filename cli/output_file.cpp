@@ -41,7 +41,14 @@ void writeFileAtomically(const std::string& path, std::string_view text) {
             fill(translate("ondulis-cli", "%1 names no file; nothing was written"), {name}));
 
     // Through a link the file it names is replaced and the link kept, as the settings save does.
-    const std::string file = finalTarget(path);
+    const LinkTarget target = followLinks(path);
+    if (!target.refusedLink.empty())
+        throw OutputFileError(
+            fill(translate("ondulis-cli", "%1 is a symbolic link of another user in a folder "
+                                          "anyone may write to; it was not followed and "
+                                          "nothing was written"),
+                 {"\"" + printable(target.refusedLink) + "\""}));
+    const std::string& file = target.path;
     struct stat existing {};
     const bool exists = ::lstat(file.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)

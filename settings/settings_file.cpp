@@ -7,8 +7,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -129,19 +131,32 @@ bool canOpenForReading(const std::string& path, std::string* why) {
 
 } // namespace
 
-std::string finalTarget(const std::string& path) {
+bool mayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t caller) {
+    const mode_t shared = S_ISVTX | S_IWOTH;
+    return (folderMode & shared) != shared || linkOwner == caller || linkOwner == folderOwner;
+}
+
+LinkTarget followLinks(const std::string& path) {
     std::string current = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {current, {}, false};
+        // The rule the kernel applies when it follows a link itself; here the walk is ours.
+        const std::string from = folderOf(current);
+        const char* folder = from.empty() ? "." : from.c_str();
+        struct stat holder {};
+        if (::stat(folder, &holder) == 0 &&
+            !mayFollowLink(holder.st_mode, holder.st_uid, st.st_uid, ::geteuid()))
+            return {{}, current, false};
+        struct statfs fs {};
+        if (::statfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC) return {current, {}, true};
         std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return current;
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return {current, {}, false};
         link.resize(static_cast<std::size_t>(n));
-        const std::string from = folderOf(current);
         current = link.front() == '/' || from.empty() ? link : inFolder(from, link);
     }
-    return current; // a loop: the rename then fails and says why
+    return {current, {}, false}; // a loop: the rename then fails and says why
 }
 
 int makeTemporaryBeside(const std::string& file, const std::string& prefix, std::string& tmp) {
@@ -263,20 +278,28 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
         return "the names are too long: the line would take " + std::to_string(line.size()) +
                " bytes, and a load reads back at most " + std::to_string(kMaxLineBytes - 1);
     // Through a link (a settings file kept with other dotfiles) the file it names is replaced.
-    const std::string file = finalTarget(path);
+    const LinkTarget target = followLinks(path);
+    if (!target.refusedLink.empty())
+        return "the symbolic link " + target.refusedLink +
+               " belongs to another user and stands in a folder anyone may write to, so it is "
+               "not followed";
+    const std::string& file = target.path;
+    const std::string folder = folderOf(file).empty() ? "." : folderOf(file);
     makeFolders(folderOf(file));
     std::string tmp;
     const int fd = makeTemporaryBeside(file, {}, tmp);
-    if (fd < 0) return "cannot create " + tmp + ": " + std::strerror(errno);
+    if (fd < 0) return "cannot create a file in the folder " + folder + ": " + std::strerror(errno);
+    // Names and birthdays are the user's own: an older file others could read is made private.
     bool ok = true;
     struct stat old {};
     if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, old.st_mode & 0777) == 0;
+        ok = ::fchmod(fd, old.st_mode & 0700) == 0;
     ok = ok && writeAll(fd, line + "\n") && ::fsync(fd) == 0;
     const int writeErr = errno;
     if (::close(fd) != 0 || !ok) {
+        const int err = ok ? errno : writeErr;
         ::unlink(tmp.c_str());
-        return "cannot write " + tmp + ": " + std::strerror(ok ? errno : writeErr);
+        return "cannot write a file in the folder " + folder + ": " + std::strerror(err);
     }
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         const int err = errno;
@@ -284,18 +307,17 @@ std::string saveLineAtomically(const std::string& path, const std::string& line)
         return "cannot replace " + file + ": " + std::strerror(err);
     }
     // Make the rename itself durable.
-    if (const std::string folder = folderOf(file); !folder.empty()) {
-        const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
+    if (const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
     }
     return {};
 }
 
 int removeLeftoverTemporaries(const std::string& path, const std::string& prefix) {
-    const std::string file = finalTarget(path);
+    const LinkTarget target = followLinks(path);
+    if (target.path.empty()) return 0;
+    const std::string& file = target.path;
     const std::string base = prefix + nameOf(file);
     const std::string folder = folderOf(file);
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());

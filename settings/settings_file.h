@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the settings file lives, and reading and writing it whole.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -41,14 +43,26 @@ struct FirstLine {
 FirstLine readFirstLine(const std::string& path);
 
 // Writes line + LF through a temporary file beside the target, flushed and renamed over it.
-// A symbolic link is followed to its final target, which is replaced and the link kept. A new
-// file is readable and writable by the user only; an existing one keeps its mode. Returns an
-// empty text on success, else the reason.
+// A symbolic link is followed to its final target (as followLinks allows), which is replaced
+// and the link kept. The file is readable and writable by the user only, whatever an existing
+// one allowed others. Returns an empty text on success, else the reason.
 std::string saveLineAtomically(const std::string& path, const std::string& line);
 
-// Follows a chain of symbolic links to the path that is finally opened (which may not exist
-// yet); a path that is no link comes back as it is.
-std::string finalTarget(const std::string& path);
+// Whether a symbolic link may be followed, by the rule of the kernel's protected_symlinks: in
+// a folder that is sticky and writable by anyone (/tmp) only a link of the caller's own or of
+// the folder's owner; anywhere else any link.
+bool mayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t caller);
+
+struct LinkTarget {
+    std::string path;        // the path finally opened (which may not exist yet)
+    std::string refusedLink; // set when a link mayFollowLink refuses stops the walk; path is empty
+    bool openFile = false; // path is a link in /proc (/dev/stdout leads there) naming an open file
+};
+
+// Follows a chain of symbolic links as this user (the effective one) to the path that is
+// finally opened; a path that is no link comes back as it is. The walk stops at a link in
+// /proc, whose text names no path (pipe:[123]) but which the kernel opens as the file it names.
+LinkTarget followLinks(const std::string& path);
 
 // mkstemp of <folder of file>/<prefix><name of file>.XXXXXX, drawn again until the six
 // characters are ones removeLeftoverTemporaries recognises. The descriptor, or -1 with errno.

@@ -403,6 +403,10 @@ falsche Befehlszeile oder ein falsches Datum; 3 keine brauchbare Einstellungsdat
         <source>cannot replace %1: %2</source>
         <translation>%1 kann nicht ersetzt werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 ist ein symbolischer Link eines anderen Benutzers in einem Ordner, in den jeder schreiben darf; er wurde nicht verfolgt und nichts wurde geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

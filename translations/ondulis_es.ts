@@ -401,6 +401,10 @@ fecha incorrecta; 3 ningún archivo de configuración válido (indique --birthda
         <source>cannot replace %1: %2</source>
         <translation>no se puede reemplazar %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 es un enlace simbólico de otro usuario en una carpeta en la que todos pueden escribir; no se siguió y no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

@@ -403,6 +403,10 @@ ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt
         <source>cannot replace %1: %2</source>
         <translation>impossible de remplacer %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 est un lien symbolique d&apos;un autre utilisateur dans un dossier où tous peuvent écrire ; il n&apos;a pas été suivi et rien n&apos;a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

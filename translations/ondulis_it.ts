@@ -401,6 +401,10 @@ comando o una data errata; 3 nessun file delle impostazioni utilizzabile (indica
         <source>cannot replace %1: %2</source>
         <translation>impossibile sostituire %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 è un collegamento simbolico di un altro utente in una cartella in cui tutti possono scrivere; non è stato seguito e non è stato scritto nulla</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

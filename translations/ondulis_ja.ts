@@ -396,6 +396,10 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
         <source>cannot replace %1: %2</source>
         <translation>%1 を置き換えられません: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクです。リンク先には進まず、何も書き込んでいません</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

@@ -402,6 +402,10 @@ opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthda
         <source>cannot replace %1: %2</source>
         <translation>kan %1 niet vervangen: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 is een symbolische koppeling van een andere gebruiker in een map waarin iedereen mag schrijven; die is niet gevolgd en er is niets geschreven</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

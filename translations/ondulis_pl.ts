@@ -398,6 +398,10 @@ Kod wyjścia: 0 gotowe; 1 nie można zapisać wyniku; 2 błędny wiersz poleceń
         <source>cannot replace %1: %2</source>
         <translation>nie można zastąpić %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 to dowiązanie symboliczne innego użytkownika w folderze, do którego każdy może pisać; nie podążono za nim i nic nie zapisano</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

@@ -398,6 +398,10 @@ ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --bi
         <source>cannot replace %1: %2</source>
         <translation>não é possível substituir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 é um link simbólico de outro usuário numa pasta em que todos podem gravar; ele não foi seguido e nada foi gravado</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

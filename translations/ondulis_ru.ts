@@ -399,6 +399,10 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Он только читается и н�
         <source>cannot replace %1: %2</source>
         <translation>не удаётся заменить %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 — символическая ссылка другого пользователя в папке, куда может писать любой; она не пройдена, ничего не записано</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

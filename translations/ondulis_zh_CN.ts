@@ -389,6 +389,10 @@ ondulis.ini 时用它，否则用 $XDG_CONFIG_HOME/ondulis/ondulis.ini）。只�
         <source>cannot replace %1: %2</source>
         <translation>无法替换 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
+        <translation>%1 是其他用户在任何人都可写入的文件夹中的符号链接；未跟随该链接，也没有写入任何内容</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::AboutPanel</name>

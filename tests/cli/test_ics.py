@@ -278,6 +278,49 @@ class IcsTest(unittest.TestCase):
                     self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o640)
                 self.assertEqual(os.listdir(os.path.join(folder, "calendars")), ["best.ics"])
 
+    def test_another_users_link_in_a_shared_folder_is_not_followed(self):
+        if os.geteuid() != 0:
+            self.skipTest("only root can give a link to another user")
+        args = ["--birthday", "1980/06/15", "--date", "2034/01/01", "--days", "60"]
+        with tempfile.TemporaryDirectory() as folder:
+            shared = os.path.join(folder, "tmp")
+            os.mkdir(shared)
+            os.chmod(shared, 0o1777)
+            home = os.path.join(folder, "home")
+            os.mkdir(home)
+            victim = os.path.join(home, "victim.txt")
+            with open(victim, "wb") as f:
+                f.write(b"private")
+            os.chmod(victim, 0o600)
+            # To a file of theirs, and to one not made yet.
+            for pointed in (victim, os.path.join(home, "new.txt")):
+                with self.subTest(pointed=pointed):
+                    planted = os.path.join(shared, "best.ics")
+                    os.symlink(pointed, planted)
+                    os.lchown(planted, 65534, 65534)
+                    try:
+                        r = run(["ics", "-o", planted] + args)
+                        self.assertEqual((r.returncode, r.stdout), (1, b""))
+                        self.assertEqual(
+                            r.stderr.decode(),
+                            f'ondulis-cli: "{planted}" is a symbolic link of another user in a '
+                            "folder anyone may write to; it was not followed and nothing was "
+                            "written\n")
+                        self.assertTrue(os.path.islink(planted))
+                        self.assertEqual(os.listdir(shared), ["best.ics"])
+                    finally:
+                        os.unlink(planted)
+            self.assertEqual(sorted(os.listdir(home)), ["victim.txt"])
+            with open(victim, "rb") as f:
+                self.assertEqual(f.read(), b"private")
+            # The caller's own link there is followed.
+            mine = os.path.join(shared, "mine.ics")
+            os.symlink(victim, mine)
+            r = run(["ics", "-o", mine] + args)
+            self.assertEqual((r.returncode, r.stderr), (0, b""))
+            with open(victim, "rb") as f:
+                self.assertEqual(f.read(), self.export(args))
+
     def test_leftovers_of_a_killed_write_are_removed(self):
         args = ["--birthday", "1980/06/15", "--date", "2034/01/01", "--days", "30"]
         with tempfile.TemporaryDirectory() as folder:

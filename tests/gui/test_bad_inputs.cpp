@@ -238,8 +238,10 @@ void BadInputsTest::settingsThatCannotBeWritten() {
     control<Edit>(w, "maskEdit1")->setText(QStringLiteral("15"));
     confirmSetup(w);
     QCOMPARE(answers.texts.size(), 1);
+    // The folder is named, never the random name of a temporary file.
     QVERIFY2(answers.texts[0].startsWith(QStringLiteral("The settings were not saved: ")) &&
-                 answers.texts[0].contains(settings),
+                 answers.texts[0].contains(QFileInfo(settings).path()) &&
+                 !answers.texts[0].contains(QStringLiteral("ondulis.ini.")),
              qPrintable(answers.texts[0]));
     // Everything typed stays, the setup stays open for another try, the folder is untouched.
     QCOMPARE(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"));
@@ -368,7 +370,8 @@ void BadInputsTest::noSearchPath() {
 }
 
 // A settings file kept with other dotfiles and linked beside the program: the setup's OK
-// writes the file the link names, keeps the link and the file's mode.
+// writes the file the link names and keeps the link; the file, readable by all before, becomes
+// the user's alone.
 void BadInputsTest::setupSavesThroughALinkedFile() {
     WindowFixture fx(QString(), kToday);
     const QString link = fx.folder.path() + "/ondulis.ini";
@@ -392,7 +395,7 @@ void BadInputsTest::setupSavesThroughALinkedFile() {
     QCOMPARE(f.readAll(), QByteArray("Zoe;1980;06;15;Bob\"1975;06;02;0;0;1\n"));
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 0777), 0644);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
     QCOMPARE(QDir(fx.folder.path() + "/dotfiles").entryList(QDir::Files),
              QStringList{"ondulis.ini"});
 }

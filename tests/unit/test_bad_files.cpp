@@ -126,7 +126,10 @@ void BadFilesTest::savingWhereNoFileCanBeMade() {
         path = "/proc/self/ondulis/ondulis.ini";
     }
     const std::string error = saveLineAtomically(path, "Ann;1980;06;15;\"1900;12;31;0;0;1");
-    QVERIFY2(error.find(path) != std::string::npos, error.c_str());
+    // The folder is named, not the random name of a temporary file that never was.
+    const std::string folder = path.substr(0, path.rfind('/'));
+    QVERIFY2(error.find("folder " + folder + ":") != std::string::npos, error.c_str());
+    QVERIFY2(error.find("ondulis.ini.") == std::string::npos, error.c_str());
     QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
 }
 

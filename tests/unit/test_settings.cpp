@@ -58,6 +58,10 @@ private slots:
     void storedNames();
     void saveThroughALink_data();
     void saveThroughALink();
+    void saveMakesAnOlderFilePrivate_data();
+    void saveMakesAnOlderFilePrivate();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
     void leftoverTemporaries_data();
     void leftoverTemporaries();
 };
@@ -394,8 +398,8 @@ void SettingsTest::saveThroughALink_data() {
     QTest::addColumn<bool>("twoLinks");
     QTest::addColumn<int>("oldMode"); // -1: the target does not exist yet
     QTest::addColumn<int>("newMode");
-    QTest::newRow("relative link, file 0644") << false << false << 0644 << 0644;
-    QTest::newRow("absolute link, file 0640") << true << false << 0640 << 0640;
+    QTest::newRow("relative link, file 0644") << false << false << 0644 << 0600;
+    QTest::newRow("absolute link, file 0640") << true << false << 0640 << 0600;
     QTest::newRow("link to a link, file 0600") << false << true << 0600 << 0600;
     QTest::newRow("link to a file not made yet") << false << false << -1 << 0600;
 }
@@ -433,6 +437,94 @@ void SettingsTest::saveThroughALink() {
         twoLinks ? QStringList{"middle", "ondulis.ini"} : QStringList{"ondulis.ini"};
     QCOMPARE(QDir(dir.path() + "/dotfiles").entryList(QDir::Files | QDir::System), expected);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{"ondulis.ini"});
+}
+
+void SettingsTest::saveMakesAnOlderFilePrivate_data() {
+    QTest::addColumn<int>("oldMode");
+    QTest::addColumn<int>("newMode");
+    QTest::newRow("readable by all") << 0644 << 0600;
+    QTest::newRow("readable and writable by the group") << 0660 << 0600;
+    QTest::newRow("readable by others only") << 0604 << 0600;
+    QTest::newRow("the user's own bits stay") << 0700 << 0700;
+}
+
+// Names and birthdays are nobody else's business, whatever mode an older file had.
+void SettingsTest::saveMakesAnOlderFilePrivate() {
+    QFETCH(int, oldMode);
+    QFETCH(int, newMode);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/ondulis.ini";
+    QVERIFY(saveLineAtomically(path.toStdString(), "old").empty());
+    QCOMPARE(::chmod(path.toLocal8Bit().constData(), mode_t(oldMode)), 0);
+    QVERIFY(saveLineAtomically(path.toStdString(), "Ann;1980").empty());
+    QCOMPARE(readAll(path), QStringLiteral("Ann;1980\n"));
+    struct stat st {};
+    QCOMPARE(::stat(path.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), newMode);
+}
+
+void SettingsTest::linksInSharedFolders_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<uint>("folderOwner");
+    QTest::addColumn<uint>("linkOwner");
+    QTest::addColumn<bool>("throughMyLink"); // reached through a link of the caller's elsewhere
+    QTest::addColumn<bool>("followed");
+    const uint me = 0;        // the tests run as root: the caller
+    const uint other = 65534; // nobody
+    const uint owner = 65533; // the shared folder's owner in one row
+    QTest::newRow("another user's link in a sticky folder anyone may write to")
+        << 01777 << me << other << false << false;
+    QTest::newRow("the same link reached through one of the caller's own")
+        << 01777 << me << other << true << false;
+    QTest::newRow("the caller's own link there") << 01777 << me << me << false << true;
+    QTest::newRow("a link of the folder's owner") << 01777 << owner << owner << false << true;
+    QTest::newRow("a folder anyone may write to that is not sticky")
+        << 0777 << me << other << false << true;
+    QTest::newRow("a sticky folder only its group may write to")
+        << 01770 << me << other << false << true;
+}
+
+// A link another user planted in /tmp never leads a save to the file it names: the kernel's
+// protected_symlinks rule, applied by the walk that resolves the link itself.
+void SettingsTest::linksInSharedFolders() {
+    QFETCH(int, folderMode);
+    QFETCH(uint, folderOwner);
+    QFETCH(uint, linkOwner);
+    QFETCH(bool, throughMyLink);
+    QFETCH(bool, followed);
+    if (::geteuid() != 0) QSKIP("only root can give a link to another user");
+    QTemporaryDir dir;
+    const QString shared = dir.path() + "/shared";
+    QVERIFY(QDir().mkdir(shared));
+    QCOMPARE(::chmod(shared.toLocal8Bit().constData(), mode_t(folderMode)), 0);
+    QCOMPARE(::chown(shared.toLocal8Bit().constData(), folderOwner, folderOwner), 0);
+    const QString victim = dir.path() + "/victim.txt";
+    QVERIFY(saveLineAtomically(victim.toStdString(), "private").empty());
+    const QString planted = shared + "/ondulis.ini";
+    QCOMPARE(::symlink(victim.toLocal8Bit().constData(), planted.toLocal8Bit().constData()), 0);
+    QCOMPARE(::lchown(planted.toLocal8Bit().constData(), linkOwner, linkOwner), 0);
+    QString path = planted;
+    if (throughMyLink) {
+        path = dir.path() + "/mine.ini";
+        QCOMPARE(::symlink(planted.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+    }
+
+    const LinkTarget target = followLinks(path.toStdString());
+    QCOMPARE(QString::fromStdString(target.path), followed ? victim : QString());
+    QCOMPARE(QString::fromStdString(target.refusedLink), followed ? QString() : planted);
+    const std::string error = saveLineAtomically(path.toStdString(), "Ann;1980");
+    QCOMPARE(readAll(victim),
+             followed ? QStringLiteral("Ann;1980\n") : QStringLiteral("private\n"));
+    if (followed) {
+        QCOMPARE(QString::fromStdString(error), QString());
+    } else {
+        QVERIFY2(error.find(planted.toStdString()) != std::string::npos &&
+                     error.find("another user") != std::string::npos,
+                 error.c_str());
+    }
+    QVERIFY(QFileInfo(planted).isSymLink());
+    QCOMPARE(QDir(shared).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{"ondulis.ini"});
 }
 
 void SettingsTest::leftoverTemporaries_data() {
