@@ -264,6 +264,8 @@ std::string icsCalendar(const CalendarRequest& r) {
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.day != b.day ? a.day < b.day : a.rank < b.rank;
     });
+    // A calendar needs at least one component.
+    if (events.empty()) return {};
 
     const std::string stamped = stamp(r.stampUtc);
     const std::string calendarName =

@@ -22,7 +22,7 @@ struct CalendarRequest {
 // One all-day event per statistics list and date inside the days asked for (and one per
 // critical day). UIDs depend on the birthday, the list and the date only, so importing a later
 // export again updates the events instead of doubling them. CRLF line ends, lines folded at 75
-// octets.
+// octets. No text at all when no event falls in the days: a calendar holds at least one.
 std::string icsCalendar(const CalendarRequest& request);
 
 // Text escaped for a TEXT value (backslash, semicolon, comma, line breaks); any other control

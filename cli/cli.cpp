@@ -93,8 +93,10 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "                         from the birthday\n"
     "  --critical             ics: the critical days too\n"
     "  -o, --output FILE      ics: write the calendar to FILE instead of the standard\n"
-    "                         output; FILE is replaced whole, never half written, and\n"
-    "                         left alone when it is not a regular file\n"
+    "                         output; FILE is replaced whole, never half written; a\n"
+    "                         terminal, pipe or device (/dev/stdout) is written into;\n"
+    "                         a folder is left alone, and so is another user's\n"
+    "                         symbolic link in a folder anyone may write to (/tmp)\n"
     "  --json                 print JSON instead of text\n"
     "  -h, --help             show this help\n"
     "  --version              show the version\n"
@@ -105,7 +107,8 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "birthday do not form a date.\n"
     "\n"
     "Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;\n"
-    "3 no usable settings file (give --birthday instead).\n");
+    "3 no usable settings file (give --birthday instead); 4 ics: no event falls in the\n"
+    "days, so no calendar was written.\n");
 
 // Titles of the statistics lists in the order of the panel's grid: singles, pairs, triples.
 constexpr std::array<int, 15> kPanelOrder{1, 2, 3, 4, 5, 8, 10, 6, 9, 7, 11, 14, 13, 15, 16};
@@ -277,6 +280,14 @@ DateTime parseDate(std::string_view option, const std::string& text, std::ostrea
     const DateFields fields{text.substr(0, slash1), text.substr(slash1 + 1, slash2 - slash1 - 1),
                             text.substr(slash2 + 1)};
     const DateCheck check = validateBirthdays(fields, false, {});
+    // Numbers outside the setup's ranges: say which ranges, not the setup's generic box text.
+    if (check == DateCheck::MessageA) {
+        err << head
+            << translate("ondulis-cli", "out of range: the year goes from 1 to 2999, the month "
+                                        "from 1 to 12 and the day from 1 to 31")
+            << "\n";
+        throw Stop{kBadCommandLine};
+    }
     if (check != DateCheck::Accept) {
         err << head
             << withLineFeeds(translate("DateCheck", std::string(messageText(check)).c_str()))
@@ -580,6 +591,14 @@ int run(const std::vector<std::string>& args, const std::string& programFolder, 
             request.stampUtc = localToUtc(v.current);
             request.version = ONDULIS_VERSION;
             text = icsCalendar(request);
+            if (text.empty()) {
+                err << kProgram << ": "
+                    << fill(translate("ondulis-cli",
+                                      "no event falls from %1 to %2; no calendar was written"),
+                            {formatDate(v.day), formatDate(v.day + v.days - 1)})
+                    << "\n";
+                throw Stop{kNoEvent};
+            }
             if (a.output) {
                 writeFileAtomically(*a.output, text);
                 text.clear();

@@ -8,8 +8,9 @@
 
 namespace ondulis::cli {
 
-// 1: anything else went wrong, such as output that could not be written.
-enum ExitCode { kDone = 0, kFailed = 1, kBadCommandLine = 2, kNoSettings = 3 };
+// 1: anything else went wrong, such as output that could not be written. 4: ics found no
+// event to write.
+enum ExitCode { kDone = 0, kFailed = 1, kBadCommandLine = 2, kNoSettings = 3, kNoEvent = 4 };
 
 // The settings file: $ONDULIS_SETTINGS when set and not empty, else the one the tray program
 // in programFolder uses. A file beside the program that is passed over is said on err.

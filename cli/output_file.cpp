@@ -31,6 +31,21 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+// A terminal, a pipe or what /dev/stdout stands for takes the text as a stream; appending
+// keeps what a shell's >> redirection already holds.
+void writeInto(const std::string& file, const std::string& name, std::string_view text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    bool written = fd >= 0 && writeAll(fd, text);
+    int error = errno;
+    if (fd >= 0 && ::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written)
+        throw OutputFileError(
+            fill(translate("ondulis-cli", "cannot write %1: %2"), {name, reason(error)}));
+}
+
 } // namespace
 
 void writeFileAtomically(const std::string& path, std::string_view text) {
@@ -48,12 +63,15 @@ void writeFileAtomically(const std::string& path, std::string_view text) {
                                           "anyone may write to; it was not followed and "
                                           "nothing was written"),
                  {"\"" + printable(target.refusedLink) + "\""}));
+    if (target.openFile) return writeInto(target.path, name, text);
     const std::string& file = target.path;
     struct stat existing {};
     const bool exists = ::lstat(file.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
         throw OutputFileError(
             fill(translate("ondulis-cli", "cannot look at %1: %2"), {name, reason(errno)}));
+    if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)))
+        return writeInto(file, name, text);
     if (exists && !S_ISREG(existing.st_mode))
         throw OutputFileError(fill(
             translate("ondulis-cli", "%1 is not a regular file; it was left as it is"), {name}));

@@ -13,9 +13,11 @@ struct OutputFileError : std::runtime_error {
 
 // Writes the text through a hidden temporary file beside the target, flushed and renamed over
 // it, so a reader never sees half a file; temporaries an earlier killed run left are removed.
-// A symbolic link is followed (as followLinks allows) and kept. A target that exists and is not
-// a regular file (a folder, a device, a pipe) is left alone. A new file gets the permissions the
-// umask allows; a replaced one keeps its own. Throws OutputFileError naming the file.
+// A symbolic link is followed (as followLinks allows) and kept. A terminal, a pipe, a character
+// device such as /dev/null or an open file named through /proc (/dev/stdout) is written into
+// as it is; anything else that is not a regular file (a folder) is left alone. A new file gets the
+// permissions the umask allows; a replaced one keeps its own. Throws OutputFileError naming
+// the file.
 void writeFileAtomically(const std::string& path, std::string_view text);
 
 } // namespace ondulis::cli

@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 Biorhythmus-Kräfte, wie das Tray-Programm Ondulis sie zeigt. Die Zyklen kommen in der
@@ -231,8 +234,11 @@ Optionen:
                          statt ab dem Geburtstag
   --critical             ics: auch die kritischen Tage
   -o, --output DATEI     ics: den Kalender in DATEI statt auf die Standardausgabe
-                         schreiben; DATEI wird ganz ersetzt, nie halb geschrieben,
-                         und bleibt unberührt, wenn sie keine reguläre Datei ist
+                         schreiben; DATEI wird ganz ersetzt, nie halb geschrieben;
+                         in ein Terminal, eine Pipe oder ein Gerät (/dev/stdout)
+                         wird direkt geschrieben; ein Ordner bleibt unberührt,
+                         ebenso ein symbolischer Link eines anderen Benutzers in
+                         einem Ordner, in den jeder schreiben darf (/tmp)
   --json                 JSON statt Text ausgeben
   -h, --help             diese Hilfe zeigen
   --version              die Version zeigen
@@ -244,7 +250,8 @@ Person 2 gilt als fehlend, wenn die Felder ihres Geburtstags kein Datum ergeben.
 
 Exit-Status: 0 erledigt; 1 die Ausgabe konnte nicht geschrieben werden; 2 eine
 falsche Befehlszeile oder ein falsches Datum; 3 keine brauchbare Einstellungsdatei
-(geben Sie stattdessen --birthday an).
+(geben Sie stattdessen --birthday an); 4 ics: in den Tagen liegt kein Termin, also
+wurde kein Kalender geschrieben.
 </translation>
     </message>
     <message>
@@ -402,6 +409,14 @@ falsche Befehlszeile oder ein falsches Datum; 3 keine brauchbare Einstellungsdat
     <message>
         <source>cannot replace %1: %2</source>
         <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>außerhalb des Bereichs: das Jahr geht von 1 bis 2999, der Monat von 1 bis 12 und der Tag von 1 bis 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>vom %1 bis zum %2 liegt kein Termin; es wurde kein Kalender geschrieben</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

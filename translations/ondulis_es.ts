@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 Las energías del biorritmo tal como las muestra Ondulis en la bandeja del sistema. Los
@@ -230,8 +233,11 @@ Opciones:
                          lugar de desde el nacimiento
   --critical             ics: también los días críticos
   -o, --output ARCHIVO   ics: escribir el calendario en ARCHIVO en lugar de la salida
-                         estándar; ARCHIVO se reemplaza entero, nunca a medias, y se
-                         deja intacto si no es un archivo normal
+                         estándar; ARCHIVO se reemplaza entero, nunca a medias; en
+                         un terminal, una tubería o un dispositivo (/dev/stdout) se
+                         escribe directamente; una carpeta se deja intacta, igual
+                         que el enlace simbólico de otro usuario en una carpeta en
+                         la que todos pueden escribir (/tmp)
   --json                 mostrar JSON en lugar de texto
   -h, --help             mostrar esta ayuda
   --version              mostrar la versión
@@ -242,7 +248,8 @@ Solo se lee, nunca se escribe. La persona 2 cuenta como ausente cuando los campo
 fecha de nacimiento no forman una fecha.
 
 Estado de salida: 0 hecho; 1 no se pudo escribir la salida; 2 una línea de órdenes o una
-fecha incorrecta; 3 ningún archivo de configuración válido (indique --birthday en su lugar).
+fecha incorrecta; 3 ningún archivo de configuración válido (indique --birthday en su
+lugar); 4 ics: ningún evento cae en los días, así que no se escribió ningún calendario.
 </translation>
     </message>
     <message>
@@ -400,6 +407,14 @@ fecha incorrecta; 3 ningún archivo de configuración válido (indique --birthda
     <message>
         <source>cannot replace %1: %2</source>
         <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>fuera de rango: el año va de 1 a 2999, el mes de 1 a 12 y el día de 1 a 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>ningún evento cae del %1 al %2; no se escribió ningún calendario</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 Les forces du biorythme telles que les montre Ondulis dans la zone de notification. Les
@@ -233,7 +236,11 @@ Options :
   --critical             ics : les jours critiques aussi
   -o, --output FICHIER   ics : écrire l&apos;agenda dans FICHIER au lieu de la sortie
                          standard ; FICHIER est remplacé en entier, jamais à moitié
-                         écrit, et laissé tel quel s&apos;il n&apos;est pas un fichier ordinaire
+                         écrit ; un terminal, un tube ou un périphérique
+                         (/dev/stdout) reçoit le texte tel quel ; un dossier est
+                         laissé tel quel, de même que le lien symbolique d&apos;un
+                         autre utilisateur dans un dossier où tous peuvent écrire
+                         (/tmp)
   --json                 afficher du JSON au lieu de texte
   -h, --help             afficher cette aide
   --version              afficher la version
@@ -244,7 +251,9 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Il est seulement lu, jamais écrit. La pe
 compte comme absente quand les champs de sa date de naissance ne forment pas une date.
 
 Code de sortie : 0 fait ; 1 la sortie n&apos;a pas pu être écrite ; 2 une ligne de commande
-ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt --birthday).
+ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt
+--birthday) ; 4 ics : aucun événement ne tombe dans les jours, donc aucun agenda n&apos;a
+été écrit.
 </translation>
     </message>
     <message>
@@ -402,6 +411,14 @@ ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt
     <message>
         <source>cannot replace %1: %2</source>
         <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>hors limites : l&apos;année va de 1 à 2999, le mois de 1 à 12 et le jour de 1 à 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>aucun événement ne tombe du %1 au %2 ; aucun agenda n&apos;a été écrit</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

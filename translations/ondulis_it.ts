@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 Le energie del bioritmo come le mostra Ondulis nel vassoio di sistema. I cicli seguono
@@ -229,8 +232,11 @@ Opzioni:
                          dalla nascita
   --critical             ics: anche i giorni critici
   -o, --output FILE      ics: scrivere il calendario in FILE invece che sullo standard
-                         output; FILE viene sostituito per intero, mai scritto a metà,
-                         e lasciato com&apos;è se non è un file normale
+                         output; FILE viene sostituito per intero, mai scritto a metà;
+                         in un terminale, una pipe o un dispositivo (/dev/stdout) si
+                         scrive direttamente; una cartella viene lasciata com&apos;è, e
+                         così il collegamento simbolico di un altro utente in una
+                         cartella in cui tutti possono scrivere (/tmp)
   --json                 stampare JSON invece di testo
   -h, --help             mostrare questo aiuto
   --version              mostrare la versione
@@ -242,7 +248,8 @@ come assente quando i campi della sua data di nascita non formano una data.
 
 Stato di uscita: 0 fatto; 1 non è stato possibile scrivere l&apos;output; 2 una riga di
 comando o una data errata; 3 nessun file delle impostazioni utilizzabile (indicare invece
---birthday).
+--birthday); 4 ics: nessun evento cade nei giorni, quindi non è stato scritto alcun
+calendario.
 </translation>
     </message>
     <message>
@@ -400,6 +407,14 @@ comando o una data errata; 3 nessun file delle impostazioni utilizzabile (indica
     <message>
         <source>cannot replace %1: %2</source>
         <translation>impossibile sostituire %1: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>fuori intervallo: l&apos;anno va da 1 a 2999, il mese da 1 a 12 e il giorno da 1 a 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>nessun evento cade dal %1 al %2; non è stato scritto alcun calendario</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

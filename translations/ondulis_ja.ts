@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 トレイ常駐プログラム Ondulis が示すとおりのバイオリズムのパワー。リズムの順序は
@@ -225,8 +228,10 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
                          から
   --critical             ics: 要注意日も含める
   -o, --output FILE      ics: カレンダーを標準出力でなく FILE に書き込みます。
-                         FILE は丸ごと置き換えられ、途中まで書かれることはなく、
-                         通常のファイルでなければそのままにします
+                         FILE は丸ごと置き換えられ、途中まで書かれることはありません。
+                         端末・パイプ・デバイス（/dev/stdout）にはそのまま書き込みます。
+                         フォルダー、および誰でも書き込めるフォルダー（/tmp）にある
+                         他のユーザーのシンボリックリンクはそのままにします
   --json                 テキストの代わりに JSON を出力
   -h, --help             このヘルプを表示
   --version              バージョンを表示
@@ -237,7 +242,8 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
 二人目はいないものとみなします。
 
 終了ステータス: 0 完了、1 出力を書き込めなかった、2 コマンドラインまたは日付の誤り、
-3 使える設定ファイルがない（代わりに --birthday を指定してください）。
+3 使える設定ファイルがない（代わりに --birthday を指定してください）、
+4 ics: 期間内に予定がないため、カレンダーを書き出さなかった。
 </translation>
     </message>
     <message>
@@ -395,6 +401,14 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
     <message>
         <source>cannot replace %1: %2</source>
         <translation>%1 を置き換えられません: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>範囲外です: 年は 1 から 2999、月は 1 から 12、日は 1 から 31 です</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>%1 から %2 までに予定がありません。カレンダーは書き出していません</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

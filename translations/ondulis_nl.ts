@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 Bioritmekrachten zoals Ondulis ze in het systeemvak toont. De cycli komen in de volgorde
@@ -231,8 +234,11 @@ Opties:
   --critical             ics: ook de kritieke dagen
   -o, --output BESTAND   ics: de agenda naar BESTAND schrijven in plaats van naar de
                          standaarduitvoer; BESTAND wordt in zijn geheel vervangen,
-                         nooit half geschreven, en blijft ongemoeid als het geen
-                         gewoon bestand is
+                         nooit half geschreven; in een terminal, pijp of apparaat
+                         (/dev/stdout) wordt rechtstreeks geschreven; een map
+                         blijft ongemoeid, net als een symbolische koppeling van
+                         een andere gebruiker in een map waarin iedereen mag
+                         schrijven (/tmp)
   --json                 JSON in plaats van tekst afdrukken
   -h, --help             deze hulp tonen
   --version              de versie tonen
@@ -243,7 +249,8 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Het wordt alleen gelezen, nooit geschreve
 Persoon 2 telt als ontbrekend als de velden van zijn geboortedatum geen datum vormen.
 
 Afsluitstatus: 0 klaar; 1 de uitvoer kon niet geschreven worden; 2 een foute
-opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthday).
+opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthday);
+4 ics: er valt geen afspraak in de dagen, dus er is geen agenda geschreven.
 </translation>
     </message>
     <message>
@@ -401,6 +408,14 @@ opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthda
     <message>
         <source>cannot replace %1: %2</source>
         <translation>kan %1 niet vervangen: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>buiten bereik: het jaar loopt van 1 tot 2999, de maand van 1 tot 12 en de dag van 1 tot 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>er valt geen afspraak van %1 tot %2; er is geen agenda geschreven</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

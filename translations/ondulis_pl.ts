@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 Energie biorytmu tak, jak pokazuje je Ondulis na tacce systemowej. Cykle idą w kolejności
@@ -228,7 +231,10 @@ Opcje:
   --critical             ics: także dni krytyczne
   -o, --output PLIK      ics: zapisz kalendarz do PLIKU zamiast na standardowe
                          wyjście; PLIK jest zastępowany w całości, nigdy nie zapisany
-                         w połowie, i zostaje bez zmian, gdy nie jest zwykłym plikiem
+                         w połowie; do terminala, potoku lub urządzenia (/dev/stdout)
+                         pisze się bezpośrednio; folder zostaje bez zmian, podobnie
+                         jak dowiązanie symboliczne innego użytkownika w folderze,
+                         do którego każdy może pisać (/tmp)
   --json                 wypisz JSON zamiast tekstu
   -h, --help             pokaż tę pomoc
   --version              pokaż wersję
@@ -239,7 +245,8 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Jest tylko czytany, nigdy zapisywany. Oso
 liczy się jako brakująca, gdy pola jej daty urodzenia nie tworzą daty.
 
 Kod wyjścia: 0 gotowe; 1 nie można zapisać wyniku; 2 błędny wiersz poleceń lub data;
-3 brak użytecznego pliku ustawień (podaj zamiast tego --birthday).
+3 brak użytecznego pliku ustawień (podaj zamiast tego --birthday); 4 ics: w tych dniach
+nie ma żadnego wydarzenia, więc nie zapisano kalendarza.
 </translation>
     </message>
     <message>
@@ -397,6 +404,14 @@ Kod wyjścia: 0 gotowe; 1 nie można zapisać wyniku; 2 błędny wiersz poleceń
     <message>
         <source>cannot replace %1: %2</source>
         <translation>nie można zastąpić %1: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>poza zakresem: rok od 1 do 2999, miesiąc od 1 do 12, a dzień od 1 do 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>od %1 do %2 nie ma żadnego wydarzenia; nie zapisano kalendarza</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

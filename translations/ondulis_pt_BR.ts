@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 As energias do biorritmo como o Ondulis as mostra na bandeja do sistema. Os ciclos vêm
@@ -227,8 +230,11 @@ Opções:
                          do nascimento
   --critical             ics: os dias críticos também
   -o, --output ARQUIVO   ics: gravar o calendário em ARQUIVO em vez da saída padrão;
-                         ARQUIVO é substituído inteiro, nunca gravado pela metade, e
-                         deixado como está se não for um arquivo comum
+                         ARQUIVO é substituído inteiro, nunca gravado pela metade;
+                         num terminal, pipe ou dispositivo (/dev/stdout) grava-se
+                         diretamente; uma pasta é deixada como está, assim como o
+                         link simbólico de outro usuário numa pasta em que todos
+                         podem gravar (/tmp)
   --json                 mostrar JSON em vez de texto
   -h, --help             mostrar esta ajuda
   --version              mostrar a versão
@@ -239,7 +245,8 @@ Ele só é lido, nunca gravado. A pessoa 2 conta como ausente quando os campos d
 de nascimento não formam uma data.
 
 Status de saída: 0 feito; 1 não foi possível escrever a saída; 2 uma linha de comando
-ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --birthday).
+ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --birthday);
+4 ics: nenhum evento cai nos dias, então nenhum calendário foi gravado.
 </translation>
     </message>
     <message>
@@ -397,6 +404,14 @@ ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --bi
     <message>
         <source>cannot replace %1: %2</source>
         <translation>não é possível substituir %1: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>fora do intervalo: o ano vai de 1 a 2999, o mês de 1 a 12 e o dia de 1 a 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>nenhum evento cai de %1 a %2; nenhum calendário foi gravado</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 Энергии биоритмов в том виде, в каком их показывает Ondulis в системном лотке. Циклы идут
@@ -228,8 +231,11 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
                          рождения
   --critical             ics: также критические дни
   -o, --output ФАЙЛ      ics: записать календарь в ФАЙЛ вместо стандартного вывода;
-                         ФАЙЛ заменяется целиком, никогда не записывается наполовину
-                         и остаётся как есть, если это не обычный файл
+                         ФАЙЛ заменяется целиком, никогда не записывается наполовину;
+                         в терминал, канал или устройство (/dev/stdout) запись идёт
+                         напрямую; папка остаётся как есть, как и символическая
+                         ссылка другого пользователя в папке, куда может писать
+                         любой (/tmp)
   --json                 выводить JSON вместо текста
   -h, --help             показать эту справку
   --version              показать версию
@@ -240,7 +246,8 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Он только читается и н�
 Человек 2 считается отсутствующим, если поля его даты рождения не образуют дату.
 
 Код выхода: 0 готово; 1 не удалось записать вывод; 2 неверная командная строка или дата;
-3 нет пригодного файла настроек (укажите вместо него --birthday).
+3 нет пригодного файла настроек (укажите вместо него --birthday); 4 ics: в эти дни нет
+ни одного события, поэтому календарь не записан.
 </translation>
     </message>
     <message>
@@ -398,6 +405,14 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Он только читается и н�
     <message>
         <source>cannot replace %1: %2</source>
         <translation>не удаётся заменить %1: %2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>вне допустимого диапазона: год от 1 до 2999, месяц от 1 до 12, день от 1 до 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>с %1 по %2 нет ни одного события; календарь не записан</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

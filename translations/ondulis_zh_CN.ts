@@ -173,8 +173,10 @@ Options:
                          from the birthday
   --critical             ics: the critical days too
   -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written, and
-                         left alone when it is not a regular file
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
   --json                 print JSON instead of text
   -h, --help             show this help
   --version              show the version
@@ -185,7 +187,8 @@ It is only read, never written. Person 2 counts as missing when the fields of it
 birthday do not form a date.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead).
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
 </source>
         <translation>
 按 Ondulis 托盘程序显示的方式给出生物节律能量。周期顺序为情绪（28 天）、智力（33）、
@@ -220,7 +223,9 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
   --from-today           stats：从今天所处的周期重复开始，而不是从生日开始
   --critical             ics：同时包括临界日
   -o, --output FILE      ics：把日历写入 FILE 而不是标准输出；FILE 会被整体替换，
-                         绝不会只写一半；如果不是普通文件则保持原样
+                         绝不会只写一半；终端、管道或设备（/dev/stdout）则直接写入；
+                         文件夹保持原样，任何人都可写入的文件夹（/tmp）中其他用户的
+                         符号链接也不会被跟随
   --json                 输出 JSON 而不是文本
   -h, --help             显示此帮助
   --version              显示版本
@@ -230,7 +235,7 @@ ondulis.ini 时用它，否则用 $XDG_CONFIG_HOME/ondulis/ondulis.ini）。只�
 第二个人生日的各栏不构成日期时，视为没有第二个人。
 
 退出状态：0 完成；1 无法写入输出；2 命令行或日期有误；3 没有可用的设置文件（请改用
---birthday）。
+--birthday）；4 ics：这些天里没有任何事件，因此没有写出日历。
 </translation>
     </message>
     <message>
@@ -388,6 +393,14 @@ ondulis.ini 时用它，否则用 $XDG_CONFIG_HOME/ondulis/ondulis.ini）。只�
     <message>
         <source>cannot replace %1: %2</source>
         <translation>无法替换 %1：%2</translation>
+    </message>
+    <message>
+        <source>out of range: the year goes from 1 to 2999, the month from 1 to 12 and the day from 1 to 31</source>
+        <translation>超出范围：年份为 1 到 2999，月份为 1 到 12，日期为 1 到 31</translation>
+    </message>
+    <message>
+        <source>no event falls from %1 to %2; no calendar was written</source>
+        <translation>从 %1 到 %2 没有任何事件；没有写出日历</translation>
     </message>
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>

@@ -40,13 +40,14 @@ def faketime_library():
     raise unittest.SkipTest("libfaketime is not installed")
 
 
-def run(args, settings=None, clock=CLOCK, zone="UTC"):
+def run(args, settings=None, clock=CLOCK, zone="UTC", stdout=subprocess.PIPE):
     env = dict(os.environ)
     env["ONDULIS_SETTINGS"] = settings or "/nonexistent/ondulis.ini"
     env["LD_PRELOAD"] = faketime_library()
     env["FAKETIME"] = clock
     env["TZ"] = zone
-    return subprocess.run([CLI] + args, env=env, capture_output=True, check=False)
+    return subprocess.run([CLI] + args, env=env, stdout=stdout, stderr=subprocess.PIPE,
+                          check=False)
 
 
 def parse_date(ddmmyyyy):
@@ -77,7 +78,7 @@ class IcsTest(unittest.TestCase):
             ("1980/06/15", "1992/01/15", 60, ["--worst"]),  # and one of the worst days
             ("1850/01/01", "1890/06/15", 120, []),  # before 30/12/1899
             ("1899/12/01", "1899/12/01", 90, ["--worst"]),  # across it
-            ("1980/06/15", "2013/03/05", 1, []),  # one day
+            ("1980/06/15", "2034/01/22", 1, []),  # one day
         ]
         for birthday, first, days, extra in cases:
             with self.subTest(birthday=birthday, first=first, days=days, extra=extra):
@@ -226,26 +227,41 @@ class IcsTest(unittest.TestCase):
                 self.assertEqual(f.read(), self.export(args + ["--critical"]))
             self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o600)
 
-            # What is not a regular file is left as it is, also behind a link.
+            # A folder is left as it is, also behind a link.
             folder_target = os.path.join(folder, "a folder")
             os.mkdir(folder_target)
-            fifo = os.path.join(folder, "a pipe")
-            os.mkfifo(fifo)
             folder_link = os.path.join(folder, "a link to the folder")
             os.symlink("a folder", folder_link)
             with open(target, "rb") as f:
                 before = f.read()
-            for path in (folder_target, fifo, folder_link, "/dev/null"):
+            for path in (folder_target, folder_link):
                 with self.subTest(path=path):
                     r = run(["ics", "-o", path] + args)
                     self.assertEqual(r.returncode, 1)
                     self.assertEqual(r.stdout, b"")
                     self.assertIn(f'"{path}" is not a regular file'.encode(), r.stderr)
             self.assertTrue(os.path.isdir(folder_target) and not os.listdir(folder_target))
-            self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
             self.assertTrue(os.path.islink(folder_link))
             with open(target, "rb") as f:
                 self.assertEqual(f.read(), before)
+
+            # A named pipe and a device are written into, as a shell's redirection would.
+            fifo = os.path.join(folder, "a pipe")
+            os.mkfifo(fifo)
+            reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+            try:
+                r = run(["ics", "-o", fifo] + args)
+                self.assertEqual((r.returncode, r.stdout, r.stderr), (0, b"", b""))
+                received = b""
+                while chunk := os.read(reader, 65536):
+                    received += chunk
+            finally:
+                os.close(reader)
+            self.assertEqual(received, expected)
+            self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
+            r = run(["ics", "-o", "/dev/null"] + args)
+            self.assertEqual((r.returncode, r.stdout, r.stderr), (0, b"", b""))
+            self.assertTrue(stat.S_ISCHR(os.stat("/dev/null").st_mode))
 
             # A folder that does not exist: nothing written, exit 1.
             r = run(["ics", "-o", os.path.join(folder, "missing", "x.ics")] + args)
@@ -277,6 +293,27 @@ class IcsTest(unittest.TestCase):
                 if exists:
                     self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o640)
                 self.assertEqual(os.listdir(os.path.join(folder, "calendars")), ["best.ics"])
+
+    def test_output_to_the_standard_output_by_name(self):
+        args = ["--birthday", "1980/06/15", "--date", "2034/01/01", "--days", "60"]
+        expected = self.export(args)
+        for name in ("/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"):
+            with self.subTest(name=name):
+                # A pipe, as a script reads it.
+                r = run(["ics", "-o", name] + args)
+                self.assertEqual((r.returncode, r.stderr), (0, b""))
+                self.assertEqual(r.stdout, expected)
+        # A file the shell opened for >>: what it holds stays, the calendar follows.
+        with tempfile.TemporaryDirectory() as folder:
+            log = os.path.join(folder, "log")
+            with open(log, "wb") as f:
+                f.write(b"earlier lines\n")
+            with open(log, "ab") as out:
+                r = run(["ics", "-o", "/dev/stdout"] + args, stdout=out)
+            self.assertEqual((r.returncode, r.stderr), (0, b""))
+            with open(log, "rb") as f:
+                self.assertEqual(f.read(), b"earlier lines\n" + expected)
+            self.assertEqual(os.listdir(folder), ["log"])
 
     def test_another_users_link_in_a_shared_folder_is_not_followed(self):
         if os.geteuid() != 0:
@@ -320,6 +357,27 @@ class IcsTest(unittest.TestCase):
             self.assertEqual((r.returncode, r.stderr), (0, b""))
             with open(victim, "rb") as f:
                 self.assertEqual(f.read(), self.export(args))
+
+    def test_days_without_an_event_give_no_calendar(self):
+        # 05/03/2013 holds no best day of 15/06/1980, but an intuitive critical day.
+        args = ["--birthday", "1980/06/15", "--date", "2013/03/05", "--days", "1"]
+        _, events = events_of(self.export(args + ["--critical"]))
+        self.assertEqual(len(events), 1)
+        message = (b"ondulis-cli: no event falls from 05/03/2013 to 05/03/2013; "
+                   b"no calendar was written\n")
+        r = run(["ics"] + args)
+        self.assertEqual((r.returncode, r.stdout, r.stderr), (4, b"", message))
+        with tempfile.TemporaryDirectory() as folder:
+            old = os.path.join(folder, "old.ics")
+            with open(old, "wb") as f:
+                f.write(b"an earlier export")
+            for target in (old, os.path.join(folder, "new.ics")):
+                with self.subTest(target=target):
+                    r = run(["ics", "-o", target] + args)
+                    self.assertEqual((r.returncode, r.stdout, r.stderr), (4, b"", message))
+            self.assertEqual(os.listdir(folder), ["old.ics"])
+            with open(old, "rb") as f:
+                self.assertEqual(f.read(), b"an earlier export")
 
     def test_leftovers_of_a_killed_write_are_removed(self):
         args = ["--birthday", "1980/06/15", "--date", "2034/01/01", "--days", "30"]

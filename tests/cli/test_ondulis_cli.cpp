@@ -418,13 +418,16 @@ private slots:
             << "--days needs a value";
         QTest::newRow("a stray word") << QStringList{"waybar", "now"} << none << 2 << ""
                                       << "unexpected argument \"now\"";
-        QTest::newRow("a month out of range gets the setup's range message")
+        QTest::newRow("a month out of range names the ranges")
             << QStringList{"today", b, "1980/13/01"} << none << 2 << ""
-            << "--birthday \"1980/13/01\": The Date is not correct : It should be Year / Month / "
-               "Day";
+            << "--birthday \"1980/13/01\": out of range: the year goes from 1 to 2999, the month "
+               "from 1 to 12 and the day from 1 to 31\n";
         QTest::newRow("the year 3000 is out of range")
             << QStringList{"today", b, "3000/01/01"} << none << 2 << ""
-            << "It should be Year / Month / Day";
+            << "\"3000/01/01\": out of range: the year goes from 1 to 2999";
+        QTest::newRow("a day 32 is out of range")
+            << QStringList{"curve", b, "1980/06/15", "--date", "2013/01/32"} << none << 2 << ""
+            << "--date \"2013/01/32\": out of range";
         QTest::newRow("letters are not a date number")
             << QStringList{"today", b, "19a0/06/15"} << none << 2 << ""
             << "--birthday \"19a0/06/15\": The Date is not correct, it is not a date number";
