@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <string_view>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -69,7 +70,7 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// The six characters mkstemp put after the target's name and "."; a save keeps only names
+// The six characters a save puts after the target's name and "."; a save draws only names
 // that mix at least two kinds of character, so a word such as "backup" or a number such as
 // "202401" (the user's own copy) never looks like one of ours.
 bool isOurSuffix(std::string_view suffix) {
@@ -160,14 +161,27 @@ LinkTarget followLinks(const std::string& path) {
 }
 
 int makeTemporaryBeside(const std::string& file, const std::string& prefix, std::string& tmp) {
-    const std::string name = prefix + nameOf(file) + ".XXXXXX";
-    for (;;) {
-        tmp = inFolder(folderOf(file), name);
-        const int fd = ::mkstemp(tmp.data()); // created 0600
-        if (fd < 0 || isOurSuffix(std::string_view(tmp).substr(tmp.size() - 6))) return fd;
-        ::close(fd);
-        ::unlink(tmp.c_str());
+    // The name is drawn whole before the file is made: a save killed at any moment leaves only
+    // names removeLeftoverTemporaries recognises.
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::string base = inFolder(folderOf(file), prefix + nameOf(file) + ".");
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string suffix;
+        do {
+            unsigned char bytes[6];
+            if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes)) return -1;
+            suffix.clear();
+            for (const unsigned char b : bytes)
+                suffix += kLetters[b % kLetters.size()];
+        } while (!isOurSuffix(suffix));
+        tmp = base + suffix;
+        const int fd =
+            ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
+    errno = EEXIST;
+    return -1;
 }
 
 bool isSystemFolder(const std::string& canonicalFolder) {

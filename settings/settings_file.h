@@ -64,8 +64,9 @@ struct LinkTarget {
 // /proc, whose text names no path (pipe:[123]) but which the kernel opens as the file it names.
 LinkTarget followLinks(const std::string& path);
 
-// mkstemp of <folder of file>/<prefix><name of file>.XXXXXX, drawn again until the six
-// characters are ones removeLeftoverTemporaries recognises. The descriptor, or -1 with errno.
+// Creates <folder of file>/<prefix><name of file>.XXXXXX (mode 0600, never an existing entry),
+// the six characters drawn at random among those removeLeftoverTemporaries recognises. The
+// descriptor, or -1 with errno.
 int makeTemporaryBeside(const std::string& file, const std::string& prefix, std::string& tmp);
 
 // Removes the temporary files a save killed before its rename left beside the file: prefix +
