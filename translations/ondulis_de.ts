@@ -869,7 +869,7 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
-        <translation>Kör+Em+Intui</translation>
+        <translation>Kör+Em+Intu</translation>
     </message>
     <message>
         <source>All together</source>

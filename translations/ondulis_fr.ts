@@ -869,7 +869,7 @@ Construit avec C++ et Qt</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
-        <translation>Phy+Ém+Intui</translation>
+        <translation>Phy+Ém+Intu</translation>
     </message>
     <message>
         <source>All together</source>

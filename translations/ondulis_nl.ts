@@ -868,7 +868,7 @@ Gemaakt met C++ en Qt</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
-        <translation>Fys+Em+Intuï</translation>
+        <translation>Fys+Em+Intu</translation>
     </message>
     <message>
         <source>All together</source>
@@ -880,7 +880,7 @@ Gemaakt met C++ en Qt</translation>
     </message>
     <message>
         <source>From today (not birthday)</source>
-        <translation>Vanaf vandaag (niet geboorte)</translation>
+        <translation>Vanaf vandaag (niet geb.)</translation>
     </message>
     <message>
         <source>Calcul from today or from birthday</source>

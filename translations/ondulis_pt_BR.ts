@@ -476,7 +476,7 @@ Feito com C++ e Qt</translation>
     <name>ondulis::ChartPanel</name>
     <message>
         <source>-EMOTIONAL-</source>
-        <translation>-EMOÇÃO-</translation>
+        <translation>-EMOCIONAL-</translation>
     </message>
     <message>
         <source>-INTELLECT-</source>

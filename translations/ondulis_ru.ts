@@ -482,7 +482,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>-INTELLECT-</source>
-        <translation>-ИНТЕЛЛЕКТ-</translation>
+        <translation>-ИНТЕЛЛ.-</translation>
     </message>
     <message>
         <source>-PHYSICAL-</source>
@@ -854,7 +854,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>Phy+Em+Int</source>
-        <translation>Физ+Эм+Инт</translation>
+        <translation>Ф+Эм+Инт</translation>
     </message>
     <message>
         <source>Phy+Int+Intui</source>
@@ -862,7 +862,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>Em+Int+Intui</source>
-        <translation>Эм+Ин+Инту</translation>
+        <translation>Э+Ин+Инту</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
@@ -878,7 +878,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>From today (not birthday)</source>
-        <translation>От сегодня (не от рождения)</translation>
+        <translation>От сегодня (не от рожд.)</translation>
     </message>
     <message>
         <source>Calcul from today or from birthday</source>
