@@ -476,6 +476,10 @@ Die Ondulis-Entwickler
 contact@ondulis.org
 Gebaut mit C++ und Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 Bit</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

@@ -476,6 +476,10 @@ Les développeurs d&apos;Ondulis
 contact@ondulis.org
 Construit avec C++ et Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bits</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

@@ -468,6 +468,10 @@ Ondulis 開発者一同
 contact@ondulis.org
 C++ と Qt で作られています</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1ビット</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

@@ -475,6 +475,10 @@ De ontwikkelaars van Ondulis
 contact@ondulis.org
 Gemaakt met C++ en Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bit</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

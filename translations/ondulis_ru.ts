@@ -473,6 +473,10 @@ Built with C++ and Qt</source>
 contact@ondulis.org
 Сделано на C++ и Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 бита</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

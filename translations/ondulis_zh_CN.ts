@@ -461,6 +461,10 @@ Ondulis 开发者
 contact@ondulis.org
 使用 C++ 和 Qt 构建</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 位</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

@@ -233,6 +233,8 @@ private slots:
     void languagesAreBuiltIn();
     void everyCaptionFits_data();
     void everyCaptionFits();
+    void aboutTitleInTheLanguage_data();
+    void aboutTitleInTheLanguage();
     void languageFromDesktopList_data();
     void languageFromDesktopList();
     void warningBoxButtonsInTheLanguage();
@@ -301,6 +303,34 @@ void TranslationsTest::everyCaptionFits() {
         }
         QStringList problems(found.begin(), found.end());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The about title states the build's word size in the language too.
+void TranslationsTest::aboutTitleInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("bits");
+    QTest::newRow("English") << QString() << QStringLiteral(" %1 bits");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral(" %1 Bit");
+    QTest::newRow("Russian") << QStringLiteral("ru") << QStringLiteral(" %1 бита");
+    QTest::newRow("Japanese") << QStringLiteral("ja") << QStringLiteral(" %1ビット");
+}
+
+void TranslationsTest::aboutTitleInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, bits);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(loadTranslation(translator, language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    {
+        WindowFixture fx(settingsLine(), encodeDate(2013, 3, 5) + 0.5);
+        fx.settle();
+        trigger(*fx.window, QStringLiteral("MenuItem4"));
+        QCOMPARE(control<Label>(*fx.window, "Label20")->text(),
+                 QStringLiteral("Ondulis by TAVRO v.2.12.11.22") + bits.arg(sizeof(void*) * 8));
     }
     QCoreApplication::removeTranslator(&translator);
 }
