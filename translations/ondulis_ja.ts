@@ -525,7 +525,7 @@ C++ と Qt で作られています</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>誕生日</translation>
     </message>
     <message>
         <source>Setup your birthday...</source>
@@ -905,7 +905,7 @@ C++ と Qt で作られています</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>誕生日</translation>
     </message>
     <message>
         <source>Setup your birthday...</source>
@@ -1056,7 +1056,7 @@ C++ と Qt で作られています</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>誕生日</translation>
     </message>
     <message>
         <source>Setup your birthday...</source>

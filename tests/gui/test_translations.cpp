@@ -235,6 +235,8 @@ private slots:
     void everyCaptionFits();
     void aboutTitleInTheLanguage_data();
     void aboutTitleInTheLanguage();
+    void buttonsNameTheirOwnPanel_data();
+    void buttonsNameTheirOwnPanel();
     void languageFromDesktopList_data();
     void languageFromDesktopList();
     void warningBoxButtonsInTheLanguage();
@@ -333,6 +335,54 @@ void TranslationsTest::aboutTitleInTheLanguage() {
                  QStringLiteral("Ondulis by TAVRO v.2.12.11.22") + bits.arg(sizeof(void*) * 8));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// A panel button's caption is not the menu's name of another panel: the birthday setup's button
+// must not read as the configuration.
+void TranslationsTest::buttonsNameTheirOwnPanel_data() {
+    everyCaptionFits_data();
+}
+
+void TranslationsTest::buttonsNameTheirOwnPanel() {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(loadTranslation(translator, language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    struct MenuItem {
+        const char* caption;
+        const char* panel;
+    };
+    const MenuItem menu[] = {{"Today's power", "today"},  {"Graphic", "chart"},
+                             {"Statistic", "statistics"}, {"Setup birthdays", "setup"},
+                             {"Config", "config"},        {"About", "about"}};
+    struct PanelButton {
+        const char* context;
+        const char* caption;
+        const char* panel;
+    };
+    const PanelButton buttons[] = {
+        {"ondulis::TodayPanel", "Graphic", "chart"},
+        {"ondulis::TodayPanel", "Stat", "statistics"},
+        {"ondulis::TodayPanel", "Setup", "setup"},
+        {"ondulis::ChartPanel", "Stat", "statistics"},
+        {"ondulis::ChartPanel", "Setup", "setup"},
+        {"ondulis::StatisticsPanel", "Graphic", "chart"},
+        {"ondulis::StatisticsPanel", "Setup", "setup"},
+    };
+    QStringList problems;
+    for (const PanelButton& b : buttons)
+        for (const MenuItem& m : menu) {
+            if (QByteArray(b.panel) == m.panel) continue;
+            const QString caption = QCoreApplication::translate(b.context, b.caption);
+            if (caption == QCoreApplication::translate("ondulis::TrayIcons", m.caption))
+                problems << QStringLiteral("%1 '%2' opens the %3 panel, the menu's '%2' the %4")
+                                .arg(QLatin1String(b.context), caption, QLatin1String(b.panel),
+                                     QLatin1String(m.panel));
+        }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TranslationsTest::languageFromDesktopList_data() {
