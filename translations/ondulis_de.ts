@@ -212,7 +212,7 @@ Befehle:
             Vergleich eingeschaltet ist oder nicht
   ics       eine iCalendar-Datei (RFC 5545) der Tage der Statistik-Listen ab dem
             Datum über 365 Tage: ein ganztägiger Termin je Liste und Tag, etwa
-            „Emotional: bester Tag“ oder „Alle zusammen: bester Tag“; in ein
+            „Emotional: bester Tag“ oder „Alle vier: bester Tag“; in ein
             Kalenderprogramm importieren oder abonnieren; ein erneuter Export
             aktualisiert dieselben Termine
 
