@@ -731,7 +731,7 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>Birthday Setup</source>
-        <translation>Geburtstag</translation>
+        <translation>Geburtstage</translation>
     </message>
     <message>
         <source>your name</source>

@@ -490,7 +490,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>-PHYSICAL-</source>
-        <translation>-ФИЗИКА-</translation>
+        <translation>-ФИЗИЧ.-</translation>
     </message>
     <message>
         <source>-INTUITIVE-</source>
@@ -826,7 +826,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>Physical</source>
-        <translation>Физика</translation>
+        <translation>Физический</translation>
     </message>
     <message>
         <source>Intuitive</source>
