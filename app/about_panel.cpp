@@ -104,7 +104,7 @@ void AboutPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void AboutPanel::prepareAtStart() {
-    title_->setText(title_->text() + wordSize());
+    title_->setText(title_->text() + tr(" %1 bits").arg(sizeof(void*) * 8));
     donationCaption_->setFont(pointFont(donationCaption_->font().family(), 10, true));
     thanksText_->setFont(pointFont(thanksText_->font().family(), 30, true));
 }

@@ -215,7 +215,7 @@ Befehle:
             Vergleich eingeschaltet ist oder nicht
   ics       eine iCalendar-Datei (RFC 5545) der Tage der Statistik-Listen ab dem
             Datum über 365 Tage: ein ganztägiger Termin je Liste und Tag, etwa
-            „Emotional: bester Tag“ oder „Alle zusammen: bester Tag“; in ein
+            „Emotional: bester Tag“ oder „Alle vier: bester Tag“; in ein
             Kalenderprogramm importieren oder abonnieren; ein erneuter Export
             aktualisiert dieselben Termine
 
@@ -495,6 +495,10 @@ Die Ondulis-Entwickler
 contact@ondulis.org
 Gebaut mit C++ und Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 Bit</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>
@@ -746,7 +750,7 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>Birthday Setup</source>
-        <translation>Geburtstag</translation>
+        <translation>Geburtstage</translation>
     </message>
     <message>
         <source>your name</source>
@@ -888,7 +892,7 @@ Gebaut mit C++ und Qt</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
-        <translation>Kör+Em+Intui</translation>
+        <translation>Kör+Em+Intu</translation>
     </message>
     <message>
         <source>All together</source>

@@ -493,6 +493,10 @@ Los desarrolladores de Ondulis
 contact@ondulis.org
 Hecho con C++ y Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bits</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

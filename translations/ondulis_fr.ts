@@ -497,6 +497,10 @@ Les développeurs d&apos;Ondulis
 contact@ondulis.org
 Construit avec C++ et Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bits</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>
@@ -890,7 +894,7 @@ Construit avec C++ et Qt</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
-        <translation>Phy+Ém+Intui</translation>
+        <translation>Phy+Ém+Intu</translation>
     </message>
     <message>
         <source>All together</source>

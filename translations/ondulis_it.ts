@@ -493,6 +493,10 @@ Gli sviluppatori di Ondulis
 contact@ondulis.org
 Realizzato con C++ e Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bit</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

@@ -486,6 +486,10 @@ Ondulis 開発者一同
 contact@ondulis.org
 C++ と Qt で作られています</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1ビット</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>
@@ -539,7 +543,7 @@ C++ と Qt で作られています</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>誕生日</translation>
     </message>
     <message>
         <source>Setup your birthday...</source>
@@ -919,7 +923,7 @@ C++ と Qt で作られています</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>誕生日</translation>
     </message>
     <message>
         <source>Setup your birthday...</source>
@@ -1070,7 +1074,7 @@ C++ と Qt で作られています</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>誕生日</translation>
     </message>
     <message>
         <source>Setup your birthday...</source>

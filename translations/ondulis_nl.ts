@@ -494,6 +494,10 @@ De ontwikkelaars van Ondulis
 contact@ondulis.org
 Gemaakt met C++ en Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bit</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>
@@ -887,7 +891,7 @@ Gemaakt met C++ en Qt</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
-        <translation>Fys+Em+Intuï</translation>
+        <translation>Fys+Em+Intu</translation>
     </message>
     <message>
         <source>All together</source>
@@ -899,7 +903,7 @@ Gemaakt met C++ en Qt</translation>
     </message>
     <message>
         <source>From today (not birthday)</source>
-        <translation>Vanaf vandaag (niet geboorte)</translation>
+        <translation>Vanaf vandaag (niet geb.)</translation>
     </message>
     <message>
         <source>Calcul from today or from birthday</source>

@@ -490,6 +490,10 @@ Twórcy Ondulis
 contact@ondulis.org
 Zbudowano w C++ i Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bity</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>

@@ -490,12 +490,16 @@ Os desenvolvedores do Ondulis
 contact@ondulis.org
 Feito com C++ e Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 bits</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>
     <message>
         <source>-EMOTIONAL-</source>
-        <translation>-EMOÇÃO-</translation>
+        <translation>-EMOCIONAL-</translation>
     </message>
     <message>
         <source>-INTELLECT-</source>

@@ -492,6 +492,10 @@ Built with C++ and Qt</source>
 contact@ondulis.org
 Сделано на C++ и Qt</translation>
     </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 бита</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::ChartPanel</name>
@@ -501,11 +505,11 @@ contact@ondulis.org
     </message>
     <message>
         <source>-INTELLECT-</source>
-        <translation>-ИНТЕЛЛЕКТ-</translation>
+        <translation>-ИНТЕЛЛ.-</translation>
     </message>
     <message>
         <source>-PHYSICAL-</source>
-        <translation>-ФИЗИКА-</translation>
+        <translation>-ФИЗИЧ.-</translation>
     </message>
     <message>
         <source>-INTUITIVE-</source>
@@ -841,7 +845,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>Physical</source>
-        <translation>Физика</translation>
+        <translation>Физический</translation>
     </message>
     <message>
         <source>Intuitive</source>
@@ -873,7 +877,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>Phy+Em+Int</source>
-        <translation>Физ+Эм+Инт</translation>
+        <translation>Ф+Эм+Инт</translation>
     </message>
     <message>
         <source>Phy+Int+Intui</source>
@@ -881,7 +885,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>Em+Int+Intui</source>
-        <translation>Эм+Ин+Инту</translation>
+        <translation>Э+Ин+Инту</translation>
     </message>
     <message>
         <source>Phy+Em+Intui</source>
@@ -897,7 +901,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>From today (not birthday)</source>
-        <translation>От сегодня (не от рождения)</translation>
+        <translation>От сегодня (не от рожд.)</translation>
     </message>
     <message>
         <source>Calcul from today or from birthday</source>

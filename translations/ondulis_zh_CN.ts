@@ -44,7 +44,7 @@ Example : 1980/12/31 for 31 of december 1980</source>
     </message>
     <message>
         <source>All together</source>
-        <translation>四项齐高</translation>
+        <translation>四个周期</translation>
     </message>
     <message>
         <source>%1 worst day</source>
@@ -209,7 +209,7 @@ days, so no calendar was written.
             周期时为 0；只取决于两个生日。没有 --birthday 和 --with 时：设置文件
             中的第一个人和第二个人，无论是否开启对比
   ics       从该日期起 365 天内统计列表中日子的 iCalendar 文件（RFC 5545）：每个
-            列表每一天一个全天事件，例如“情绪最佳日”或“四项齐高最佳日”；可导入
+            列表每一天一个全天事件，例如“情绪最佳日”或“四个周期最佳日”；可导入
             日历程序或订阅；再次导出会更新相同的事件
 
 选项：
@@ -477,6 +477,10 @@ Built with C++ and Qt</source>
 Ondulis 开发者
 contact@ondulis.org
 使用 C++ 和 Qt 构建</translation>
+    </message>
+    <message>
+        <source> %1 bits</source>
+        <translation> %1 位</translation>
     </message>
 </context>
 <context>
@@ -875,7 +879,7 @@ contact@ondulis.org
     </message>
     <message>
         <source>All together</source>
-        <translation>四项齐高</translation>
+        <translation>四个周期</translation>
     </message>
     <message>
         <source>Dbl Click to show the graphic</source>

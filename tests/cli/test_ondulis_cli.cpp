@@ -977,6 +977,43 @@ private slots:
             QVERIFY2(!writing.match(QString::fromLocal8Bit(call)).hasMatch(), call.constData());
     }
 
+    // The help's two examples of calendar events, a single cycle's list and the list of all
+    // four, are events the calendar writes, in every language. 60 days from 01/01/2034 hold a
+    // day of the all-four list for this birthday.
+    void helpQuotesTheCalendarsEvents_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language :
+             {"en", "fr", "de", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void helpQuotesTheCalendarsEvents() {
+        QFETCH(QString, language);
+        QProcessEnvironment env = environment();
+        env.insert("LANGUAGE", language);
+        const Run help = run({"--help"}, env);
+        QCOMPARE(help.code, 0);
+        const QString helpText = QString::fromUtf8(help.out).simplified();
+        const Run calendar =
+            run({"ics", "--birthday", "1980/06/15", "--date", "2034/01/01", "--days", "60"}, env);
+        QCOMPARE(calendar.code, 0);
+        // Folded lines joined again.
+        const QString ics = QString::fromUtf8(calendar.out).replace("\r\n ", "");
+        QStringList quoted, summaries;
+        for (const QString& line : ics.split("\r\n")) {
+            if (!line.startsWith("SUMMARY:")) continue;
+            const QString summary = line.mid(8);
+            if (summaries.contains(summary)) continue;
+            summaries << summary;
+            if (helpText.contains(summary)) quoted << summary;
+        }
+        QVERIFY2(summaries.size() == 15, qPrintable(summaries.join('\n')));
+        QVERIFY2(quoted.size() == 2,
+                 qPrintable(QStringLiteral("the help quotes %1 of the events:\n%2")
+                                .arg(quoted.size())
+                                .arg(summaries.join('\n'))));
+    }
+
     // Without ONDULIS_SETTINGS the file is found as the tray program finds it: beside the
     // program in a folder that can hold it.
     void settingsBesideTheProgram() {
