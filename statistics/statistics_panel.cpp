@@ -433,9 +433,7 @@ void StatisticsPanel::showPanel() {
     w.processEvents();
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
     w.setWindowState(Qt::WindowNoState);
-    hideExisting({w.built<ChartPanel>(), w.built<TodayPanel>(), w.built<DateChooser>(),
-                  w.built<AboutPanel>()});
-    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(false);
+    w.hidePanelsBut(this);
     w.resize(692, 464);
     move(0, 0);
     raise();
