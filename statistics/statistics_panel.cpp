@@ -91,7 +91,7 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
                                                            int state) {
             drawResultCell(grid, number, row, rect, state);
         };
-        connect(grid, &StringGrid::doubleClicked, this, [this, grid] { openChartAt(grid); });
+        connect(grid, &StringGrid::activated, this, [this, grid] { openChartAt(grid); });
         grid->itemName = [this, number = g.number](const QString& date) {
             return spokenDay(number, date);
         };

@@ -62,6 +62,8 @@ private slots:
     void doubleClickOnADateOpensTheChartThere();
     void setupOkWithPerson2ChosenRecomputesForPerson1();
     void doubleClickOnATitleOnlyGridDoesNothing();
+    void enterOrSpaceOnADateOpensTheChartThere_data();
+    void enterOrSpaceOnADateOpensTheChartThere();
     void nothingUnderTheBannerActsDuringARun_data();
     void nothingUnderTheBannerActsDuringARun();
     void anOptionSetByCodeDuringARunIsComputedAfterIt();
@@ -417,6 +419,57 @@ void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
     QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
 }
 
+void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<bool>("fromToday"); // from today in 2060: no "All together" day is left
+    QTest::addColumn<int>("downs");      // Down presses before the key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("day"); // the chart's day after it, or none when nothing opens
+    QTest::newRow("Enter on the first day")
+        << "StringGrid1" << false << 0 << int(Qt::Key_Return) << QDate(2013, 5, 12);
+    QTest::newRow("Enter of the keypad on the third day")
+        << "StringGrid1" << false << 2 << int(Qt::Key_Enter) << QDate(2013, 7, 7);
+    QTest::newRow("Space on the second day")
+        << "StringGrid1" << false << 1 << int(Qt::Key_Space) << QDate(2013, 6, 9);
+    QTest::newRow("Enter on a list with no day opens nothing")
+        << "StringGrid16" << true << 0 << int(Qt::Key_Return) << QDate();
+}
+
+void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere() {
+    QFETCH(QString, grid);
+    QFETCH(bool, fromToday);
+    QFETCH(int, downs);
+    QFETCH(int, key);
+    QFETCH(QDate, day);
+    StatisticsWindow s;
+    // Born 15/06/1980, all four last stood together in 2059.
+    if (fromToday)
+        s.fixture.clock = fromCivil(2060, 1, 1, 14, 0);
+    else
+        s.setPerson1(2013, 5, 5);
+    trigger(*s.w, "MenuItem7");
+    control<QCheckBox>(*s.w, "CheckBox4")->setChecked(fromToday);
+    StringGrid* list = control<StringGrid>(*s.w, grid);
+    list->setFocus();
+    list->setRow(1);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    const DateTime before = s.w->state().chartDay;
+    QTest::keyClick(list, Qt::Key(key));
+    if (!day.isValid()) {
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(s.w->state().chartDay, before);
+        QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
+                s.w->fadeDirection() != FadeDirection::Out);
+        QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+        return;
+    }
+    QCOMPARE(s.w->state().chartDay, encodeDate(day.year(), day.month(), day.day()));
+    // The chart opens in place of this panel, as after a double click.
+    QTRY_VERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
+    QTRY_VERIFY(!control<Panel>(*s.w, "Panel2")->isHidden());
+}
+
 void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun_data() {
     QTest::addColumn<QString>("input"); // keys to the focused control, or a screen reader's call
     QTest::newRow("Space again on the worst-days box") << "keys Space";
@@ -425,6 +478,7 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun_data() {
     QTest::newRow("Tab to Setup, Enter") << "keys Tab Tab Return";
     QTest::newRow("Tab to OK, Space") << "keys Tab Tab Tab Space";
     QTest::newRow("Escape, the OK's key") << "keys Escape";
+    QTest::newRow("Enter on a day of a list being filled") << "list Return";
     QTest::newRow("a screen reader toggles the worst-days box") << "toggle CheckBox2";
     QTest::newRow("a screen reader toggles the from-today box") << "toggle CheckBox4";
     QTest::newRow("a screen reader presses OK") << "press lbutton13";
@@ -441,7 +495,8 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
 
     const QStringList words = input.split(' ');
     DuringTheRun during(s.w, [&] {
-        if (words[0] == "keys") {
+        if (words[0] == "list") control<StringGrid>(*s.w, "StringGrid1")->setFocus();
+        if (words[0] == "keys" || words[0] == "list") {
             const QHash<QString, Qt::Key> keys = {{"Space", Qt::Key_Space},
                                                   {"Tab", Qt::Key_Tab},
                                                   {"Backtab", Qt::Key_Backtab},
@@ -457,6 +512,7 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
                                                ? QAccessibleActionInterface::toggleAction()
                                                : QAccessibleActionInterface::pressAction());
     });
+    const DateTime chartDay = s.w->state().chartDay;
     // The run: Space on the worst-days box.
     QTest::keyClick(worst, Qt::Key_Space);
     QVERIFY(during.ran);
@@ -472,6 +528,7 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
     QCOMPARE(s.w->fadeDirection(), FadeDirection::In);
     QCOMPARE(s.w->nextPanel(), NextPanel::None);
     QCOMPARE(s.w->setupRequested(), false);
+    QCOMPARE(s.w->state().chartDay, chartDay);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
     // One run's lists: the worst days from the birthday, each grid whole and alone.
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
