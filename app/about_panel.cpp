@@ -118,8 +118,8 @@ void AboutPanel::showPanel() {
     w.fadeTimer().setEnabled(false);
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
     w.setWindowState(Qt::WindowNoState);
-    hideExisting({w.built<TodayPanel>(), w.built<DateChooser>(), w.built<StatisticsPanel>(),
-                  w.built<ChartPanel>(), w.built<SetupPanel>(), this});
+    hide();
+    w.hidePanelsBut(this);
     aboutText_->move(aboutText_->x(), 60);
     // Size 15 would be 20 pixels, and at 20 the about text needs some 456 of its label's 398
     // pixels and runs under the link, and the note overflows its red box: both stay 15 pixels.
@@ -151,8 +151,6 @@ void AboutPanel::showPanel() {
                     "The Ondulis developers\n"
                     "contact@ondulis.org\n"
                     "Built with C++ and Qt")));
-    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(false);
-    hideExisting({w.built<ChartPanel>(), w.built<DateChooser>()});
     w.resize(width(), height());
     move(0, 0);
     show();

@@ -102,8 +102,7 @@ void ConfigPanel::showPanel() {
     MainWindow& w = window_;
     if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
     w.setAlphaBlendValue(0);
-    hideExisting({w.built<TodayPanel>(), w.built<AboutPanel>(), w.built<StatisticsPanel>(),
-                  w.built<SetupPanel>(), w.built<ChartPanel>()});
+    w.hidePanelsBut(this);
     w.resize(width(), height());
     move(0, 0);
     show();

@@ -201,6 +201,14 @@ void hideExisting(std::initializer_list<QWidget*> widgets) {
         if (w) w->hide();
 }
 
+void MainWindow::hidePanelsBut(const QWidget* shown) {
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{parts_.today, parts_.chart, parts_.dateChooser,
+                                         parts_.statistics, parts_.config, parts_.about})
+        if (p && p != shown) p->hide();
+    if (parts_.setup && parts_.setup != shown) parts_.setup->hideWithContents(false);
+}
+
 void MainWindow::setAlphaBlendValue(int value) {
     alphaBlend_ = std::clamp(value, 0, 255);
     // Where the platform refuses opacity the fade still runs its course, but the window shows

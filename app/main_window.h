@@ -71,6 +71,9 @@ public:
     AboutPanel& about();
     // A panel if it has been built, else null: hiding or stopping a panel never builds it.
     template <typename P> P* built() const;
+    // Hides every built panel but the one given (the date chooser and the setup's fields too):
+    // panels stack in the order they were built, so a show routine cannot leave one standing.
+    void hidePanelsBut(const QWidget* shown);
 
     // ---- the fade ----
     int alphaBlendValue() const { return alphaBlend_; }

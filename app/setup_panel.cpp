@@ -215,7 +215,9 @@ void SetupPanel::showPanel() {
     ChartPanel* chart = w.built<ChartPanel>();
     if (chart) chart->endAnimation();
     w.setAlphaBlendValue(0);
-    hideExisting({w.built<TodayPanel>(), w.built<AboutPanel>()});
+    // Opened over the chart (from code), the setup comes back to it.
+    const bool overChart = chart && !chart->isHidden();
+    w.hidePanelsBut(this);
     for (QWidget* c :
          std::initializer_list<QWidget*>{birthday1Box_, name1Box_, name2Box_, birthday2Box_,
                                          compareBox_, okButton_.panel, cancelButton_.panel})
@@ -226,10 +228,7 @@ void SetupPanel::showPanel() {
     show();
     w.centre();
     w.state().powersDay = now();
-    if (chart && !chart->isHidden()) {
-        chart->hide();
-        w.setNextPanel(NextPanel::Chart);
-    }
+    if (overChart) w.setNextPanel(NextPanel::Chart);
     w.setAlphaBlendValue(0);
     w.setFadeDirection(FadeDirection::In);
     frame_->place(1, 1, w.width() - 2, w.height() - 2);

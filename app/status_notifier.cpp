@@ -242,8 +242,16 @@ bool DBusMenuExporter::click(int id, const QString& eventId) {
     if (!action) return false;
     if (eventId != QLatin1String("clicked")) return true; // opened, closed, hovered
     if (!action->isEnabled()) return true;
+    // One click waits at a time; those that come meanwhile are dropped. A burst (an EventGroup
+    // of thousands, or calls as fast as the bus carries them) would otherwise queue a trigger
+    // each, and every show routine's event pass would run the next one inside it.
+    if (clickPending_) return true;
+    clickPending_ = true;
     // The action may open a panel that fades with event passes of its own: after the reply.
-    QTimer::singleShot(0, action, &QAction::trigger);
+    QTimer::singleShot(0, this, [this, target = QPointer<QAction>(action)] {
+        clickPending_ = false;
+        if (target) target->trigger();
+    });
     return true;
 }
 

@@ -105,6 +105,7 @@ private:
 
     QPointer<QMenu> menu_;
     uint revision_ = 1;
+    bool clickPending_ = false;
 };
 
 class StatusNotifierItem;

@@ -123,11 +123,9 @@ void TodayPanel::showPanel() {
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
     hideExisting({chart});
     w.setWindowState(Qt::WindowNoState);
-    // The configuration too: it may be showing when this is chosen from the menu.
-    hideExisting(
-        {w.built<AboutPanel>(), this, w.built<DateChooser>(), w.built<StatisticsPanel>(), chart});
+    hide();
+    w.hidePanelsBut(this);
     if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(true);
-    hideExisting({w.built<ConfigPanel>()});
     w.resize(655, 284);
     okButton_.panel->move(okButton_.panel->x(), 245);
     for (const PanelButton& b : {graphicButton_, setupButton_, statisticsButton_})

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include "app/about_panel.h"
 #include "app/config_panel.h"
@@ -113,10 +114,18 @@ constexpr const char* kItemTitles[4] = {
 TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
     menu_ = new QMenu(&window);
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, const QString& caption, auto&& open) {
+    auto item = [this](const char* name, const QString& caption, auto&& open,
+                       bool oneAtATime = true) {
         QAction* a = menu_->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));
-        connect(a, &QAction::triggered, this, open);
+        // One menu action at a time: a click that comes in the event passes of another one's
+        // show routine (a burst from a tray or any caller on the bus) is dropped, so that show
+        // routines never run inside each other.
+        connect(a, &QAction::triggered, this, [this, open, oneAtATime] {
+            if (oneAtATime && menuActionRunning_) return;
+            const QScopedValueRollback running(menuActionRunning_, true);
+            open();
+        });
         return a;
     };
     MainWindow* w = &window;
@@ -126,7 +135,9 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
     item("MenuItem5", tr("Setup birthdays"), [w] { w->setup().openFromMenu(); });
     item("MenuItem8", tr("Config"), [w] { w->config().openFromMenu(); });
     item("MenuItem4", tr("About"), [w] { w->about().showPanel(); });
-    item("MenuItem2", tr("Quit"), [] { QCoreApplication::quit(); });
+    // Quit opens nothing: it is never dropped.
+    item(
+        "MenuItem2", tr("Quit"), [] { QCoreApplication::quit(); }, false);
 
     for (std::size_t i = 0; i < 4; ++i) {
         auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);

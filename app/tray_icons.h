@@ -53,6 +53,7 @@ private:
     bool levelsRising_ = true;
     // A tray picture that cannot be loaded is reported once per run.
     bool pictureErrorReported_ = false;
+    bool menuActionRunning_ = false;
     TrayPresence* presence_ = nullptr; // today's power in a window while no tray is there
 };
 

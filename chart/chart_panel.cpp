@@ -297,8 +297,7 @@ void ChartPanel::showPanel() {
           statisticsButton_, stopButton_, backwardButton_, forwardButton_})
         b.panel->move(b.panel->x(), back30Button_.panel->y());
 
-    hideExisting({w.built<TodayPanel>()});
-    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(false);
+    w.hidePanelsBut(this);
 
     w.resize(812, 430);
     title_->setGeometry(0, title_->y(), w.width(), title_->height());

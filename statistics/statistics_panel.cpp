@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QWindow>
+#include <utility>
 
 #include "app/about_panel.h"
 #include "app/language.h"
@@ -90,7 +91,7 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
                                                            int state) {
             drawResultCell(grid, number, row, rect, state);
         };
-        connect(grid, &StringGrid::doubleClicked, this, [this, grid] { openChartAt(grid); });
+        connect(grid, &StringGrid::activated, this, [this, grid] { openChartAt(grid); });
         grid->itemName = [this, number = g.number](const QString& date) {
             return spokenDay(number, date);
         };
@@ -288,11 +289,37 @@ void StatisticsPanel::showProgress(const QString& text, const QColor& ground, co
     progressCaption_->setTextColor(ink);
 }
 
+void StatisticsPanel::coverControls(bool covered) {
+    if (covered) {
+        progressBanner_->show();
+        progressBanner_->raise();
+    } else {
+        progressBanner_->hide();
+    }
+    // The run lets events through: the banner stops the mouse, and disabled, the options and
+    // buttons under it take no key and refuse a screen reader's press or toggle. A control that
+    // had the focus (the key that started the run) hands it to the panel, not to the next one.
+    const QWidget* focused = window_.focusWidget();
+    for (QWidget* c : std::initializer_list<QWidget*>{options_, graphicButton_.panel,
+                                                      setupButton_.panel, okButton_.panel}) {
+        if (covered && focused && c->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
+        c->setEnabled(!covered);
+    }
+}
+
 void StatisticsPanel::compute() {
+    rerunRequested_ = false;
+    computeOnce();
+    while (std::exchange(rerunRequested_, false)) {
+        updateTitle();
+        computeOnce();
+    }
+}
+
+void StatisticsPanel::computeOnce() {
     MainWindow& w = window_;
     showProgress(tr("Preparing Calculation..."), colors::Red, colors::White);
-    progressBanner_->show();
-    progressBanner_->raise();
+    coverControls(true);
     w.repaint();
     computed_ = true;
 
@@ -321,7 +348,7 @@ void StatisticsPanel::compute() {
     if (!usable) {
         // Nothing to list: every grid keeps its title row only, and the run ends here.
         fitNarrowGrids();
-        progressBanner_->hide();
+        coverControls(false);
         w.warn(dateCheckText(kDateFormatWarning));
         return;
     }
@@ -374,7 +401,7 @@ void StatisticsPanel::compute() {
     w.processEvents();
     pass(4, {}, {grid(4)});
     fitNarrowGrids();
-    progressBanner_->hide();
+    coverControls(false);
 }
 
 QString StatisticsPanel::spokenDay(int number, const QString& date) const {
@@ -404,6 +431,8 @@ QString StatisticsPanel::spokenDay(int number, const QString& date) const {
 }
 
 void StatisticsPanel::keyPressEvent(QKeyEvent* event) {
+    // Escape is the OK's key, and the OK is under the banner while a run is under way.
+    if (event->key() == Qt::Key_Escape && computing()) return;
     if (event->key() != Qt::Key_Escape) {
         Panel::keyPressEvent(event);
         return;
@@ -433,9 +462,7 @@ void StatisticsPanel::showPanel() {
     w.processEvents();
     if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
     w.setWindowState(Qt::WindowNoState);
-    hideExisting({w.built<ChartPanel>(), w.built<TodayPanel>(), w.built<DateChooser>(),
-                  w.built<AboutPanel>()});
-    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(false);
+    w.hidePanelsBut(this);
     w.resize(692, 464);
     move(0, 0);
     raise();
@@ -511,6 +538,11 @@ void StatisticsPanel::close() {
 
 void StatisticsPanel::optionsChanged() {
     MainWindow& w = window_;
+    // Never a run inside a run: the change is computed once the run under way has ended.
+    if (computing()) {
+        rerunRequested_ = true;
+        return;
+    }
     w.processEvents();
     updateTitle();
     w.processEvents();
@@ -522,7 +554,8 @@ void StatisticsPanel::optionsChanged() {
 }
 
 void StatisticsPanel::openChartAt(StringGrid* grid) {
-    if (grid->rowCount() == 1) return;
+    // A list being filled has no day to open yet.
+    if (grid->rowCount() == 1 || computing()) return;
     window_.guarded([&] {
         const QString text =
             QString::fromStdString(trimBlanks(grid->cell(grid->row()).toStdString()));

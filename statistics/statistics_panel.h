@@ -57,6 +57,10 @@ private:
     void openChartAt(StringGrid* grid);
     void drawResultCell(StringGrid* grid, int number, int row, const QRect& rect, int state);
     void showProgress(const QString& text, const QColor& ground, const QColor& ink);
+    // One run of the search into the grids.
+    void computeOnce();
+    // Shows or hides the progress banner, and with it makes the controls under it inert.
+    void coverControls(bool covered);
 
     MainWindow& window_;
     PaintBox* background_ = nullptr;
@@ -75,6 +79,8 @@ private:
     ondulis::Shape* frame_ = nullptr;
     bool computed_ = false;
     bool backgroundArmed_ = false;
+    // An option changed (by code: the user cannot reach them) while a run was under way.
+    bool rerunRequested_ = false;
 };
 
 } // namespace ondulis

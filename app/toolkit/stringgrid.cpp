@@ -280,7 +280,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) emit doubleClicked();
+    if (event->button() == Qt::LeftButton) emit activated();
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
@@ -302,6 +302,11 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_End:
         setRow(rowCount() - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit activated();
         break;
     default:
         QAbstractScrollArea::keyPressEvent(event);

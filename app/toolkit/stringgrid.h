@@ -74,7 +74,8 @@ public:
     int lastPaintedCells() const { return lastPainted_; }
 
 signals:
-    void doubleClicked();
+    // A double click with the left button, or Enter or Space: the current row is chosen.
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -57,6 +57,8 @@ private slots:
     void configIsNeverGuarded_data();
     void configIsNeverGuarded();
     void menuItemOverAShownPanel();
+    void everyPanelOverEveryOtherStandsAlone_data();
+    void everyPanelOverEveryOtherStandsAlone();
     void menuItemDuringARunningFadeOut();
     void quitDuringAFadeEndsAtOnce();
     void menuItemEndsAChartAnimation_data();
@@ -315,6 +317,51 @@ void ShellTest::menuItemOverAShownPanel() {
     fadeToEnd(w);
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
+}
+
+void ShellTest::everyPanelOverEveryOtherStandsAlone_data() {
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("overBuiltFirst");
+    QTest::addColumn<QString>("shown");
+    // The date chooser only opens over the chart, so it is only ever the panel under.
+    const char* const unders[] = {"Panel5",  "Panel2",  "Panel4", "Panel10",
+                                  "Panel12", "Panel14", "Panel8"};
+    const char* const overs[] = {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8"};
+    for (const char* under : unders)
+        for (const char* over : overs) {
+            if (qstrcmp(under, over) == 0) continue;
+            // An open setup keeps every menu item but the configuration quiet.
+            const bool guarded = qstrcmp(under, "Panel12") == 0 && qstrcmp(over, "Panel14") != 0;
+            const char* shown = guarded ? under : over;
+            for (const bool overFirst : {false, true})
+                QTest::addRow("%s over %s, %s built first", over, under, overFirst ? over : under)
+                    << under << over << overFirst << shown;
+        }
+}
+
+void ShellTest::everyPanelOverEveryOtherStandsAlone() {
+    QFETCH(QString, under);
+    QFETCH(QString, over);
+    QFETCH(bool, overBuiltFirst);
+    QFETCH(QString, shown);
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    // Widgets built later stand over those built earlier.
+    const QHash<QString, std::function<void()>> build = {
+        {"Panel5", [&w] { w.today(); }},       {"Panel2", [&w] { w.chart(); }},
+        {"Panel10", [&w] { w.statistics(); }}, {"Panel12", [&w] { w.setup(); }},
+        {"Panel14", [&w] { w.config(); }},     {"Panel8", [&w] { w.about(); }},
+    };
+    if (overBuiltFirst) build.value(over)();
+    openPanel(w, under);
+    openPanel(w, over);
+    QStringList visible;
+    for (const Panel* p : w.findChildren<Panel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!p->isHidden()) visible << p->objectName();
+    QCOMPARE(visible.join(' '), shown);
+    control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
 void ShellTest::menuItemDuringARunningFadeOut() {

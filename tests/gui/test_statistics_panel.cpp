@@ -1,12 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics panel: when it computes, what it shows, its options and its double click.
+#include <QAccessible>
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
+#include "statistics/search.h"
 #include "test_statistics_fixture.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
+
+namespace {
+
+// Runs its input once, in the first event pass after the progress banner comes up: as keys
+// and a screen reader's calls reach a run under way.
+class DuringTheRun : public QObject {
+public:
+    DuringTheRun(MainWindow* w, std::function<void()> input) : input_(std::move(input)) {
+        control<Panel>(*w, "Panel11")->installEventFilter(this);
+    }
+    bool ran = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && !queued_) {
+            queued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                input_();
+                ran = true;
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> input_;
+    bool queued_ = false;
+};
+
+} // namespace
 
 class TestStatisticsPanel : public QObject {
     Q_OBJECT
@@ -28,6 +62,11 @@ private slots:
     void doubleClickOnADateOpensTheChartThere();
     void setupOkWithPerson2ChosenRecomputesForPerson1();
     void doubleClickOnATitleOnlyGridDoesNothing();
+    void enterOrSpaceOnADateOpensTheChartThere_data();
+    void enterOrSpaceOnADateOpensTheChartThere();
+    void nothingUnderTheBannerActsDuringARun_data();
+    void nothingUnderTheBannerActsDuringARun();
+    void anOptionSetByCodeDuringARunIsComputedAfterIt();
     void statButtonLeadsHereAndOkCloses();
     void backgroundIsPaintedOnlyWhileArmed();
 };
@@ -378,6 +417,145 @@ void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
                        QPoint(45, 30));
     QCOMPARE(s.w->state().chartDay, before);
     QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+}
+
+void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<bool>("fromToday"); // from today in 2060: no "All together" day is left
+    QTest::addColumn<int>("downs");      // Down presses before the key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("day"); // the chart's day after it, or none when nothing opens
+    QTest::newRow("Enter on the first day")
+        << "StringGrid1" << false << 0 << int(Qt::Key_Return) << QDate(2013, 5, 12);
+    QTest::newRow("Enter of the keypad on the third day")
+        << "StringGrid1" << false << 2 << int(Qt::Key_Enter) << QDate(2013, 7, 7);
+    QTest::newRow("Space on the second day")
+        << "StringGrid1" << false << 1 << int(Qt::Key_Space) << QDate(2013, 6, 9);
+    QTest::newRow("Enter on a list with no day opens nothing")
+        << "StringGrid16" << true << 0 << int(Qt::Key_Return) << QDate();
+}
+
+void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere() {
+    QFETCH(QString, grid);
+    QFETCH(bool, fromToday);
+    QFETCH(int, downs);
+    QFETCH(int, key);
+    QFETCH(QDate, day);
+    StatisticsWindow s;
+    // Born 15/06/1980, all four last stood together in 2059.
+    if (fromToday)
+        s.fixture.clock = fromCivil(2060, 1, 1, 14, 0);
+    else
+        s.setPerson1(2013, 5, 5);
+    trigger(*s.w, "MenuItem7");
+    control<QCheckBox>(*s.w, "CheckBox4")->setChecked(fromToday);
+    StringGrid* list = control<StringGrid>(*s.w, grid);
+    list->setFocus();
+    list->setRow(1);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    const DateTime before = s.w->state().chartDay;
+    QTest::keyClick(list, Qt::Key(key));
+    if (!day.isValid()) {
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(s.w->state().chartDay, before);
+        QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
+                s.w->fadeDirection() != FadeDirection::Out);
+        QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+        return;
+    }
+    QCOMPARE(s.w->state().chartDay, encodeDate(day.year(), day.month(), day.day()));
+    // The chart opens in place of this panel, as after a double click.
+    QTRY_VERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
+    QTRY_VERIFY(!control<Panel>(*s.w, "Panel2")->isHidden());
+}
+
+void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun_data() {
+    QTest::addColumn<QString>("input"); // keys to the focused control, or a screen reader's call
+    QTest::newRow("Space again on the worst-days box") << "keys Space";
+    QTest::newRow("Shift+Tab to the from-today box, Space") << "keys Backtab Space";
+    QTest::newRow("Tab to Graphic, Enter") << "keys Tab Return";
+    QTest::newRow("Tab to Setup, Enter") << "keys Tab Tab Return";
+    QTest::newRow("Tab to OK, Space") << "keys Tab Tab Tab Space";
+    QTest::newRow("Escape, the OK's key") << "keys Escape";
+    QTest::newRow("Enter on a day of a list being filled") << "list Return";
+    QTest::newRow("a screen reader toggles the worst-days box") << "toggle CheckBox2";
+    QTest::newRow("a screen reader toggles the from-today box") << "toggle CheckBox4";
+    QTest::newRow("a screen reader presses OK") << "press lbutton13";
+    QTest::newRow("a screen reader presses Graphic") << "press lbutton16";
+}
+
+void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
+    QFETCH(QString, input);
+    StatisticsWindow s;
+    trigger(*s.w, "MenuItem7");
+    auto* worst = control<QCheckBox>(*s.w, "CheckBox2");
+    worst->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(worst));
+
+    const QStringList words = input.split(' ');
+    DuringTheRun during(s.w, [&] {
+        if (words[0] == "list") control<StringGrid>(*s.w, "StringGrid1")->setFocus();
+        if (words[0] == "keys" || words[0] == "list") {
+            const QHash<QString, Qt::Key> keys = {{"Space", Qt::Key_Space},
+                                                  {"Tab", Qt::Key_Tab},
+                                                  {"Backtab", Qt::Key_Backtab},
+                                                  {"Return", Qt::Key_Return},
+                                                  {"Escape", Qt::Key_Escape}};
+            for (const QString& k : words.mid(1))
+                QTest::keyClick(QApplication::focusWidget(), keys.value(k));
+            return;
+        }
+        QAccessibleInterface* iface =
+            QAccessible::queryAccessibleInterface(control<QWidget>(*s.w, words[1]));
+        iface->actionInterface()->doAction(words[0] == "toggle"
+                                               ? QAccessibleActionInterface::toggleAction()
+                                               : QAccessibleActionInterface::pressAction());
+    });
+    const DateTime chartDay = s.w->state().chartDay;
+    // The run: Space on the worst-days box.
+    QTest::keyClick(worst, Qt::Key_Space);
+    QVERIFY(during.ran);
+    // Whatever the input started would run its course here.
+    QCoreApplication::processEvents();
+    fadeToEnd(*s.w);
+
+    QVERIFY(worst->isChecked());
+    QVERIFY(!control<QCheckBox>(*s.w, "CheckBox4")->isChecked());
+    QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
+    QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+    QVERIFY(s.w->isVisible());
+    QCOMPARE(s.w->fadeDirection(), FadeDirection::In);
+    QCOMPARE(s.w->nextPanel(), NextPanel::None);
+    QCOMPARE(s.w->setupRequested(), false);
+    QCOMPARE(s.w->state().chartDay, chartDay);
+    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
+    // One run's lists: the worst days from the birthday, each grid whole and alone.
+    const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
+    for (const ResultList& list : kResultLists) {
+        const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
+        QCOMPARE(s.w->statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+    }
+    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("06/07/1980"));
+    // The controls take input again once the run is over.
+    QVERIFY(control<Panel>(*s.w, "Panel13")->isEnabled());
+    QVERIFY(control<Label>(*s.w, "lbutton13")->isEnabled());
+}
+
+void TestStatisticsPanel::anOptionSetByCodeDuringARunIsComputedAfterIt() {
+    StatisticsWindow s;
+    BannerRecorder banner(s.w);
+    DuringTheRun during(s.w, [&] { control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true); });
+    trigger(*s.w, "MenuItem7");
+    QVERIFY(during.ran);
+    // A second run after the first, never inside it.
+    QCOMPARE(banner.shown, 2);
+    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
+    const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
+    for (const ResultList& list : kResultLists) {
+        const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
+        QCOMPARE(s.w->statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+    }
 }
 
 void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {

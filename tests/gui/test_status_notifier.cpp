@@ -6,11 +6,13 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QProcess>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/status_notifier.h"
 #include "guitest.h"
@@ -97,6 +99,8 @@ private slots:
     void cleanup();
     void fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPicture();
     void theExportedMenuOpensThePanels();
+    void aBurstOfMenuClicksRunsOneActionAtATime_data();
+    void aBurstOfMenuClicksRunsOneActionAtATime();
     void activateOpensTheProgramsMenuWhereTheTraySays();
     void oneIconModeLeavesOneItem();
     void aNewDayIsSignalledToTheTray();
@@ -254,6 +258,100 @@ void StatusNotifierTest::theExportedMenuOpensThePanels() {
                   {99, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u})
                  .type(),
              QDBusMessage::ErrorMessage);
+}
+
+void StatusNotifierTest::aBurstOfMenuClicksRunsOneActionAtATime_data() {
+    QTest::addColumn<QString>("burst");
+    QTest::newRow("one EventGroup call of 10,000 clicks") << "group";
+    QTest::newRow("10,000 Event calls sent without waiting") << "events";
+    QTest::newRow("10,000 triggers queued in the program") << "triggers";
+}
+
+void StatusNotifierTest::aBurstOfMenuClicksRunsOneActionAtATime() {
+    QFETCH(QString, burst);
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    MainWindow& w = *fx->window;
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    const QString service = watcher_->items()[0];
+    // Every panel a click can open, in turn; Quit is left out.
+    const QStringList items = {"MenuItem3", "MenuItem1", "MenuItem7", "MenuItem8", "MenuItem4"};
+    const QList<QAction*> actions = w.tray().menu()->actions();
+    QList<int> ids;
+    for (const QString& name : items)
+        ids << int(actions.indexOf(control<QAction>(w, name))) + 1;
+    // Each show of a panel is one show routine that ran; where the stack stood at each tells
+    // whether one ran inside another (about 1.5 kB a level on this build; 10,000 levels were
+    // the crash).
+    buildEveryPanel(w);
+    struct ShowCounter : QObject {
+        int shows = 0;
+        quintptr low = ~quintptr(0), high = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                ++shows;
+                const auto at = quintptr(__builtin_frame_address(0));
+                low = std::min(low, at);
+                high = std::max(high, at);
+            }
+            return false;
+        }
+    } counter;
+    const QList<Panel*> panels = w.findChildren<Panel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (Panel* p : panels)
+        p->installEventFilter(&counter);
+
+    constexpr int kClicks = 10000;
+    const QVariant noData = QVariant::fromValue(QDBusVariant(0));
+    if (burst == "group") {
+        DBusMenuEvents events;
+        for (int i = 0; i < kClicks; ++i)
+            events << DBusMenuEvent{ids[i % ids.size()], QStringLiteral("clicked"), QDBusVariant(0),
+                                    0u};
+        const QDBusMessage reply =
+            call(service, "/MenuBar", kMenuInterface, "EventGroup", {QVariant::fromValue(events)});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(qdbus_cast<QList<int>>(reply.arguments().value(0)), QList<int>());
+    } else if (burst == "events") {
+        QDBusConnection host(QStringLiteral("host"));
+        const QString owner = host.interface()->serviceOwner(service).value();
+        QList<QDBusPendingCall> calls;
+        for (int i = 0; i < kClicks; ++i) {
+            QDBusMessage m =
+                QDBusMessage::createMethodCall(owner, "/MenuBar", kMenuInterface, "Event");
+            m.setArguments({ids[i % ids.size()], QStringLiteral("clicked"), noData, 0u});
+            calls << host.asyncCall(m, 60000);
+        }
+        // Answered by this very thread, so the wait runs its event loop.
+        const auto answered = [&calls] {
+            return std::all_of(calls.begin(), calls.end(),
+                               [](const QDBusPendingCall& c) { return c.isFinished(); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(), 120000);
+        for (const QDBusPendingCall& c : calls)
+            QVERIFY2(!c.isError(), qPrintable(c.error().message()));
+    } else {
+        for (int i = 0; i < kClicks; ++i)
+            QTimer::singleShot(0, actions[ids[i % ids.size()] - 1], &QAction::trigger);
+    }
+    // The first click runs; the rest came while it was pending or running.
+    QTRY_VERIFY(w.isVisible());
+    QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
+    QStringList visible;
+    for (const Panel* p : panels)
+        if (!p->isHidden()) visible << p->objectName();
+    QCOMPARE(visible.size(), 1);
+    QVERIFY(counter.shows >= 1);
+    // Show routines that run one after the other stand a frame or two apart at most.
+    QVERIFY2(counter.high - counter.low < 32 * 1024,
+             qPrintable(QStringLiteral("%1 bytes of stack between the shows of %2 runs")
+                            .arg(counter.high - counter.low)
+                            .arg(counter.shows)));
+    // One call's clicks: the first one runs and the others are dropped while it waits.
+    if (burst == "group") {
+        QCOMPARE(visible, QStringList{"Panel5"});
+        QCOMPARE(counter.shows, 1);
+    }
 }
 
 void StatusNotifierTest::activateOpensTheProgramsMenuWhereTheTraySays() {
