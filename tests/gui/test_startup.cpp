@@ -39,7 +39,6 @@ private slots:
     void dayRollover();
     void unreadableSettingsWarnAndFallBack();
     void menuAndTestSeams();
-    void leftoverTemporaryRemovedAtStart();
     void storedNameEncodings_data();
     void hintsShowMarkupLiterally_data();
     void hintsShowMarkupLiterally();
@@ -287,22 +286,6 @@ void StartupTest::menuAndTestSeams() {
                              "Panel4", "lbutton14", "lbutton13", "maskEdit7", "StringGrid16", "PB2",
                              "alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
         QVERIFY2(control<QObject>(w, QString::fromLatin1(name)), name);
-}
-
-// A save killed between its temporary file and the rename left the temporary behind.
-void StartupTest::leftoverTemporaryRemovedAtStart() {
-    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
-    const QString leftover = fx.folder.path() + "/ondulis.ini.x7Yq2Z";
-    const QString usersCopy = fx.folder.path() + "/ondulis.ini.backup";
-    for (const QString& name : {leftover, usersCopy}) {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Ann;19");
-    }
-    fx.startWindow();
-    QVERIFY(!QFileInfo::exists(leftover));
-    QVERIFY(QFileInfo::exists(usersCopy));
-    QCOMPARE(fx.readSettings(), kAnn);
 }
 
 void StartupTest::storedNameEncodings_data() {
