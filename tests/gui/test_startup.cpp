@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the settings load, today's powers in the tray, the icon animation and the day rollover.
+#include <QMessageBox>
 #include <QToolTip>
 #include <QtTest>
 
@@ -39,6 +40,8 @@ private slots:
     void dayRollover();
     void unreadableSettingsWarnAndFallBack();
     void menuAndTestSeams();
+    void laterStartDuringTheLoad_data();
+    void laterStartDuringTheLoad();
     void storedNameEncodings_data();
     void hintsShowMarkupLiterally_data();
     void hintsShowMarkupLiterally();
@@ -286,6 +289,32 @@ void StartupTest::menuAndTestSeams() {
                              "Panel4", "lbutton14", "lbutton13", "maskEdit7", "StringGrid16", "PB2",
                              "alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
         QVERIFY2(control<QObject>(w, QString::fromLatin1(name)), name);
+}
+
+void StartupTest::laterStartDuringTheLoad_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown"); // the panel that follows the banner
+    QTest::newRow("a stored birthday: today's power follows the banner") << kAnn << "Panel5";
+    QTest::newRow("no settings: the setup follows, as it would anyway") << QString() << "Panel12";
+}
+
+// A later start asks for today's power while the banner still loads: the request is kept.
+void StartupTest::laterStartDuringTheLoad() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    WindowFixture fx(line, fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.startWindow();
+    MainWindow& w = *fx.window;
+    w.tray().presence().showOnRequest();
+    fadeToEnd(w);
+    fire(w, "Timer1");
+    // The banner fades out, and what follows it fades in.
+    fadeToEnd(w);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.alphaBlendValue(), 255);
+    QWidget* panel = w.findChild<QWidget*>(shown);
+    QVERIFY2(panel && panel->isVisible(), qPrintable(shown));
+    QVERIFY(control<Label>(w, "Label1")->isHidden());
 }
 
 void StartupTest::storedNameEncodings_data() {
