@@ -126,7 +126,10 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
     item("MenuItem5", tr("Setup birthdays"), [w] { w->setup().openFromMenu(); });
     item("MenuItem8", tr("Config"), [w] { w->config().openFromMenu(); });
     item("MenuItem4", tr("About"), [w] { w->about().showPanel(); });
-    item("MenuItem2", tr("Quit"), [] { QCoreApplication::quit(); });
+    item("MenuItem2", tr("Quit"), [w] {
+        if (SetupPanel* setup = w->built<SetupPanel>(); !setup || setup->mayQuit())
+            QCoreApplication::quit();
+    });
 
     for (std::size_t i = 0; i < 4; ++i) {
         auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);

@@ -42,6 +42,8 @@ private slots:
     void menuAndTestSeams();
     void laterStartDuringTheLoad_data();
     void laterStartDuringTheLoad();
+    void quitWithTheSetupOpen_data();
+    void quitWithTheSetupOpen();
     void storedNameEncodings_data();
     void hintsShowMarkupLiterally_data();
     void hintsShowMarkupLiterally();
@@ -315,6 +317,58 @@ void StartupTest::laterStartDuringTheLoad() {
     QWidget* panel = w.findChild<QWidget*>(shown);
     QVERIFY2(panel && panel->isVisible(), qPrintable(shown));
     QVERIFY(control<Label>(w, "Label1")->isHidden());
+}
+
+void StartupTest::quitWithTheSetupOpen_data() {
+    QTest::addColumn<QString>("typed");  // into person 1's name; empty for nothing
+    QTest::addColumn<QString>("answer"); // the button pressed on the question, "" for none
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("nothing typed: quits at once") << QString() << QString() << true;
+    QTest::newRow("typed back to the stored name: quits at once") << "Ann" << QString() << true;
+    QTest::newRow("typed, and Quit chosen") << "Annabel"
+                                            << "Quit" << true;
+    QTest::newRow("typed, and Cancel chosen: the typing stays") << "Annabel"
+                                                                << "Cancel" << false;
+}
+
+// "Quit" while the setup shows typing that is not saved asks before the typing is lost.
+void StartupTest::quitWithTheSetupOpen() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, quits);
+    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.settle();
+    MainWindow& w = *fx.window;
+    openPanel(w, "Panel12");
+    if (!typed.isEmpty()) {
+        control<Edit>(w, "Edit1")->setText(QStringLiteral("Annx"));
+        control<Edit>(w, "Edit1")->setText(typed);
+    }
+    QStringList asked;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, &answerer, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible()) continue;
+            asked << box->objectName() + QLatin1Char(':') + box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == answer) b->click();
+        }
+    });
+    answerer.start(20);
+    // Quitting ends the event loop with 0; staying lets the next event end it with 7.
+    QTimer::singleShot(0, &w, [&w] {
+        trigger(w, "MenuItem2");
+        QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+    });
+    const int code = QApplication::exec();
+    QCOMPARE(code, quits ? 0 : 7);
+    QCOMPARE(asked, answer.isEmpty()
+                        ? QStringList()
+                        : QStringList{QStringLiteral("quitQuestion:The birthday setup holds "
+                                                     "changes that are not saved. Quit and lose "
+                                                     "them?")});
+    if (!quits) QCOMPARE(control<Edit>(w, "Edit1")->text(), typed);
 }
 
 void StartupTest::storedNameEncodings_data() {
