@@ -406,11 +406,13 @@ void InstanceTest::idleConnectionsTakeFewDescriptors() {
     const auto copy = RunningCopy::claim(settings);
     QVERIFY(copy);
     const int listening = openDescriptors();
-    // In a process of its own, so that its descriptors are not counted here.
+    // In a process of its own, so that its descriptors are not counted here. It allocates
+    // nothing after the fork.
+    const sockaddr_un address = addressOf(path);
+    std::vector<pollfd> held;
+    held.reserve(300);
     const pid_t flood = ::fork();
     if (flood == 0) {
-        const sockaddr_un address = addressOf(path);
-        std::vector<pollfd> held;
         for (;;) {
             while (held.size() < 300) {
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -436,26 +438,37 @@ void InstanceTest::idleConnectionsTakeFewDescriptors() {
         }
     }
     QVERIFY(flood > 0);
+    auto stopFlood = qScopeGuard([flood] {
+        ::kill(flood, SIGKILL);
+        ::waitpid(flood, nullptr, 0);
+    });
     // Hung up on again and again, the flood comes back each time.
     int hungUp = 0;
     int most = 0;
-    const auto severalRounds = [&] {
+    const auto floodKeptComing = [&] {
         char buffer[256];
         for (ssize_t n; (n = ::read(hangUps[0], buffer, sizeof buffer)) > 0;)
             hungUp += int(n);
         most = std::max(most, openDescriptors() - listening);
         return hungUp >= 10 * kMaxPendingRequests;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(severalRounds(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(floodKeptComing(), 30000);
+    stopFlood.dismiss();
     ::kill(flood, SIGKILL);
     ::waitpid(flood, nullptr, 0);
     ::close(hangUps[0]);
     ::close(hangUps[1]);
     QVERIFY2(most <= kMaxPendingRequests, qPrintable(QString::number(most)));
-    // The flood gone, a later start is answered.
+    // The flood gone, later starts are answered again (one that comes while its last
+    // connections are still being read may be hung up on, and says so).
     std::atomic<int> answered{-1};
-    std::thread later([&] { answered = askRunningCopyToShow(settings) ? 1 : 0; });
-    QTRY_VERIFY(answered.load() != -1);
+    std::thread later([&] {
+        bool yes = false;
+        for (int i = 0; i < 10 && !yes; ++i)
+            yes = askRunningCopyToShow(settings, 1000);
+        answered = yes ? 1 : 0;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered.load() != -1, 15000);
     later.join();
     QCOMPARE(answered.load(), 1);
 }
