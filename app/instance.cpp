@@ -320,8 +320,9 @@ void RunningCopy::acceptRequests() {
                 if (shed >= 0) ::close(shed);
                 reserve_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
                 pause();
+                return;
             }
-            return;
+            break; // none waiting
         }
         // The last descriptors belong to the rest of the program (the display's shared images,
         // the bus); a start that comes then is hung up on and says the copy runs.
