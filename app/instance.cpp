@@ -311,18 +311,19 @@ void RunningCopy::acceptRequests() {
     for (int i = 0; i < 4 * kMaxPendingRequests; ++i) {
         const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (peer < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            if (errno == EMFILE || errno == ENFILE) {
+            const int error = errno;
+            if (error == EINTR || error == ECONNABORTED) continue;
+            if (error == EAGAIN || error == EWOULDBLOCK) break; // none waiting
+            if (error == EMFILE || error == ENFILE) {
                 // The waiting client is hung up on with the descriptor kept for this, so the
                 // level-triggered listener does not wake again at once; then it rests a while.
                 if (reserve_ >= 0) ::close(reserve_);
                 const int shed = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
                 if (shed >= 0) ::close(shed);
                 reserve_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-                pause();
-                return;
             }
-            break; // none waiting
+            pause(); // out of descriptors or kernel memory: a rest rather than a spin
+            return;
         }
         // The last descriptors belong to the rest of the program (the display's shared images,
         // the bus); a start that comes then is hung up on and says the copy runs.
