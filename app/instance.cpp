@@ -10,15 +10,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
+
+#include "settings/settings_file.h"
 
 namespace ondulis {
 
@@ -108,7 +113,9 @@ private:
             if (n > 0) line_.append(buffer, n);
             if (n <= 0 || line_.contains('\n') || line_.size() >= 64) break;
         }
-        const bool show = line_ == kShow;
+        // A request is one line: its kind, then the words that kind takes (none for "show").
+        const QList<QByteArray> words = line_.left(line_.indexOf('\n')).split(' ');
+        const bool show = line_.endsWith('\n') && words == QList<QByteArray>{"show"};
         if (show) (void)!::send(fd_, kShown, sizeof kShown - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         finish(show);
     }
@@ -164,12 +171,27 @@ QString privateCacheFolder(QString* error) {
 }
 
 QString canonicalSettingsPath(const QString& settingsFile) {
-    const QFileInfo file(settingsFile);
-    const QString whole = file.canonicalFilePath();
-    if (!whole.isEmpty()) return whole;
-    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    return (folder.isEmpty() ? QDir::cleanPath(file.absolutePath()) : folder) + QLatin1Char('/') +
-           file.fileName();
+    // Through a link the file a save replaces is the one that counts.
+    const std::string given = QFile::encodeName(settingsFile).toStdString();
+    // A link a save refuses to follow names no file of ours: the path as given then counts.
+    std::string target = followLinks(given).path;
+    if (target.empty()) target = given;
+    const QString file = QDir::cleanPath(
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(target))).absoluteFilePath());
+    // Folders a first save will make are not there yet: the deepest one that is, resolved, and
+    // the rest as written, so that every route to the file names it the same way.
+    QString existing = file;
+    QString rest;
+    for (;;) {
+        const QString real = QFileInfo(existing).canonicalFilePath();
+        if (!real.isEmpty())
+            return rest.isEmpty() ? real : QDir::cleanPath(real + QLatin1Char('/') + rest);
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0) return file;
+        const QString part = existing.mid(slash + 1);
+        rest = rest.isEmpty() ? part : part + QLatin1Char('/') + rest;
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
 }
 
 QString instanceBaseName(const QString& folder, const QString& settingsFile) {
@@ -215,6 +237,9 @@ std::unique_ptr<RunningCopy> RunningCopy::claim(const QString& settingsFile) {
     copy->base_ = instanceBaseName(folder, settingsFile);
     copy->settingsFile_ = settingsFile;
     if (!copy->lockAndListen()) return nullptr;
+    // A save killed before its rename left its temporary file. Only the lock's holder may
+    // tell: any other start could be removing the running copy's save in flight.
+    if (copy->holdsLock()) removeLeftoverTemporaries(QFile::encodeName(settingsFile).toStdString());
     return copy;
 }
 
@@ -268,21 +293,70 @@ void RunningCopy::listen() {
         return;
     }
     listener_ = fd;
+    reserve_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        descriptorLimit_ = int(std::min<rlim_t>(limit.rlim_cur, INT_MAX));
     requests_ = std::make_unique<QObject>();
     notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this] { acceptRequests(); });
+    resume_ = std::make_unique<QTimer>();
+    resume_->setSingleShot(true);
+    resume_->setInterval(kListenerPauseMs);
+    QObject::connect(resume_.get(), &QTimer::timeout, resume_.get(), [this] {
+        if (pending_ < kMaxPendingRequests) notifier_->setEnabled(true);
+    });
 }
 
 void RunningCopy::acceptRequests() {
-    for (;;) {
+    // A bounded number per wake-up: a flood of connections never holds the loop.
+    for (int i = 0; i < 4 * kMaxPendingRequests; ++i) {
         const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (peer < 0) break;
+        if (peer < 0) {
+            const int error = errno;
+            if (error == EINTR || error == ECONNABORTED) continue;
+            if (error == EAGAIN || error == EWOULDBLOCK) break; // none waiting
+            if (error == EMFILE || error == ENFILE) {
+                // The waiting client is hung up on with the descriptor kept for this, so the
+                // level-triggered listener does not wake again at once; then it rests a while.
+                if (reserve_ >= 0) ::close(reserve_);
+                const int shed = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (shed >= 0) ::close(shed);
+                reserve_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            }
+            pause(); // out of descriptors or kernel memory: a rest rather than a spin
+            return;
+        }
+        // The last descriptors belong to the rest of the program (the display's shared images,
+        // the bus); a start that comes then is hung up on and says the copy runs.
+        if (descriptorLimit_ > 0 && peer >= descriptorLimit_ - kDescriptorsKept) {
+            ::close(peer);
+            pause();
+            return;
+        }
+        // Requests come one at a time from later starts; more at once are a misbehaving
+        // client's, hung up on at once.
+        if (pending_ >= kMaxPendingRequests) {
+            ::close(peer);
+            continue;
+        }
+        ++pending_;
         new PendingRequest(peer, requests_.get(), [this](bool show) { requestRead(show); });
     }
+    // Full: the listener rests until a request is done; later connections wait in the backlog
+    // and cost no descriptor here.
+    if (pending_ >= kMaxPendingRequests) notifier_->setEnabled(false);
+}
+
+void RunningCopy::pause() {
+    notifier_->setEnabled(false);
+    resume_->start();
 }
 
 void RunningCopy::requestRead(bool show) {
+    --pending_;
+    if (!resume_->isActive() && notifier_) notifier_->setEnabled(true);
     // After the answer: showing may run a fade with its own event passes.
     if (show && showHandler_) QTimer::singleShot(0, notifier_.get(), showHandler_);
 }
@@ -292,8 +366,12 @@ void RunningCopy::onShowRequested(std::function<void()> handler) {
 }
 
 void RunningCopy::release() {
+    resume_.reset();
     notifier_.reset();
     requests_.reset();
+    pending_ = 0;
+    if (reserve_ >= 0) ::close(reserve_);
+    reserve_ = -1;
     if (listener_ >= 0) {
         ::close(listener_);
         ::unlink(socketPath_.constData());

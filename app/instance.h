@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,8 @@ private:
     bool lockAndListen();
     void listen();
     void acceptRequests();
+    // Stops accepting for a while: no descriptor to spare.
+    void pause();
     void requestRead(bool show);
     QString base_;
     QString settingsFile_;
@@ -54,13 +57,23 @@ private:
     std::unique_ptr<QLockFile> lock_;
     int listener_ = -1; // a Unix socket (QtNetwork would cost more memory than all of this)
     std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QTimer> resume_; // ends a pause of the listener
     // Parent of the requests being read; gone with the listener.
     std::unique_ptr<QObject> requests_;
+    int pending_ = 0;         // requests being read
+    int reserve_ = -1;        // given up to hang up on a client when no descriptor is left
+    int descriptorLimit_ = 0; // the soft limit, 0 when there is none
     std::function<void()> showHandler_;
 };
 
 // How long the running copy reads one request before it hangs up.
 inline constexpr int kRequestDeadlineMs = 1000;
+// Requests read at once; connections beyond them are hung up on when accepted.
+inline constexpr int kMaxPendingRequests = 16;
+// How long the listener rests when the descriptors run out.
+inline constexpr int kListenerPauseMs = 1000;
+// Descriptors below the limit that accepting never takes.
+inline constexpr int kDescriptorsKept = 16;
 
 // Asks the copy running on this settings file to show today's power; true once it answered.
 // Connecting, sending and the answer share the one deadline.

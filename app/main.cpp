@@ -36,11 +36,9 @@ int main(int argc, char** argv) {
     const QString settings = QString::fromStdString(where.path);
     // A copy already running shows today's power; this start has nothing more to do.
     if (ondulis::askRunningCopyToShow(settings)) return 0;
-    // Once per run, before the window: which program opens web addresses on this desktop.
-    ondulis::DOBROWSERDETECTION();
-    ondulis::MainWindow window;
-    // Start-up is done: only now is the lock taken and are later starts answered, so that a
-    // start that hangs never locks the others out.
+    // The lock comes before anything else is done: a start that is second shows nothing and
+    // touches nothing of the running copy's. Starts that come while this one sets up wait for
+    // its answer.
     const auto copy = ondulis::RunningCopy::claim(settings);
     if (!copy) {
         // Another start came first; it shows today's power. Only if it does not answer, say so.
@@ -51,6 +49,9 @@ int main(int argc, char** argv) {
             QCoreApplication::translate("ondulis::RunningCopy", "Ondulis is already running."));
         return 1;
     }
+    // Once per run, before the window: which program opens web addresses on this desktop.
+    ondulis::DOBROWSERDETECTION();
+    ondulis::MainWindow window;
     ondulis::TrayPresence& presence = window.tray().presence();
     copy->onShowRequested([&presence] { presence.showOnRequest(); });
     // A bus or tray watcher that did not answer is asked again now and then; once both answer,

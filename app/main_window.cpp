@@ -136,8 +136,6 @@ void MainWindow::startUp() {
     setApplicationTitle(QStringLiteral("Ondulis by TAVRO") + wordSize());
     // The program folder was taken from the application (or the test's folder) above.
     state_.settingsFile = QString::fromStdString(settingsPath(state_.programFolder.toStdString()));
-    // A save killed before its rename left its temporary file; only one instance runs here.
-    removeLeftoverTemporaries(state_.settingsFile.toStdString());
     state_.pictureFolder =
         resolvePictureFolder(state_.programFolder, QStringLiteral(ONDULIS_DATA_DIR "/icobio"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));

@@ -105,6 +105,7 @@ void SettingsStore::load() {
     setComparing(f.compare);
     setOneIcon(f.oneIcon);
     setClickAction(f.clickAction);
+    saved_ = setupValues();
     tray.showIconsFor(oneIcon());
     w.processEvents();
     w.pause(20);
@@ -176,6 +177,7 @@ bool SettingsStore::save() {
     }
     storedBirthday1_ = DateFields{b1.year, composed.month1, composed.day1};
     storedBirthday2_ = DateFields{b2.year, composed.month2, composed.day2};
+    saved_ = setupValues();
     if (defaultFor2)
         w.warn(tr("The birthday of person 2 (%1) was not a date; %2 was saved in its "
                   "place.")

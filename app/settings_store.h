@@ -41,6 +41,9 @@ public:
     // '1' today's power, '2' the chart, '3' the statistics; any other byte leaves it as it is.
     char clickAction() const { return clickAction_; }
     void setClickAction(char action);
+    // Names, birthdays or the comparison differ from what was last read from or written to
+    // the file (before either: from a first start's).
+    bool setupUnsaved() const { return setupValues() != saved_; }
 
 signals:
     // A name, a birthday or the comparison changed.
@@ -52,6 +55,14 @@ signals:
     void clickActionChanged();
 
 private:
+    struct SetupValues {
+        QString name1, name2;
+        DateFields birthday1, birthday2;
+        bool comparing = false;
+        bool operator==(const SetupValues&) const = default;
+    };
+    SetupValues setupValues() const { return {name1_, name2_, birthday1_, birthday2_, comparing_}; }
+
     MainWindow& window_;
     QString name1_;
     QString name2_;
@@ -65,6 +76,7 @@ private:
     // what a save writes in place of a birthday that is not. None until one was read or written.
     std::optional<DateFields> storedBirthday1_;
     std::optional<DateFields> storedBirthday2_;
+    SetupValues saved_ = setupValues();
 };
 
 } // namespace ondulis

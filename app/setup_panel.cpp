@@ -3,6 +3,7 @@
 #include "app/setup_panel.h"
 
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScopedValueRollback>
 
 #include "app/about_panel.h"
@@ -317,6 +318,25 @@ void SetupPanel::cancel() {
     w.banner().setDayCheckRunning(true);
     w.setFadeDirection(FadeDirection::Out);
     w.fadeTimer().setEnabled(true);
+}
+
+bool SetupPanel::mayQuit() {
+    MainWindow& w = window_;
+    if (isHidden() || !w.isVisible() || !w.tray().animating() || !w.settings().setupUnsaved())
+        return true;
+    QMessageBox box(QMessageBox::Question, applicationTitle(),
+                    tr("The birthday setup holds changes that are not saved. Quit and lose "
+                       "them?"),
+                    QMessageBox::NoButton);
+    box.setObjectName(QStringLiteral("quitQuestion"));
+    QPushButton* quit = box.addButton(QCoreApplication::translate("ondulis::TrayIcons", "Quit"),
+                                      QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    // Enter and Escape keep what was typed.
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
 }
 
 } // namespace ondulis

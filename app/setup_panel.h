@@ -36,6 +36,9 @@ public:
     void hideWithContents(bool person2);
     // The configuration replaced an open setup: it ends as the setup's Cancel would.
     void endUnderConfiguration();
+    // "Quit" while the setup shows what was typed and not saved: true when the user still
+    // wants to quit.
+    bool mayQuit();
 
 protected:
     // Enter confirms as OK does, Escape cancels as Cancel does.

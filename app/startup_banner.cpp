@@ -46,6 +46,10 @@ void StartupBanner::finishLoading() {
     caption_->setText(tr("Ondulis runs..."));
     window_.tray().resetAnimationDirection();
     window_.settings().load();
+    if (todayRequested_ && window_.fadeDirection() == FadeDirection::Out &&
+        !window_.setupRequested())
+        window_.setNextPanel(NextPanel::Today);
+    todayRequested_ = false;
     loadTimer_->deleteLater();
     loadTimer_ = nullptr;
 }

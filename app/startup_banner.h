@@ -19,6 +19,9 @@ public:
     void hide();
     // Until the settings have been loaded.
     bool loading() const { return loadTimer_ != nullptr; }
+    // A later start asked for today's power before the load: the banner's fade-out ends in it
+    // (the setup, when the load opens it instead, comes forward by itself).
+    void showTodayAfterLoading() { todayRequested_ = true; }
     // The check runs except while the birthday setup is open.
     void setDayCheckRunning(bool running) { dayCheckTimer_->setEnabled(running); }
     bool dayCheckRunning() const { return dayCheckTimer_->enabled(); }
@@ -32,6 +35,7 @@ private:
     Shape* frame_ = nullptr;
     Timer* loadTimer_ = nullptr;     // once, 2 s after creation
     Timer* dayCheckTimer_ = nullptr; // every minute
+    bool todayRequested_ = false;
 };
 
 } // namespace ondulis

@@ -135,9 +135,14 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
     item("MenuItem5", tr("Setup birthdays"), [w] { w->setup().openFromMenu(); });
     item("MenuItem8", tr("Config"), [w] { w->config().openFromMenu(); });
     item("MenuItem4", tr("About"), [w] { w->about().showPanel(); });
-    // Quit opens nothing: it is never dropped.
+    // Quit opens nothing: it is never dropped. It asks first while the setup holds typing.
     item(
-        "MenuItem2", tr("Quit"), [] { QCoreApplication::quit(); }, false);
+        "MenuItem2", tr("Quit"),
+        [w] {
+            if (SetupPanel* setup = w->built<SetupPanel>(); !setup || setup->mayQuit())
+                QCoreApplication::quit();
+        },
+        false);
 
     for (std::size_t i = 0; i < 4; ++i) {
         auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);

@@ -611,9 +611,9 @@ void TrayPresence::showOnRequest() {
         window_->activateWindow();
         return;
     }
-    // During start-up the banner is on screen; while the setup or a computation holds the
-    // window, today's power waits and the window comes forward.
-    if (form_.banner().loading()) return;
+    // During start-up the banner is on screen: today's power follows it. While the setup or a
+    // computation holds the window, today's power waits and the window comes forward.
+    if (form_.banner().loading()) return form_.banner().showTodayAfterLoading();
     form_.today().showPanel();
     if (form_.isVisible()) {
         form_.raise();

@@ -824,6 +824,10 @@ Gebaut mit C++ und Qt</translation>
         <source>Day of birth, person 2</source>
         <translation>Tag der Geburt, Person 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>Die Geburtstagseinstellung enthält Änderungen, die nicht gespeichert sind. Beenden und sie verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

@@ -822,6 +822,10 @@ Hecho con C++ y Qt</translation>
         <source>Day of birth, person 2</source>
         <translation>Día de nacimiento, persona 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>Las fechas de nacimiento tienen cambios sin guardar. ¿Salir y perderlos?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

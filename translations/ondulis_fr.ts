@@ -826,6 +826,10 @@ Construit avec C++ et Qt</translation>
         <source>Day of birth, person 2</source>
         <translation>Jour de naissance, personne 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>Les dates de naissance contiennent des modifications non enregistrées. Quitter et les perdre ?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

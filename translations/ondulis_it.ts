@@ -822,6 +822,10 @@ Realizzato con C++ e Qt</translation>
         <source>Day of birth, person 2</source>
         <translation>Giorno di nascita, persona 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>Le date di nascita contengono modifiche non salvate. Uscire e perderle?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

@@ -815,6 +815,10 @@ C++ と Qt で作られています</translation>
         <source>Day of birth, person 2</source>
         <translation>生まれた日（二人目）</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>誕生日の設定に保存されていない変更があります。終了して変更を破棄しますか？</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

@@ -823,6 +823,10 @@ Gemaakt met C++ en Qt</translation>
         <source>Day of birth, person 2</source>
         <translation>Geboortedag, persoon 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>De geboortedata bevatten wijzigingen die niet zijn opgeslagen. Afsluiten en ze kwijtraken?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

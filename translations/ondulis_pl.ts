@@ -819,6 +819,10 @@ Zbudowano w C++ i Qt</translation>
         <source>Day of birth, person 2</source>
         <translation>Dzień urodzenia, osoba 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>Daty urodzenia zawierają niezapisane zmiany. Zakończyć i je utracić?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

@@ -819,6 +819,10 @@ Feito com C++ e Qt</translation>
         <source>Day of birth, person 2</source>
         <translation>Dia de nascimento, pessoa 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>As datas de nascimento têm alterações não salvas. Sair e perdê-las?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

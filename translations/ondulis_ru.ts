@@ -821,6 +821,10 @@ contact@ondulis.org
         <source>Day of birth, person 2</source>
         <translation>День даты рождения, человек 2</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>В днях рождения есть несохранённые изменения. Выйти и потерять их?</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

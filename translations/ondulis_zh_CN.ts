@@ -807,6 +807,10 @@ contact@ondulis.org
         <source>Day of birth, person 2</source>
         <translation>出生日（第二个人）</translation>
     </message>
+    <message>
+        <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
+        <translation>生日设置中有尚未保存的更改。退出并放弃这些更改吗？</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::StartupBanner</name>

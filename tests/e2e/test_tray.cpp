@@ -46,26 +46,43 @@ void TrayTest::trayShowsStoredLevels() {
 }
 
 void TrayTest::secondStart_data() {
-    QTest::addColumn<bool>("firstAnswers");
-    QTest::newRow("the running copy shows today's power, the second leaves quietly") << true;
-    QTest::newRow("a running copy that does not answer: the second says it is running") << false;
+    QTest::addColumn<QString>("first"); // "idle", "starting" (its banner up) or "stopped"
+    QTest::newRow("the running copy shows today's power, the second leaves quietly") << "idle";
+    QTest::newRow("while the running copy still starts: today's power follows its banner")
+        << "starting";
+    QTest::newRow("a running copy that does not answer: the second says so, and shows and "
+                  "removes nothing")
+        << "stopped";
 }
 
 void TrayTest::secondStart() {
-    QFETCH(bool, firstAnswers);
-    Program first(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"));
-    first.start(QStringLiteral("@2013-03-05 14:00:00"));
-    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
-    const qint64 firstPid = first.process().processId();
+    QFETCH(QString, first);
+    const bool answers = first != QLatin1String("stopped");
+    Program running(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"));
+    running.start(QStringLiteral("@2013-03-05 14:00:00"));
+    if (first == QLatin1String("starting")) {
+        // The banner shows once the copy holds the lock, two seconds before its load.
+        QTRY_VERIFY_WITH_TIMEOUT(mappedWindow(QSize(232, 40)), 20000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
+    }
+    const qint64 firstPid = running.process().processId();
     // A stopped process keeps its lock and socket but answers nothing.
-    if (!firstAnswers) ::kill(pid_t(firstPid), SIGSTOP);
+    if (!answers) ::kill(pid_t(firstPid), SIGSTOP);
+    // The running copy's save in flight: its temporary file beside the settings.
+    const QString saving = running.folder() + QStringLiteral("/ondulis.ini.x7Yq2Z");
+    {
+        QFile file(saving);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Ann;19");
+    }
     // Same folder, same settings file.
     QProcess second;
-    second.setProcessEnvironment(first.process().processEnvironment());
-    second.setProgram(first.folder() + QStringLiteral("/ondulis"));
+    second.setProcessEnvironment(running.process().processEnvironment());
+    second.setProgram(running.folder() + QStringLiteral("/ondulis"));
     second.start();
-    if (firstAnswers) {
+    if (answers) {
         // No dialog waits for an answer: the second copy ends by itself.
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
@@ -81,6 +98,8 @@ void TrayTest::secondStart() {
                  .trimmed()
                  .isEmpty(),
             30000);
+        // Nothing but the box: no banner of its own.
+        QVERIFY(!mappedWindow(QSize(232, 40)));
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 if (second.state() == QProcess::NotRunning) return true;
@@ -93,9 +112,10 @@ void TrayTest::secondStart() {
         QCOMPARE(second.exitCode(), 1);
         ::kill(pid_t(firstPid), SIGCONT);
     }
-    QCOMPARE(first.process().state(), QProcess::Running);
-    QCOMPARE(trayIcons().size(), 4);
-    const QStringList warnings = first.unexpectedWarnings();
+    QVERIFY(QFileInfo::exists(saving));
+    QCOMPARE(running.process().state(), QProcess::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
+    const QStringList warnings = running.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 

@@ -3,11 +3,15 @@
 // request a later start sends to the running copy.
 #include <QtTest>
 #include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -48,6 +52,31 @@ struct Folders {
     }
 };
 
+int openDescriptors() {
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::NoDotAndDotDot | QDir::System)
+                   .size());
+}
+
+sockaddr_un addressOf(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return address;
+}
+
+// Lowers this process's soft descriptor limit for one test.
+struct DescriptorLimit {
+    rlimit old{};
+    explicit DescriptorLimit(rlim_t soft) {
+        ::getrlimit(RLIMIT_NOFILE, &old);
+        rlimit lower = old;
+        lower.rlim_cur = soft;
+        ::setrlimit(RLIMIT_NOFILE, &lower);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &old); }
+};
+
 } // namespace
 
 class InstanceTest : public QObject {
@@ -59,11 +88,15 @@ private slots:
     void staleLocks();
     void oneCopyPerFile_data();
     void oneCopyPerFile();
+    void leftoversOnlyByTheLockHolder_data();
+    void leftoversOnlyByTheLockHolder();
     void laterStartAsksTheRunningCopy();
     void socketPlace_data();
     void socketPlace();
     void laterStartGivesUpOnACopyThatDoesNotAccept();
     void slowClientDoesNotHoldTheCopyUp();
+    void idleConnectionsTakeFewDescriptors();
+    void noDescriptorLeftHangsUpAndRecovers();
 };
 
 void InstanceTest::lockFolder_data() {
@@ -145,34 +178,75 @@ void InstanceTest::staleLocks() {
 }
 
 void InstanceTest::oneCopyPerFile_data() {
-    QTest::addColumn<bool>("throughLink");
-    QTest::addColumn<bool>("otherFile");
-    QTest::newRow("the same path: the second is refused") << false << false;
-    QTest::newRow("the same file through a symlinked folder: refused") << true << false;
-    QTest::newRow("another settings file: a copy of its own") << false << true;
+    // Paths under the test's folder, where real/ is a folder, linked/ a link to it and
+    // real/dangling.ini a link to real/target.ini, not written yet.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the same path: the second is refused") << "real/ondulis.ini"
+                                                          << "real/ondulis.ini" << true;
+    QTest::newRow("the same file through a symlinked folder: refused")
+        << "real/ondulis.ini"
+        << "linked/ondulis.ini" << true;
+    QTest::newRow("a folder not made yet, under a symlinked folder: refused")
+        << "real/ondulis/ondulis.ini"
+        << "linked/ondulis/ondulis.ini" << true;
+    QTest::newRow("two folders not made yet, through the link first: refused")
+        << "linked/new/ondulis/ondulis.ini"
+        << "real/new/ondulis/ondulis.ini" << true;
+    QTest::newRow("a link to a file not written yet and that file: refused")
+        << "real/dangling.ini"
+        << "real/target.ini" << true;
+    QTest::newRow("another settings file: a copy of its own") << "real/ondulis.ini"
+                                                              << "ondulis.ini" << false;
 }
 
 void InstanceTest::oneCopyPerFile() {
-    QFETCH(bool, throughLink);
-    QFETCH(bool, otherFile);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, refused);
     Folders f;
-    const QString real = f.dir.path() + QStringLiteral("/real");
-    QDir().mkpath(real);
-    QVERIFY(QFile::link(real, f.dir.path() + QStringLiteral("/linked")));
-    const auto first = RunningCopy::claim(real + QStringLiteral("/ondulis.ini"));
-    QVERIFY(first);
-    QVERIFY(first->holdsLock());
-    const QString again = otherFile
-                              ? f.dir.path() + QStringLiteral("/ondulis.ini")
-                              : (throughLink ? f.dir.path() + QStringLiteral("/linked") : real) +
-                                    QStringLiteral("/ondulis.ini");
-    const auto second = RunningCopy::claim(again);
-    QCOMPARE(bool(second), otherFile);
+    const QString base = f.dir.path() + QLatin1Char('/');
+    QDir().mkpath(base + QStringLiteral("real"));
+    QVERIFY(QFile::link(base + QStringLiteral("real"), base + QStringLiteral("linked")));
+    QVERIFY(QFile::link(QStringLiteral("target.ini"), base + QStringLiteral("real/dangling.ini")));
+    const auto running = RunningCopy::claim(base + first);
+    QVERIFY(running);
+    QVERIFY(running->holdsLock());
+    const auto again = RunningCopy::claim(base + second);
+    QCOMPARE(!again, refused);
     // Released, the file can be claimed again.
-    if (!otherFile) {
-        first->release();
-        QVERIFY(RunningCopy::claim(again));
+    if (refused) {
+        running->release();
+        QVERIFY(RunningCopy::claim(base + second));
     }
+}
+
+void InstanceTest::leftoversOnlyByTheLockHolder_data() {
+    QTest::addColumn<bool>("another");
+    QTest::newRow("the copy that takes the lock removes a killed save's file") << false;
+    QTest::newRow("a start refused the lock leaves the running copy's save alone") << true;
+}
+
+// A save's temporary file beside the settings: left by a save that was killed, or the running
+// copy's own in flight, which only the lock's holder can tell apart.
+void InstanceTest::leftoversOnlyByTheLockHolder() {
+    QFETCH(bool, another);
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    std::unique_ptr<RunningCopy> running;
+    if (another) running = RunningCopy::claim(settings);
+    const QString temporary = settings + QStringLiteral(".x7Yq2Z");
+    const QString usersCopy = settings + QStringLiteral(".backup");
+    for (const QString& name : {temporary, usersCopy}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Ann;19");
+    }
+    const auto copy = RunningCopy::claim(settings);
+    QCOMPARE(!copy, another);
+    QCOMPARE(QFileInfo::exists(temporary), another);
+    QVERIFY(QFileInfo::exists(usersCopy));
 }
 
 void InstanceTest::laterStartAsksTheRunningCopy() {
@@ -316,6 +390,118 @@ void InstanceTest::slowClientDoesNotHoldTheCopyUp() {
     QCOMPARE(answered->load(), 1);
     QTRY_COMPARE(shown, 1);
     QTRY_VERIFY(hungUp->load());
+}
+
+// A client that opens connection after connection, sends nothing and connects again whenever it
+// is hung up on: the running copy reads a few at once and never runs out of descriptors.
+void InstanceTest::idleConnectionsTakeFewDescriptors() {
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    const QByteArray path = QFile::encodeName(instanceSocketPath(settings));
+    int hangUps[2];
+    QCOMPARE(::pipe2(hangUps, O_CLOEXEC | O_NONBLOCK), 0);
+    // Room for the flood's connections, but not for as many held by the copy.
+    const int before = openDescriptors();
+    const DescriptorLimit limit(rlim_t(before + 96));
+    const auto copy = RunningCopy::claim(settings);
+    QVERIFY(copy);
+    const int listening = openDescriptors();
+    // In a process of its own, so that its descriptors are not counted here. It allocates
+    // nothing after the fork.
+    const sockaddr_un address = addressOf(path);
+    std::vector<pollfd> held;
+    held.reserve(300);
+    const pid_t flood = ::fork();
+    if (flood == 0) {
+        for (;;) {
+            while (held.size() < 300) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fd < 0) break;
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+                    0) {
+                    ::close(fd);
+                    break;
+                }
+                held.push_back({fd, POLLIN, 0});
+            }
+            ::poll(held.data(), held.size(), 10);
+            for (std::size_t i = 0; i < held.size();) {
+                if (held[i].revents == 0) {
+                    ++i;
+                    continue;
+                }
+                ::close(held[i].fd);
+                held[i] = held.back();
+                held.pop_back();
+                (void)!::write(hangUps[1], "x", 1);
+            }
+        }
+    }
+    QVERIFY(flood > 0);
+    auto stopFlood = qScopeGuard([flood] {
+        ::kill(flood, SIGKILL);
+        ::waitpid(flood, nullptr, 0);
+    });
+    // Hung up on again and again, the flood comes back each time.
+    int hungUp = 0;
+    int most = 0;
+    const auto floodKeptComing = [&] {
+        char buffer[256];
+        for (ssize_t n; (n = ::read(hangUps[0], buffer, sizeof buffer)) > 0;)
+            hungUp += int(n);
+        most = std::max(most, openDescriptors() - listening);
+        return hungUp >= 10 * kMaxPendingRequests;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(floodKeptComing(), 30000);
+    stopFlood.dismiss();
+    ::kill(flood, SIGKILL);
+    ::waitpid(flood, nullptr, 0);
+    ::close(hangUps[0]);
+    ::close(hangUps[1]);
+    QVERIFY2(most <= kMaxPendingRequests, qPrintable(QString::number(most)));
+    // The flood gone, later starts are answered again (one that comes while its last
+    // connections are still being read may be hung up on, and says so).
+    std::atomic<int> answered{-1};
+    std::thread later([&] {
+        bool yes = false;
+        for (int i = 0; i < 10 && !yes; ++i)
+            yes = askRunningCopyToShow(settings, 1000);
+        answered = yes ? 1 : 0;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered.load() != -1, 15000);
+    later.join();
+    QCOMPARE(answered.load(), 1);
+}
+
+// With every descriptor taken (by anything), a waiting client is hung up on instead of the
+// listener waking the loop again and again; once descriptors are free, starts are answered.
+void InstanceTest::noDescriptorLeftHangsUpAndRecovers() {
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    const auto copy = RunningCopy::claim(settings);
+    QVERIFY(copy);
+    const sockaddr_un address = addressOf(QFile::encodeName(instanceSocketPath(settings)));
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const DescriptorLimit limit(rlim_t(openDescriptors() + 32));
+    std::vector<int> filler;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        filler.push_back(fd);
+    QCOMPARE(errno, EMFILE);
+    QCOMPARE(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto hungUp = [client] {
+        pollfd p{client, POLLIN, 0};
+        char c;
+        return ::poll(&p, 1, 0) > 0 && ::recv(client, &c, 1, MSG_DONTWAIT) == 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(hungUp(), 10000);
+    ::close(client);
+    for (const int fd : filler)
+        ::close(fd);
+    std::atomic<int> answered{-1};
+    std::thread later([&] { answered = askRunningCopyToShow(settings) ? 1 : 0; });
+    QTRY_VERIFY(answered.load() != -1);
+    later.join();
+    QCOMPARE(answered.load(), 1);
 }
 
 QTEST_MAIN(InstanceTest)

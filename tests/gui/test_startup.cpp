@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the settings load, today's powers in the tray, the icon animation and the day rollover.
+#include <QMessageBox>
 #include <QToolTip>
 #include <QtTest>
 
@@ -39,7 +40,10 @@ private slots:
     void dayRollover();
     void unreadableSettingsWarnAndFallBack();
     void menuAndTestSeams();
-    void leftoverTemporaryRemovedAtStart();
+    void laterStartDuringTheLoad_data();
+    void laterStartDuringTheLoad();
+    void quitWithTheSetupOpen_data();
+    void quitWithTheSetupOpen();
     void storedNameEncodings_data();
     void hintsShowMarkupLiterally_data();
     void hintsShowMarkupLiterally();
@@ -289,20 +293,82 @@ void StartupTest::menuAndTestSeams() {
         QVERIFY2(control<QObject>(w, QString::fromLatin1(name)), name);
 }
 
-// A save killed between its temporary file and the rename left the temporary behind.
-void StartupTest::leftoverTemporaryRemovedAtStart() {
-    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
-    const QString leftover = fx.folder.path() + "/ondulis.ini.x7Yq2Z";
-    const QString usersCopy = fx.folder.path() + "/ondulis.ini.backup";
-    for (const QString& name : {leftover, usersCopy}) {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Ann;19");
-    }
+void StartupTest::laterStartDuringTheLoad_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown"); // the panel that follows the banner
+    QTest::newRow("a stored birthday: today's power follows the banner") << kAnn << "Panel5";
+    QTest::newRow("no settings: the setup follows, as it would anyway") << QString() << "Panel12";
+}
+
+// A later start asks for today's power while the banner still loads: the request is kept.
+void StartupTest::laterStartDuringTheLoad() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    WindowFixture fx(line, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
-    QVERIFY(!QFileInfo::exists(leftover));
-    QVERIFY(QFileInfo::exists(usersCopy));
-    QCOMPARE(fx.readSettings(), kAnn);
+    MainWindow& w = *fx.window;
+    w.tray().presence().showOnRequest();
+    fadeToEnd(w);
+    fire(w, "Timer1");
+    // The banner fades out, and what follows it fades in.
+    fadeToEnd(w);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.alphaBlendValue(), 255);
+    QWidget* panel = w.findChild<QWidget*>(shown);
+    QVERIFY2(panel && panel->isVisible(), qPrintable(shown));
+    QVERIFY(control<Label>(w, "Label1")->isHidden());
+}
+
+void StartupTest::quitWithTheSetupOpen_data() {
+    QTest::addColumn<QString>("typed");  // into person 1's name; empty for nothing
+    QTest::addColumn<QString>("answer"); // the button pressed on the question, "" for none
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("nothing typed: quits at once") << QString() << QString() << true;
+    QTest::newRow("typed back to the stored name: quits at once") << "Ann" << QString() << true;
+    QTest::newRow("typed, and Quit chosen") << "Annabel"
+                                            << "Quit" << true;
+    QTest::newRow("typed, and Cancel chosen: the typing stays") << "Annabel"
+                                                                << "Cancel" << false;
+}
+
+// "Quit" while the setup shows typing that is not saved asks before the typing is lost.
+void StartupTest::quitWithTheSetupOpen() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, quits);
+    WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
+    fx.settle();
+    MainWindow& w = *fx.window;
+    openPanel(w, "Panel12");
+    if (!typed.isEmpty()) {
+        control<Edit>(w, "Edit1")->setText(QStringLiteral("Annx"));
+        control<Edit>(w, "Edit1")->setText(typed);
+    }
+    QStringList asked;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, &answerer, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible()) continue;
+            asked << box->objectName() + QLatin1Char(':') + box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == answer) b->click();
+        }
+    });
+    answerer.start(20);
+    // Quitting ends the event loop with 0; staying lets the next event end it with 7.
+    QTimer::singleShot(0, &w, [&w] {
+        trigger(w, "MenuItem2");
+        QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+    });
+    const int code = QApplication::exec();
+    QCOMPARE(code, quits ? 0 : 7);
+    QCOMPARE(asked, answer.isEmpty()
+                        ? QStringList()
+                        : QStringList{QStringLiteral("quitQuestion:The birthday setup holds "
+                                                     "changes that are not saved. Quit and lose "
+                                                     "them?")});
+    if (!quits) QCOMPARE(control<Edit>(w, "Edit1")->text(), typed);
 }
 
 void StartupTest::storedNameEncodings_data() {
