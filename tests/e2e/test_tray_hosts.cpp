@@ -69,7 +69,8 @@ private slots:
     void iconsReachTheTray_data();
     void iconsReachTheTray();
     void iconsMoveFromAnXEmbedTrayToAStatusNotifierTray();
-    void aTrayBusyAtStartGetsTheItemsOnTheSessionBus();
+    void aBusyTrayGetsTheItemsOnceItAnswers_data();
+    void aBusyTrayGetsTheItemsOnceItAnswers();
     void aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIcons();
     void xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere();
     void closedWindowComesBackOnASecondStart();
@@ -153,9 +154,18 @@ void TrayHostsTest::iconsMoveFromAnXEmbedTrayToAStatusNotifierTray() {
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
-void TrayHostsTest::aTrayBusyAtStartGetsTheItemsOnTheSessionBus() {
+void TrayHostsTest::aBusyTrayGetsTheItemsOnceItAnswers_data() {
+    QTest::addColumn<bool>("pastTheQuestions"); // stopped until the program gave up asking
+    QTest::newRow("busy while the program starts: the bus stays") << false;
+    QTest::newRow("stuck past the program's questions: asked again, the window meanwhile") << true;
+}
+
+void TrayHostsTest::aBusyTrayGetsTheItemsOnceItAnswers() {
     // A panel too busy to answer while the program starts (a desktop logging in): the program
     // keeps the session bus and gives the panel the items once it answers.
+    QFETCH(bool, pastTheQuestions);
+    const QString stuck = QStringLiteral("the tray watcher (org.kde.StatusNotifierWatcher) does "
+                                         "not answer; asking it again every 10 s");
     TrayHost tray;
     QVERIFY(tray.start(TrayHost::StatusNotifier));
     const QDBusReply<uint> panel = QDBusConnection::sessionBus().interface()->servicePid(
@@ -169,12 +179,16 @@ void TrayHostsTest::aTrayBusyAtStartGetsTheItemsOnTheSessionBus() {
     const qint64 pid = program.process().processId();
     // The banner shows: the program is past its look at the bus.
     QTRY_VERIFY_WITH_TIMEOUT(mappedWindow(QSize(232, 40)), 20000);
+    if (pastTheQuestions) {
+        QTRY_VERIFY_WITH_TIMEOUT(program.stderrText().contains(stuck), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(roleWindow(kNoTray), 10000);
+    }
     resume.dismiss();
     QCOMPARE(::kill(panelPid, SIGCONT), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 30000);
     QVERIFY(!program.stderrText().contains(QStringLiteral("running without D-Bus")));
-    QVERIFY(!roleWindow(kNoTray));
-    const QStringList warnings = program.unexpectedWarnings();
+    QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
+    const QStringList warnings = program.unexpectedWarnings({stuck});
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
