@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
     ondulis::MainWindow window;
     ondulis::TrayPresence& presence = window.tray().presence();
     copy->onShowRequested([&presence] { presence.showOnRequest(); });
-    // A bus or tray watcher that did not answer is asked again now and then; once both answer,
-    // the tray items go to a StatusNotifier tray there (the accessibility bridge stays off for
-    // this run: Qt connects it once).
+    // A bus that did not answer is asked again now and then; once it answers, the tray items go
+    // to a StatusNotifier tray there (the accessibility bridge stays off for this run: Qt
+    // connects it once).
     std::unique_ptr<ondulis::SessionBusWatch> busWatch;
-    if (bus.bus == ondulis::BusReply::Silent || bus.watcher == ondulis::BusReply::Silent)
+    if (bus.bus == ondulis::BusReply::Silent)
         busWatch =
             std::make_unique<ondulis::SessionBusWatch>(bus.address, 30000, [&presence, &bus] {
                 std::fprintf(stderr, "Ondulis: the session bus answers now; the tray uses it\n");

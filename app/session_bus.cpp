@@ -105,9 +105,11 @@ bool receiveSome(int fd, std::string& into, Clock::time_point deadline) {
 // A D-Bus method call without arguments, little-endian.
 class Message {
 public:
+    static constexpr char kNoAutoStart = 2;
+
     Message(std::uint32_t serial, const char* destination, const char* path, const char* interface,
-            const char* member) {
-        bytes_ = {'l', 1, 0, 1};
+            const char* member, char flags = 0) {
+        bytes_ = {'l', 1, flags, 1};
         put32(0); // body length
         put32(serial);
         put32(0); // header fields length, set below
@@ -249,8 +251,12 @@ SessionBusCheck checkOne(const std::string& address, const sockaddr_un& socketAd
                         "Hello");
     const Message introspect(2, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
                              "org.freedesktop.DBus.Introspectable", "Introspect");
+    // What Qt's accessibility bridge asks first; a bus not running is not started for it.
+    const Message a11y(3, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                       Message::kNoAutoStart);
     std::vector<std::uint32_t> replies;
-    answered = sendAll(fd, "BEGIN\r\n" + hello.bytes() + introspect.bytes(), deadline);
+    answered =
+        sendAll(fd, "BEGIN\r\n" + hello.bytes() + introspect.bytes() + a11y.bytes(), deadline);
     while (answered && !contains(replies, 1)) {
         answered = receiveSome(fd, received, deadline);
         takeReplies(received, replies);
@@ -262,14 +268,16 @@ SessionBusCheck checkOne(const std::string& address, const sockaddr_un& socketAd
         return check;
     }
     check.bus = BusReply::Answers;
+    // The watcher and the accessibility bus share the second deadline.
     deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (answered && !contains(replies, 2)) {
+    while (answered && !(contains(replies, 2) && contains(replies, 3))) {
         answered = receiveSome(fd, received, deadline);
         takeReplies(received, replies);
     }
     ::close(fd);
-    check.watcher = answered ? BusReply::Answers : BusReply::Silent;
-    if (!answered)
+    check.watcher = contains(replies, 2) ? BusReply::Answers : BusReply::Silent;
+    check.accessibility = contains(replies, 3) ? BusReply::Answers : BusReply::Silent;
+    if (check.watcher == BusReply::Silent)
         check.detail = "the tray watcher (org.kde.StatusNotifierWatcher) does not answer";
     return check;
 }
@@ -279,6 +287,9 @@ struct SwitchedOff {
     bool off = false;
     QByteArray address;
 };
+
+// Where Qt's accessibility bridge connects instead of asking org.a11y.Bus.
+const char* const kA11yBus = "AT_SPI_BUS_ADDRESS";
 
 SwitchedOff& switchedOff() {
     static SwitchedOff state;
@@ -319,6 +330,7 @@ std::string defaultSessionBusAddress() {
 
 SessionBusCheck chooseSessionBus() {
     SwitchedOff& state = switchedOff();
+    state.off = false;
     state.address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const std::string given = state.address.toStdString();
     const std::string addresses = given.empty() ? defaultSessionBusAddress() : given;
@@ -329,12 +341,18 @@ SessionBusCheck chooseSessionBus() {
         why = "there is no session bus";
     } else {
         check = checkSessionBus(addresses);
-        if (check.bus == BusReply::Silent)
-            why = "the session bus at " + check.address + " does not answer (" + check.detail + ")";
-        else if (check.watcher == BusReply::Silent)
-            why = check.detail;
-        else
+        if (check.bus != BusReply::Silent) {
+            // A slow tray watcher is the tray's business (it is followed without blocking). A
+            // silent accessibility bus would hold the program in Qt's bridge: the bridge is
+            // pointed at an address it cannot reach, where it stays off.
+            if (check.accessibility == BusReply::Silent && qEnvironmentVariableIsEmpty(kA11yBus)) {
+                qputenv(kA11yBus, "disabled:");
+                std::fprintf(stderr, "Ondulis: the accessibility bus (org.a11y.Bus) does not "
+                                     "answer; running without the accessibility bridge\n");
+            }
             return check;
+        }
+        why = "the session bus at " + check.address + " does not answer (" + check.detail + ")";
     }
     // An address no transport has: libdbus fails at once and starts no bus of its own.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
@@ -374,7 +392,7 @@ void SessionBusWatch::lookAgain() {
     timer_.stop();
     worker_ = QThread::create([this, addresses = addresses_] {
         const SessionBusCheck check = checkSessionBus(addresses);
-        const bool answers = check.bus == BusReply::Answers && check.watcher != BusReply::Silent;
+        const bool answers = check.bus == BusReply::Answers;
         QMetaObject::invokeMethod(this, [this, answers] { looked(answers); });
     });
     worker_->start();

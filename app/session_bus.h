@@ -2,8 +2,10 @@
 #pragma once
 // Whether the session bus answers, found out before the application object exists. Qt waits
 // without limit for a bus that accepts and never answers (its accessibility bridge connects at
-// the first label), and 25 s for a tray watcher that never answers (when it decides between a
-// D-Bus and an XEmbed tray). Without a bus that answers, a run goes without D-Bus.
+// the first label), 25 s for a tray watcher that never answers (when it decides between a D-Bus
+// and an XEmbed tray) and twice 25 s for an accessibility bus that never answers. Without a bus
+// that answers, a run goes without D-Bus; without an accessibility bus that answers, without
+// the accessibility bridge.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -26,13 +28,16 @@ struct SessionBusCheck {
     // The StatusNotifierWatcher asked to introspect itself; an error reply (no watcher) answers
     // too. NotTried unless the bus answered.
     BusReply watcher = BusReply::NotTried;
+    // org.a11y.Bus asked for its address (not started when it is not running: then the bus's
+    // error reply answers). NotTried unless the bus answered.
+    BusReply accessibility = BusReply::NotTried;
     std::string address; // the one tried
     std::string detail;  // what went wrong, for the message
 };
 
 // Connects to the first address of the list that can be reached (as libdbus does),
-// authenticates, says Hello and asks the tray watcher to introspect itself; the bus gets
-// timeoutMs and the watcher timeoutMs more.
+// authenticates, says Hello, asks the tray watcher to introspect itself and the accessibility bus
+// for its address; the bus gets timeoutMs, the watcher and the accessibility bus timeoutMs more.
 SessionBusCheck checkSessionBus(const std::string& addresses, int timeoutMs = 1000);
 
 // The address libdbus would use without DBUS_SESSION_BUS_ADDRESS: $XDG_RUNTIME_DIR/bus when it
@@ -41,18 +46,19 @@ SessionBusCheck checkSessionBus(const std::string& addresses, int timeoutMs = 10
 std::string defaultSessionBusAddress();
 
 // Before the application object: decides whether this run uses the session bus. Without a bus,
-// or with a bus or tray watcher that does not answer, D-Bus is switched off for the run (the
-// tray is then XEmbed's and there is no accessibility bridge) and the reason is said once on
-// stderr. Returns the check that decided; bus == Silent or watcher == Silent means "look again
-// later".
+// or with a bus that does not answer, D-Bus is switched off for the run (the tray is then
+// XEmbed's and there is no accessibility bridge) and the reason is said once on stderr; a slow
+// tray watcher is left to the tray. An accessibility bus that does not answer switches the
+// accessibility bridge off for the run, also said on stderr. Returns the check that decided;
+// bus == Silent means "look again later".
 SessionBusCheck chooseSessionBus();
 // True when chooseSessionBus() switched D-Bus off.
 bool sessionBusSwitchedOff();
 // The address the session gave (or the default one), also while this run goes without D-Bus.
 std::string sessionBusAddress();
 
-// Looks again, every interval and off the user-interface thread, at a bus or watcher that did
-// not answer; calls the handler once when both do.
+// Looks again, every interval and off the user-interface thread, at a bus that did not answer;
+// calls the handler once when it does.
 class SessionBusWatch : public QObject {
     Q_OBJECT
 public:

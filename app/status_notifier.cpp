@@ -216,15 +216,25 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
 
 DBusMenuItemPropertiesList DBusMenuExporter::GetGroupProperties(const QList<int>& ids,
                                                                 const QStringList& names) {
+    // Each known item once, in the order first asked for: a caller repeating ids or naming
+    // ones that do not exist gets no bigger a reply (an answer over the bus's limit would cost
+    // this item its connection). An empty list asks for every item.
+    const int count = menu_ ? int(menu_->actions().size()) : 0;
+    QList<bool> taken(count + 1, false);
+    QList<int> wanted;
+    const auto take = [&](int id) {
+        if (id < kRootId || id > count || taken[id]) return;
+        taken[id] = true;
+        wanted << id;
+    };
+    if (ids.isEmpty())
+        for (int id = kRootId; id <= count; ++id)
+            take(id);
+    for (const int id : ids)
+        take(id);
     DBusMenuItemPropertiesList out;
-    QList<int> wanted = ids;
-    // An empty list asks for every item.
-    if (wanted.isEmpty() && menu_)
-        for (int id = 0; id <= int(menu_->actions().size()); ++id)
-            wanted << id;
-    for (const int id : wanted)
-        if (id == kRootId || actionOf(id))
-            out << DBusMenuItemProperties{id, propertiesOf(id, names)};
+    for (const int id : std::as_const(wanted))
+        out << DBusMenuItemProperties{id, propertiesOf(id, names)};
     return out;
 }
 

@@ -13,11 +13,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #ifdef ONDULIS_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -41,6 +43,14 @@ const QString kWatchConnection = QStringLiteral("ondulis-tray-watch");
 // (Qt's own default is 25 s), and a question it let time out is asked again.
 constexpr int kCallDeadlineMs = 3000;
 constexpr int kTimedOutTries = 3;
+// A watcher that let those go by is slow or stuck: it gets longer and is asked again now and
+// then, until it answers.
+constexpr int kSlowCallDeadlineMs = 10000;
+constexpr int kAskAgainMs = 10000;
+
+// Qt decides once per process between its own D-Bus tray and XEmbed, and asks the watcher with
+// a blocking call of 25 s to do so; see reconsider().
+bool qtTrayChoiceSettled = false;
 
 std::function<bool()>& trayCheckForTests() {
     static std::function<bool()> check;
@@ -157,6 +167,11 @@ TrayPresence::TrayPresence(MainWindow& form, const TrayItems& items, QMenu* menu
     registrationPause_.setSingleShot(true);
     registrationPause_.setInterval(1000);
     connect(&registrationPause_, &QTimer::timeout, this, &TrayPresence::itemRegistered);
+    askAgain_.setSingleShot(true);
+    askAgain_.setInterval(kAskAgainMs);
+    connect(&askAgain_, &QTimer::timeout, this, [this] { askForHost(kTimedOutTries + 1); });
+    xembedOrderCheck_.setInterval(250);
+    connect(&xembedOrderCheck_, &QTimer::timeout, this, &TrayPresence::checkXEmbedOrder);
     connect(awayTimer_, &Timer::timeout, this, &TrayPresence::trayStayedAway);
     for (TrayItem* item : items_) {
         connect(item, &TrayItem::iconChanged, this, [this, item] { mirror(item); });
@@ -242,6 +257,12 @@ void TrayPresence::watchBus(const QString& address) {
             [this](const QString&, const QString&, const QString& newOwner) {
                 watcherOwnerChanged(newOwner);
             });
+    itemNames_ =
+        new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(itemNames_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString& service, const QString& oldOwner, const QString& newOwner) {
+                if (newOwner.isEmpty()) itemNameLost(service, oldOwner);
+            });
     bus.connect(kWatcherService, kWatcherPath, kWatcherService,
                 QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(hostRegistered()));
     bus.connect(kWatcherService, kWatcherPath, kWatcherService,
@@ -277,18 +298,32 @@ void TrayPresence::askForHost(int tries) {
         kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    askAgain_.stop();
     const quint64 asked = ++generation_;
     auto* call = new QDBusPendingCallWatcher(
-        QDBusConnection(kWatchConnection).asyncCall(get, kCallDeadlineMs), this);
+        QDBusConnection(kWatchConnection)
+            .asyncCall(get, tries <= kTimedOutTries ? kCallDeadlineMs : kSlowCallDeadlineMs),
+        this);
     connect(call, &QDBusPendingCallWatcher::finished, this,
             [this, asked, tries](QDBusPendingCallWatcher* c) {
                 c->deleteLater();
                 if (asked != generation_) return;
                 const QDBusPendingReply<QDBusVariant> reply = *c;
-                if (reply.isError() && reply.error().type() == QDBusError::NoReply &&
-                    tries < kTimedOutTries) {
+                const bool timedOut =
+                    reply.isError() && reply.error().type() == QDBusError::NoReply;
+                if (timedOut && tries < kTimedOutTries) {
                     askForHost(tries + 1);
                     return;
+                }
+                watcherSilent_ = timedOut;
+                if (timedOut) {
+                    if (!silenceSaid_)
+                        std::fprintf(stderr,
+                                     "Ondulis: the tray watcher (%s) does not answer; asking it "
+                                     "again every %d s\n",
+                                     qPrintable(kWatcherService), kAskAgainMs / 1000);
+                    silenceSaid_ = true;
+                    askAgain_.start();
                 }
                 busAnswered_ = true;
                 hostThere_ = reply.isValid() && reply.value().variant().toBool();
@@ -300,6 +335,8 @@ void TrayPresence::watcherOwnerChanged(const QString& newOwner) {
     // A watcher that goes forgets the items; one that restarts has to hear of them again.
     if (place_ == Place::StatusNotifier) leave(Place::StatusNotifier);
     hostThere_ = false;
+    watcherSilent_ = false;
+    askAgain_.stop();
     if (newOwner.isEmpty()) {
         ++generation_;
         busAnswered_ = true;
@@ -374,10 +411,11 @@ void TrayPresence::reconsider() {
     // Qt decides once per process between its own D-Bus tray and XEmbed, when it is first asked.
     // Asked now, while the bus says there is no StatusNotifier tray, it settles on XEmbed: a tray
     // that offers both and comes later (GNOME's extension) must not get Qt's D-Bus icons from
-    // the XEmbed side before its watcher is seen.
-    static bool qtTrayChoiceSettled = false;
-    if (!qtTrayChoiceSettled && busAnswered_ && !hostThere_ && !trayCheckForTests() &&
-        QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // the XEmbed side before its watcher is seen. Qt asks the watcher itself and waits 25 s for
+    // one that does not answer: then Qt is not asked, and no XEmbed icon made, until it does.
+    const bool qtMayAsk = qtTrayChoiceSettled || !watcherSilent_;
+    if (!qtTrayChoiceSettled && busAnswered_ && !hostThere_ && !watcherSilent_ &&
+        !trayCheckForTests() && QGuiApplication::platformName() == QLatin1String("xcb")) {
         qtTrayChoiceSettled = true;
         QSystemTrayIcon::isSystemTrayAvailable();
     }
@@ -390,7 +428,7 @@ void TrayPresence::reconsider() {
         // icon is made: only make one once the bus said there is no StatusNotifier tray.
         else if (!busAnswered_)
             wanted = Place::Unknown;
-        else if (xembedThere_)
+        else if (xembedThere_ && qtMayAsk)
             wanted = Place::XEmbed;
         else
             wanted = Place::Nowhere;
@@ -408,9 +446,13 @@ void TrayPresence::leave(Place place) {
     if (place == Place::StatusNotifier) {
         toRegister_.clear();
         registering_ = false;
+        ++registration_;
+        disconnect(waitingForRead_);
         registrationPause_.stop();
-        for (auto& item : dbusItems_)
+        for (auto& item : dbusItems_) {
+            if (item && itemNames_) itemNames_->removeWatchedService(item->serviceName());
             item.reset();
+        }
     }
     if (place == Place::XEmbed) showXEmbedIcons(false);
     place_ = Place::Unknown;
@@ -456,6 +498,8 @@ void TrayPresence::addStatusNotifierItem(TrayItem* item) {
             slot.reset();
             return;
         }
+        dbusItemOwners_[std::size_t(item->number() - 1)] = slot->connection().baseService();
+        if (itemNames_) itemNames_->addWatchedService(slot->serviceName());
         connect(slot.get(), &StatusNotifierItem::menuRequested, this, [this](const QPoint& at) {
             // The tray gives screen pixels; a scaled program counts in its own.
             const QScreen* screen = QGuiApplication::primaryScreen();
@@ -493,6 +537,7 @@ void TrayPresence::registerNextItem() {
         return;
     }
     registering_ = true;
+    const quint64 round = ++registration_;
     QDBusMessage add =
         QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
                                        QStringLiteral("RegisterStatusNotifierItem"));
@@ -501,8 +546,10 @@ void TrayPresence::registerNextItem() {
         new QDBusPendingCallWatcher(dbusItem->connection().asyncCall(add, kCallDeadlineMs), this);
     const quint64 asked = generation_;
     connect(call, &QDBusPendingCallWatcher::finished, this,
-            [this, asked, number = item->number()](QDBusPendingCallWatcher* c) {
+            [this, asked, round, number = item->number()](QDBusPendingCallWatcher* c) {
                 c->deleteLater();
+                // The tray left, or this registration's time ran out and the next one is on.
+                if (round != registration_) return;
                 if (c->isError() && asked == generation_)
                     std::fprintf(stderr, "Ondulis: the tray did not take item %d (%s)\n", number,
                                  qPrintable(c->error().message()));
@@ -514,14 +561,17 @@ void TrayPresence::registerNextItem() {
                 // Trays add an item once they have read it, and read them in parallel: the
                 // next one waits until this one is read (a second at most), so the order holds.
                 registrationPause_.start();
-                connect(d, &StatusNotifierItem::firstRead, this, &TrayPresence::itemRegistered,
-                        Qt::SingleShotConnection);
+                waitingForRead_ = connect(d, &StatusNotifierItem::firstRead, this, [this, round] {
+                    if (round == registration_) itemRegistered();
+                });
             });
 }
 
 void TrayPresence::itemRegistered() {
     if (!registering_) return;
     registrationPause_.stop();
+    disconnect(waitingForRead_);
+    ++registration_;
     registering_ = false;
     registerNextItem();
 }
@@ -529,23 +579,93 @@ void TrayPresence::itemRegistered() {
 void TrayPresence::dropStatusNotifierItem(TrayItem* item) {
     toRegister_.removeAll(item);
     // The tray forgets an item whose connection closes.
-    dbusItems_[std::size_t(item->number() - 1)].reset();
+    auto& slot = dbusItems_[std::size_t(item->number() - 1)];
+    if (slot && itemNames_) itemNames_->removeWatchedService(slot->serviceName());
+    slot.reset();
+}
+
+void TrayPresence::itemNameLost(const QString& service, const QString& oldOwner) {
+    for (TrayItem* item : items_) {
+        auto& slot = dbusItems_[std::size_t(item->number() - 1)];
+        if (!slot || slot->serviceName() != service ||
+            dbusItemOwners_[std::size_t(item->number() - 1)] != oldOwner)
+            continue;
+        // The bus closed the item's connection (an answer it would not carry, a bus restarting):
+        // the tray forgot it. A moment later it is made and registered again.
+        std::fprintf(stderr,
+                     "Ondulis: tray item %d lost its session bus connection; making it "
+                     "again\n",
+                     item->number());
+        itemNames_->removeWatchedService(service);
+        toRegister_.removeAll(item);
+        slot.reset();
+        QTimer::singleShot(1000, this, [this, item] {
+            if (place_ == Place::StatusNotifier && item->isVisible()) addStatusNotifierItem(item);
+        });
+    }
 }
 
 void TrayPresence::showXEmbedIcons(bool shown) {
-    for (TrayItem* item : items_) {
+    if (shown) {
+        dockXEmbedIcons();
+        return;
+    }
+    xembedOrderCheck_.stop();
+    for (QSystemTrayIcon* icon : xembedIcons_)
+        if (icon) icon->setVisible(false);
+}
+
+void TrayPresence::dockXEmbedIcons() {
+    // An XEmbed tray places each icon as it docks (and Qt docks them again in the order they
+    // were made when the tray restarts): every shown icon is made anew, in the order that leaves
+    // them left to right in the cycles' order.
+    for (QSystemTrayIcon*& icon : xembedIcons_) {
+        delete icon;
+        icon = nullptr;
+    }
+    TrayItems order = items_;
+    std::sort(order.begin(), order.end(), [this](const TrayItem* a, const TrayItem* b) {
+        return xembedNewestLeft_ ? a->number() > b->number() : a->number() < b->number();
+    });
+    for (TrayItem* item : order) {
+        if (!item->isVisible()) continue;
         QSystemTrayIcon*& icon = xembedIcons_[std::size_t(item->number() - 1)];
-        if (!icon && !shown) continue;
-        if (!icon) {
-            icon = new QSystemTrayIcon(this);
-            icon->setContextMenu(menu_);
-            connect(icon, &QSystemTrayIcon::activated, this,
-                    [this](QSystemTrayIcon::ActivationReason r) {
-                        if (r == QSystemTrayIcon::Trigger) emit menuRequested(QCursor::pos());
-                    });
-            mirror(item);
-        }
-        icon->setVisible(shown && item->isVisible());
+        icon = new QSystemTrayIcon(this);
+        icon->setContextMenu(menu_);
+        connect(icon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason r) {
+                    if (r == QSystemTrayIcon::Trigger) emit menuRequested(QCursor::pos());
+                });
+        mirror(item);
+        icon->setVisible(true);
+    }
+    xembedOrderLooks_ = 0;
+    if (!xembedOrderChecked_) xembedOrderCheck_.start();
+}
+
+void TrayPresence::checkXEmbedOrder() {
+    // Once the tray has placed them: icons that stand right to left mean a tray that adds at
+    // the other end; they dock again the other way round, once.
+    QList<int> xs;      // in the cycles' order
+    bool docked = true; // an icon not yet in the tray stands at the screen's corner
+    for (QSystemTrayIcon* icon : xembedIcons_) {
+        if (!icon) continue;
+        const QRect at = icon->geometry();
+        docked = docked && at.isValid() && at.topLeft() != QPoint(0, 0);
+        xs << at.x();
+    }
+    const bool placed =
+        docked && xs.size() >= 2 && QSet<int>(xs.begin(), xs.end()).size() == xs.size();
+    if (!placed) {
+        // Not docked yet, or a single icon: nothing to learn from.
+        if (++xembedOrderLooks_ >= 40 || xs.size() < 2) xembedOrderCheck_.stop();
+        return;
+    }
+    xembedOrderCheck_.stop();
+    xembedOrderChecked_ = true;
+    if (std::is_sorted(xs.begin(), xs.end(), std::greater<int>())) {
+        xembedNewestLeft_ = !xembedNewestLeft_;
+        dockXEmbedIcons();
     }
 }
 
@@ -556,9 +676,7 @@ void TrayPresence::itemVisibilityChanged(TrayItem* item) {
         else
             dropStatusNotifierItem(item);
     }
-    if (place_ == Place::XEmbed)
-        if (QSystemTrayIcon* icon = xembedIcons_[std::size_t(item->number() - 1)])
-            icon->setVisible(item->isVisible());
+    if (place_ == Place::XEmbed) dockXEmbedIcons();
     if (noTray_ && window_) window_->refresh();
 }
 

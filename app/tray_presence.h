@@ -97,6 +97,7 @@ private:
     void askForWatcher();
     void askForHost(int tries = 1);
     void watcherOwnerChanged(const QString& newOwner);
+    void itemNameLost(const QString& service, const QString& oldOwner);
     // The X display's tray
     void findXEmbedTray();
     void xembedTrayArrived();
@@ -110,6 +111,8 @@ private:
     void addStatusNotifierItem(TrayItem* item);
     void dropStatusNotifierItem(TrayItem* item);
     void showXEmbedIcons(bool shown);
+    void dockXEmbedIcons();
+    void checkXEmbedOrder();
     void itemVisibilityChanged(TrayItem* item);
     void mirror(TrayItem* item);
     void enterNoTray();
@@ -132,11 +135,23 @@ private:
     QString busAddress_;
     bool busAnswered_ = true;
     bool hostThere_ = false;
+    // The watcher owns its name but let every question time out; it is asked again from time
+    // to time.
+    bool watcherSilent_ = false;
+    bool silenceSaid_ = false;
+    QTimer askAgain_;
     quint64 generation_ = 0;
     QDBusServiceWatcher* watcher_ = nullptr;
+    // The items' own bus names: one that goes without being dropped here lost its connection.
+    QDBusServiceWatcher* itemNames_ = nullptr;
     std::array<std::unique_ptr<StatusNotifierItem>, 4> dbusItems_;
+    std::array<QString, 4> dbusItemOwners_; // each item's unique name on the bus
     QList<TrayItem*> toRegister_;
     bool registering_ = false;
+    // Each registration has its own number: answers and reads of an earlier one (before the
+    // pause ran out, before the tray left) are not this one's.
+    quint64 registration_ = 0;
+    QMetaObject::Connection waitingForRead_;
     QTimer registrationPause_;
 
     // X display: the tray's manager window (0 when none), the MANAGER atom.
@@ -145,6 +160,12 @@ private:
     unsigned managerAtom_ = 0;
     bool filterInstalled_ = false;
     std::array<QSystemTrayIcon*, 4> xembedIcons_{};
+    // Whether this tray puts a new icon left of the others (trayer does); the icons are docked
+    // so that they stand in the cycles' order, and once docked their places are checked.
+    bool xembedNewestLeft_ = true;
+    bool xembedOrderChecked_ = false;
+    int xembedOrderLooks_ = 0;
+    QTimer xembedOrderCheck_;
 };
 
 } // namespace ondulis

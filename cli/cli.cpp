@@ -543,12 +543,14 @@ std::string waybar(const Values& v, const Person& person) {
     for (std::size_t i = 0; i < kCycles.size(); ++i)
         text += (i ? " " : "") + std::to_string(p.value[i]) + "%";
     // The one-icon tray hint, in the tray's words.
-    const std::string tooltip =
+    std::string tooltip =
         fill(translate("ondulis::TrayIcons",
                        "Hello %1.\nToday your powers are :\n%2 % emotional\n%3 % intellectual\n"
                        "%4 % physical\n%5 % intuitive"),
              {markupEscaped(person.name), std::to_string(p.value[0]), std::to_string(p.value[1]),
               std::to_string(p.value[2]), std::to_string(p.value[3])});
+    // Without a name there is nobody to greet: the greeting's line goes.
+    if (person.name.empty()) tooltip.erase(0, tooltip.find('\n') + 1);
     return "{\"text\":" + jsonString(text) + ",\"tooltip\":" + jsonString(tooltip) +
            ",\"class\":" + jsonString(kCycles[best].name) +
            ",\"percentage\":" + std::to_string(p.value[best]) + "}\n";

@@ -702,7 +702,9 @@ private slots:
         const QJsonObject w = jsonObject(r.out);
         QCOMPARE(w.value("text").toString(), text);
         QCOMPARE(w.value("class").toString(), cls);
-        QCOMPARE(w.value("tooltip").toString().section('\n', 0, 0), QString("Hello ."));
+        // Without a name, no greeting: the hint starts with the powers.
+        QCOMPARE(w.value("tooltip").toString().section('\n', 0, 0),
+                 QString("Today your powers are :"));
     }
 
     void criticalDays_data() {

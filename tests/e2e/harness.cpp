@@ -391,7 +391,7 @@ QStringList expectedTrayPictures(double birthday, double day, bool oneIcon) {
         return {QString::fromLatin1(kPictureStems[picked]) + QStringLiteral("all")};
     }
     QStringList expected;
-    for (int i = 3; i >= 0; --i)
+    for (int i = 0; i < 4; ++i)
         expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
     return expected;
 }

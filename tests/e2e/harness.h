@@ -188,9 +188,9 @@ inline const char* const kPictureStems[4] = {"emo", "int", "phy", "intui"};
 QStringList trayPicturesAmong(const QString& icobioFolder);
 // The same among the program's own pictures.
 QStringList trayPictures(const Program& program);
-// What trayPictures should read for that birthday on that day: the four level pictures, the
-// tray host putting each new icon left of the others, or in one-icon mode the strongest
-// cycle's (the earlier cycle on a tie).
+// What trayPictures should read for that birthday on that day: the four level pictures left to
+// right in the cycles' order, or in one-icon mode the strongest cycle's (the earlier cycle on a
+// tie).
 QStringList expectedTrayPictures(double birthday, double day, bool oneIcon);
 
 } // namespace ondulis::e2e

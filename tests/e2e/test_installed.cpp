@@ -90,10 +90,9 @@ void InstalledTest::installedElsewhereShowsItsPictures() {
     program.start(root + QStringLiteral("/bin/ondulis"), {});
     QVERIFY(program.waitForStarted(10000));
 
-    QStringList expected; // left to right: each new icon goes left of the others
-    for (int i = 3; i > 0; --i)
+    QStringList expected{QStringLiteral("emo%1").arg(other)}; // left to right, cycles' order
+    for (int i = 1; i < 4; ++i)
         expected << QString::fromLatin1(kPictureStems[i]) + QString::number(level(p.value[i]));
-    expected << QStringLiteral("emo%1").arg(other);
     QTRY_COMPARE_WITH_TIMEOUT(shownPictures(), expected, 20000);
     // The banner fades out and no message window stays behind.
     QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real program with a session bus that accepts and never answers, with a tray watcher that
-// owns its name on the bus and never answers, and with no session bus at all: the banner and
-// the four icons come as usual (XEmbed, in trayer), and a second start is answered.
+// The real program with a session bus that accepts and never answers, with a tray watcher or an
+// accessibility bus that owns its name on the bus and never answers, and with no session bus at
+// all: the banner comes as usual, then the four icons (XEmbed, in trayer) or, while the tray
+// watcher is stuck, today's power in a window; a second start is answered.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
@@ -21,6 +22,8 @@ namespace {
 const QString kAnn = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n");
 const QString kWithoutBus = QStringLiteral("running without D-Bus");
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kA11yBus = QStringLiteral("org.a11y.Bus");
+const QString kNoTray = QStringLiteral("no-tray");
 
 // A socket that takes every connection and never writes a byte.
 class MuteSocket {
@@ -88,19 +91,36 @@ private slots:
 };
 
 void SessionBusTest::startsWithoutWaiting_data() {
-    QTest::addColumn<QString>("bus"); // "mute", "mute watcher", "none"
+    QTest::addColumn<QString>("bus"); // "mute", "mute watcher", "mute a11y", "none"
     QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("withoutBus"); // D-Bus switched off for the run
+    QTest::addColumn<bool>("icons");      // in trayer, else the no-tray window
     QTest::newRow("a session bus that never answers")
-        << "mute" << QStringLiteral("does not answer (it does not answer the authentication)");
-    QTest::newRow("a tray watcher that never answers")
-        << "mute watcher" << QStringLiteral("the tray watcher (%1) does not answer").arg(kWatcher);
+        << "mute" << QStringLiteral("does not answer (it does not answer the authentication)")
+        << true << true;
+    // Qt would hold the program 25 s asking it which tray to use: no icon is made until it
+    // answers; the bus and the accessibility bridge stay.
+    QTest::newRow("a tray watcher that never answers: the bus stays, the window shows")
+        << "mute watcher"
+        << QStringLiteral("the tray watcher (%1) does not answer; asking it again every 10 s")
+               .arg(kWatcher)
+        << false << false;
+    // Qt's bridge would hold the program twice 25 s reading its state.
+    QTest::newRow("an accessibility bus that never answers: no bridge, the bus stays")
+        << "mute a11y"
+        << QStringLiteral("the accessibility bus (%1) does not answer; running without the "
+                          "accessibility bridge")
+               .arg(kA11yBus)
+        << false << true;
     QTest::newRow("no session bus: none is started")
-        << "none" << QStringLiteral("there is no session bus");
+        << "none" << QStringLiteral("there is no session bus") << true << true;
 }
 
 void SessionBusTest::startsWithoutWaiting() {
     QFETCH(QString, bus);
     QFETCH(QString, said);
+    QFETCH(bool, withoutBus);
+    QFETCH(bool, icons);
     QTemporaryDir dir;
     QProcessEnvironment env;
     std::unique_ptr<MuteSocket> muteBus;
@@ -110,12 +130,13 @@ void SessionBusTest::startsWithoutWaiting() {
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                    QStringLiteral("unix:path=") + dir.path() + QStringLiteral("/bus"));
     }
-    if (bus == QLatin1String("mute watcher")) {
+    if (bus == QLatin1String("mute watcher") || bus == QLatin1String("mute a11y")) {
+        const QString name = bus == QLatin1String("mute watcher") ? kWatcher : kA11yBus;
         watcher.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--own-and-stop"), kWatcher});
+                      {QStringLiteral("--own-and-stop"), name});
         QVERIFY(watcher.waitForReadyRead(10000));
         QCOMPARE(watcher.readAllStandardOutput(), QByteArray("owned\n"));
-        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(kWatcher));
+        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(name));
     }
     const int launchedBefore = busesLaunchedHere();
     Program program(kAnn);
@@ -126,11 +147,15 @@ void SessionBusTest::startsWithoutWaiting() {
                       ? QStringList{QStringLiteral("DBUS_SESSION_BUS_ADDRESS")}
                       : QStringList{});
 
-    // The banner, then the four icons in the XEmbed tray, within the usual wait.
+    // The banner, then the four icons in the XEmbed tray (or the window), within the usual wait.
     QTRY_VERIFY_WITH_TIMEOUT(mappedWindow(QSize(232, 40)), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
+    if (icons)
+        QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(roleWindow(kNoTray), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(program.stderrText().contains(said), 5000);
-    QCOMPARE(program.stderrText().count(kWithoutBus), 1);
+    QCOMPARE(program.stderrText().count(kWithoutBus), withoutBus ? 1 : 0);
+    QCOMPARE(program.stderrText().count(said), 1);
 
     // A second start on the same settings file is answered by the first and ends quietly.
     QProcess second;

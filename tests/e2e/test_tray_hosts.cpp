@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with no tray, an XEmbed tray (trayer) and a StatusNotifier tray (lxqt-panel
 // on the session bus), each started before the program, after it, or never.
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QScopeGuard>
 #include <QtTest>
+#include <csignal>
 
 #include "harness.h"
 
@@ -16,12 +21,56 @@ enum Host { NoHost, XEmbedHost, StatusNotifierHost };
 
 } // namespace
 
+namespace {
+
+// Where the panel shows each cycle's picture: the mean x of the pixels of its colour in the
+// screen's top band (the tray pictures are bars of the cycles' colours); -1 when none.
+QList<int> cyclePositions(const QImage& screen, int bandHeight) {
+    const QRgb colours[4] = {qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(0, 255, 0),
+                             qRgb(255, 0, 255)};
+    QList<int> positions;
+    for (const QRgb colour : colours) {
+        qint64 sum = 0;
+        int count = 0;
+        for (int y = 0; y < bandHeight; ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb p = screen.pixel(x, y);
+                if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) +
+                        qAbs(qBlue(p) - qBlue(colour)) <
+                    60) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        positions << (count ? int(sum / count) : -1);
+    }
+    return positions;
+}
+
+QString positionsText(const QList<int>& at) {
+    return QStringLiteral("x of red, yellow, lime, magenta: %1 %2 %3 %4")
+        .arg(at[0])
+        .arg(at[1])
+        .arg(at[2])
+        .arg(at[3]);
+}
+
+// All four shown, left to right in the cycles' order: emotional, intellectual, physical,
+// intuitive.
+bool inCyclesOrder(const QList<int>& at) {
+    return !at.contains(-1) && at[0] < at[1] && at[1] < at[2] && at[2] < at[3];
+}
+
+} // namespace
+
 class TrayHostsTest : public QObject {
     Q_OBJECT
 private slots:
     void iconsReachTheTray_data();
     void iconsReachTheTray();
     void iconsMoveFromAnXEmbedTrayToAStatusNotifierTray();
+    void aBusyTrayGetsTheItemsOnceItAnswers_data();
+    void aBusyTrayGetsTheItemsOnceItAnswers();
     void aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIcons();
     void xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere();
     void closedWindowComesBackOnASecondStart();
@@ -70,6 +119,12 @@ void TrayHostsTest::iconsReachTheTray() {
         QCOMPARE(trayIcons().size(), 0);
     }
     if (host != NoHost) QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
+    if (host == XEmbedHost) {
+        // trayer puts each new icon left of the others; they still read in the cycles' order.
+        QList<int> at;
+        QTRY_VERIFY2_WITH_TIMEOUT(inCyclesOrder(at = cyclePositions(screenshot(), 24)),
+                                  qPrintable(positionsText(at)), 10000);
+    }
     // The same process all along, whichever tray came when.
     QCOMPARE(program.process().state(), QProcess::Running);
     QCOMPARE(program.process().processId(), pid);
@@ -99,6 +154,44 @@ void TrayHostsTest::iconsMoveFromAnXEmbedTrayToAStatusNotifierTray() {
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
+void TrayHostsTest::aBusyTrayGetsTheItemsOnceItAnswers_data() {
+    QTest::addColumn<bool>("pastTheQuestions"); // stopped until the program gave up asking
+    QTest::newRow("busy while the program starts: the bus stays") << false;
+    QTest::newRow("stuck past the program's questions: asked again, the window meanwhile") << true;
+}
+
+void TrayHostsTest::aBusyTrayGetsTheItemsOnceItAnswers() {
+    // A panel too busy to answer while the program starts (a desktop logging in): the program
+    // keeps the session bus and gives the panel the items once it answers.
+    QFETCH(bool, pastTheQuestions);
+    const QString stuck = QStringLiteral("the tray watcher (org.kde.StatusNotifierWatcher) does "
+                                         "not answer; asking it again every 10 s");
+    TrayHost tray;
+    QVERIFY(tray.start(TrayHost::StatusNotifier));
+    const QDBusReply<uint> panel = QDBusConnection::sessionBus().interface()->servicePid(
+        QStringLiteral("org.kde.StatusNotifierWatcher"));
+    QVERIFY(panel.isValid());
+    const pid_t panelPid = pid_t(panel.value());
+    QCOMPARE(::kill(panelPid, SIGSTOP), 0);
+    auto resume = qScopeGuard([panelPid] { ::kill(panelPid, SIGCONT); });
+    Program program(kAnn);
+    program.start(QStringLiteral("@2013-03-05 14:00:00"));
+    const qint64 pid = program.process().processId();
+    // The banner shows: the program is past its look at the bus.
+    QTRY_VERIFY_WITH_TIMEOUT(mappedWindow(QSize(232, 40)), 20000);
+    if (pastTheQuestions) {
+        QTRY_VERIFY_WITH_TIMEOUT(program.stderrText().contains(stuck), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(roleWindow(kNoTray), 10000);
+    }
+    resume.dismiss();
+    QCOMPARE(::kill(panelPid, SIGCONT), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 30000);
+    QVERIFY(!program.stderrText().contains(QStringLiteral("running without D-Bus")));
+    QTRY_VERIFY_WITH_TIMEOUT(!roleWindow(kNoTray), 10000);
+    const QStringList warnings = program.unexpectedWarnings({stuck});
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
 void TrayHostsTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIcons() {
     TrayHost tray;
     QVERIFY(tray.start(TrayHost::StatusNotifier));
@@ -121,34 +214,6 @@ void TrayHostsTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnTakesTheIco
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
-namespace {
-
-// Where the panel shows each cycle's picture: the mean x of the pixels of its colour in the
-// screen's top band (the tray pictures are bars of the cycles' colours); -1 when none.
-QList<int> cyclePositions(const QImage& screen, int bandHeight) {
-    const QRgb colours[4] = {qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(0, 255, 0),
-                             qRgb(255, 0, 255)};
-    QList<int> positions;
-    for (const QRgb colour : colours) {
-        qint64 sum = 0;
-        int count = 0;
-        for (int y = 0; y < bandHeight; ++y)
-            for (int x = 0; x < screen.width(); ++x) {
-                const QRgb p = screen.pixel(x, y);
-                if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) +
-                        qAbs(qBlue(p) - qBlue(colour)) <
-                    60) {
-                    sum += x;
-                    ++count;
-                }
-            }
-        positions << (count ? int(sum / count) : -1);
-    }
-    return positions;
-}
-
-} // namespace
-
 void TrayHostsTest::xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere() {
     TrayHost xfce;
     QVERIFY(xfce.start(TrayHost::Xfce));
@@ -162,12 +227,7 @@ void TrayHostsTest::xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere(
     // Left to right in the cycles' order: emotional, intellectual, physical, intuitive.
     QList<int> at;
     QTRY_VERIFY_WITH_TIMEOUT((at = cyclePositions(screenshot(), 40), !at.contains(-1)), 10000);
-    QVERIFY2(at[0] < at[1] && at[1] < at[2] && at[2] < at[3],
-             qPrintable(QStringLiteral("x of red, yellow, lime, magenta: %1 %2 %3 %4")
-                            .arg(at[0])
-                            .arg(at[1])
-                            .arg(at[2])
-                            .arg(at[3])));
+    QVERIFY2(inCyclesOrder(at), qPrintable(positionsText(at)));
     // A left click on the physical item: the panel asks the program, whose menu opens there.
     const QPoint clicked(at[2], 12);
     XWindow menu;

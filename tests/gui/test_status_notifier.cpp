@@ -33,7 +33,8 @@ const char* const kCycleWords[4] = {"emotional", "intellectual", "physical", "in
 } // namespace
 
 // A watcher as the trays have it: it lists the items registered, in order, and forgets an item
-// whose bus name goes away.
+// whose bus name goes away. Given read delays, it reads the n-th item registered that much later
+// and lists it once read, as a busy tray does.
 class StandInWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -41,7 +42,9 @@ class StandInWatcher : public QObject, protected QDBusContext {
     Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
     Q_PROPERTY(int ProtocolVersion READ protocolVersion)
 public:
-    StandInWatcher(const QString& address, const QString& connectionName) : name_(connectionName) {
+    StandInWatcher(const QString& address, const QString& connectionName,
+                   QList<int> readDelaysMs = {})
+        : name_(connectionName), readDelaysMs_(std::move(readDelaysMs)) {
         QDBusConnection bus = QDBusConnection::connectToBus(address, name_);
         names_ = new QDBusServiceWatcher(QString(), bus,
                                          QDBusServiceWatcher::WatchForUnregistration, this);
@@ -67,9 +70,22 @@ public slots:
             service, QStringLiteral("/StatusNotifierItem"),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         get << kItemInterface << QStringLiteral("Id");
+        names_->addWatchedService(service);
+        if (!readDelaysMs_.isEmpty()) {
+            const int delay = readDelaysMs_[registrations_++ % readDelaysMs_.size()];
+            QTimer::singleShot(delay, this, [this, get, service] {
+                auto* read =
+                    new QDBusPendingCallWatcher(QDBusConnection(name_).asyncCall(get), this);
+                connect(read, &QDBusPendingCallWatcher::finished, this,
+                        [this, service](QDBusPendingCallWatcher* c) {
+                            c->deleteLater();
+                            if (!c->isError() && !items_.contains(service)) items_ << service;
+                        });
+            });
+            return;
+        }
         QDBusConnection(name_).asyncCall(get);
         if (!items_.contains(service)) items_ << service;
-        names_->addWatchedService(service);
         emit StatusNotifierItemRegistered(service);
     }
     void RegisterStatusNotifierHost(const QString&) {}
@@ -81,6 +97,8 @@ signals:
 
 private:
     QString name_;
+    QList<int> readDelaysMs_;
+    int registrations_ = 0;
     QDBusServiceWatcher* names_ = nullptr;
     QStringList items_;
     bool registered_ = false;
@@ -98,6 +116,9 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPicture();
+    void itemsKeepTheirOrderOnATrayThatReadsThemLate();
+    void aHugeGroupQuestionGetsEachKnownItemOnce();
+    void anItemWhoseConnectionDropsIsMadeAndRegisteredAgain();
     void theExportedMenuOpensThePanels();
     void aBurstOfMenuClicksRunsOneActionAtATime_data();
     void aBurstOfMenuClicksRunsOneActionAtATime();
@@ -112,7 +133,9 @@ private:
                       const QString& name);
     QDBusMessage call(const QString& service, const QString& path, const QString& interface,
                       const QString& method, const QVariantList& arguments = {});
-    std::unique_ptr<WindowFixture> startWithTray(const QString& line = kAnn);
+    std::unique_ptr<WindowFixture> startWithTray(const QString& line = kAnn,
+                                                 const QList<int>& readDelaysMs = {});
+    QStringList expectedItems() const;
 
     QProcess bus_;
     QString address_;
@@ -163,9 +186,10 @@ QVariant StatusNotifierTest::property(const QString& service, const QString& pat
     return reply.arguments().value(0).value<QDBusVariant>().variant();
 }
 
-std::unique_ptr<WindowFixture> StatusNotifierTest::startWithTray(const QString& line) {
-    watcher_ =
-        std::make_unique<StandInWatcher>(address_, QStringLiteral("watcher%1").arg(++watchers_));
+std::unique_ptr<WindowFixture> StatusNotifierTest::startWithTray(const QString& line,
+                                                                 const QList<int>& readDelaysMs) {
+    watcher_ = std::make_unique<StandInWatcher>(
+        address_, QStringLiteral("watcher%1").arg(++watchers_), readDelaysMs);
     if (!watcher_->registered()) return nullptr;
     auto fx = std::make_unique<WindowFixture>(line, kDay);
     fx->settle();
@@ -214,6 +238,67 @@ void StatusNotifierTest::fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPic
                 QCOMPARE(qFromBigEndian(pixels[at.y() * 22 + at.x()]), expected.pixel(at));
         }
     }
+}
+
+QStringList StatusNotifierTest::expectedItems() const {
+    QStringList items;
+    for (int i = 1; i <= 4; ++i)
+        items << QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                     .arg(QCoreApplication::applicationPid())
+                     .arg(i);
+    return items;
+}
+
+void StatusNotifierTest::itemsKeepTheirOrderOnATrayThatReadsThemLate() {
+    // The first item is read after the pause ran out and the second is waiting: that read is
+    // not the second item's, which is still waited for.
+    auto fx = startWithTray(kAnn, {1300, 900, 100, 100});
+    QVERIFY(fx);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher_->items().size(), 4, 10000);
+    QCOMPARE(watcher_->items(), expectedItems());
+}
+
+void StatusNotifierTest::aHugeGroupQuestionGetsEachKnownItemOnce() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    const QString service = watcher_->items()[1];
+    // A million ids (a 4 MB question), repeated and unknown ones among them.
+    QList<int> ids(1000000, 2);
+    ids << 99 << -5 << 0 << 2 << 1 << 1000001;
+    const QDBusMessage reply = call(service, "/MenuBar", kMenuInterface, "GetGroupProperties",
+                                    {QVariant::fromValue(ids), QStringList()});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    const auto answer = qdbus_cast<DBusMenuItemPropertiesList>(reply.arguments().value(0));
+    QList<int> answered;
+    for (const DBusMenuItemProperties& p : answer)
+        answered << p.id;
+    QCOMPARE(answered, QList<int>({2, 0, 1}));
+    QCOMPARE(answer[0].properties.value("label").toString(), "Graphic");
+    // The item kept its connection: still on the tray, still answering.
+    QCOMPARE(watcher_->items(), expectedItems());
+    QCOMPARE(property(service, "/MenuBar", kMenuInterface, "Version").toUInt(), 3u);
+}
+
+void StatusNotifierTest::anItemWhoseConnectionDropsIsMadeAndRegisteredAgain() {
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    // The bus closes the third item's connection (as it does after an answer over its limit).
+    QString name;
+    for (int made = 1; made < 1000 && name.isEmpty(); ++made) {
+        const QString candidate = QStringLiteral("ondulis-tray-3-%1").arg(made);
+        if (QDBusConnection(candidate).isConnected()) name = candidate;
+    }
+    QVERIFY(!name.isEmpty());
+    QDBusConnection::disconnectFromBus(name);
+    QTRY_COMPARE(watcher_->items().size(), 3);
+    // It comes back on a connection of its own, in the tray again and answering.
+    QTRY_COMPARE_WITH_TIMEOUT(watcher_->items().size(), 4, 10000);
+    const QString service = expectedItems()[2];
+    QVERIFY(watcher_->items().contains(service));
+    QCOMPARE(property(service, "/StatusNotifierItem", kItemInterface, "Id").toString(),
+             QStringLiteral("ondulis-3-physical"));
 }
 
 void StatusNotifierTest::theExportedMenuOpensThePanels() {
