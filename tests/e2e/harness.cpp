@@ -380,7 +380,18 @@ bool openTrayMenu(XWindow* menu) {
         return false;
     }
     if (!clickForNewWindow(icons.first().geometry.center(), 3, menu)) {
-        qWarning("no menu came after a right click on the tray icon");
+        QStringList seen;
+        for (const XWindow& w : programWindows())
+            seen << QStringLiteral("%1 %2x%3+%4+%5")
+                        .arg(w.id)
+                        .arg(w.geometry.width())
+                        .arg(w.geometry.height())
+                        .arg(w.geometry.x())
+                        .arg(w.geometry.y());
+        qWarning("no menu came after a right click at (%d, %d) on the tray icon %s; the program's "
+                 "windows: %s",
+                 icons.first().geometry.center().x(), icons.first().geometry.center().y(),
+                 qPrintable(icons.first().id), qPrintable(seen.join(QStringLiteral(", "))));
         return false;
     }
     // Clicks go by where the items are: wait until the menu stands still and is drawn.
@@ -632,6 +643,10 @@ void TrayHost::stop() {
         }
         // Xfce's panel runs its plugins in helpers of its group: they go with it.
         if (ownGroups_ && group > 0) ::kill(pid_t(-group), SIGTERM);
+        // Its windows (and the tray's selection) go when the display notices it ended.
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (group > 0 && !waitFor([&] { return windowsOfProcess(display, group) == 0; }))
+            qWarning("windows of the ended tray host %lld are still there", group);
     }
 }
 
