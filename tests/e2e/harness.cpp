@@ -62,13 +62,25 @@ const char* const kTrayMenu[] = {"Today's power", "Graphic", "Statistic", "Setup
                                  "Config",        "About",   "Quit"};
 
 // Polls until the condition holds or the time is up; events keep running meanwhile.
-template <typename Condition> bool waitFor(Condition condition, int milliseconds = 10000) {
+template <typename Condition> bool waitFor(Condition condition, int milliseconds = 30000) {
     QDeadlineTimer deadline(milliseconds);
     while (!condition()) {
         if (deadline.hasExpired()) return false;
         QTest::qWait(50);
     }
     return true;
+}
+
+// xwininfo's list of the root's children or of the whole tree. A window destroyed while it
+// walks them stops it with an error and half a list: it is read again then.
+QString windowList(const QString& depth) {
+    QString text;
+    int status = 0;
+    waitFor([&] {
+        text = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), depth}, &status);
+        return status == 0;
+    });
+    return text;
 }
 
 QStringList windowIds(const QList<XWindow>& windows) {
@@ -122,16 +134,26 @@ void Program::start(const QString& fakeTime, const QProcessEnvironment& extra,
     proc_.setWorkingDirectory(dir_.path());
     proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
     proc_.start();
-    if (!proc_.waitForStarted(10000)) qFatal("the program did not start");
+    if (!proc_.waitForStarted(30000)) qFatal("the program did not start");
+    pid_ = proc_.processId();
+    display_ = env.value(QStringLiteral("DISPLAY"));
 }
 
 void Program::stop() {
-    if (proc_.state() == QProcess::NotRunning) return;
-    proc_.terminate();
-    if (!proc_.waitForFinished(5000)) {
-        proc_.kill();
-        proc_.waitForFinished(5000);
+    if (proc_.state() != QProcess::NotRunning) {
+        proc_.terminate();
+        if (!proc_.waitForFinished(30000)) {
+            qWarning("the program did not end on SIGTERM; killed");
+            proc_.kill();
+            proc_.waitForFinished(30000);
+        }
     }
+    // The display server destroys a client's windows when it notices the connection closed,
+    // which on a busy machine can come after the process is reaped.
+    if (pid_ > 0 && !display_.isEmpty() &&
+        !waitFor([this] { return windowsOfProcess(display_, pid_) == 0; }, 30000))
+        qWarning("windows of the ended program %lld are still on %s", pid_, qPrintable(display_));
+    pid_ = 0;
 }
 
 QString Program::settings() const {
@@ -175,9 +197,7 @@ QImage screenshot() {
 
 QList<XWindow> programWindows() {
     QStringList ids;
-    const QStringList lines =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
-            .split('\n');
+    const QStringList lines = windowList(QStringLiteral("-children")).split('\n');
     for (const QString& line : lines)
         if (line.contains(QStringLiteral("(\"ondulis\" \"ondulis\")")))
             ids << line.trimmed().section(' ', 0, 0);
@@ -207,9 +227,7 @@ QList<XWindow> programWindows() {
 
 QList<XWindow> trayIcons() {
     QList<XWindow> out;
-    const QStringList lines =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-            .split('\n');
+    const QStringList lines = windowList(QStringLiteral("-tree")).split('\n');
     int panelIndent = -1;
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty()) continue;
@@ -271,21 +289,137 @@ QImage grab(const XWindow& window) {
     return screenshot().copy(window.geometry);
 }
 
+qint64 cpuTicks(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray stat = f.readAll();
+    // Fields 14 and 15, counted after the command name, which may hold spaces.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+QImage settledGrab(const Program& program, const XWindow& window, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    QImage before = grab(window);
+    qint64 ticks = cpuTicks(program.pid());
+    while (!deadline.hasExpired()) {
+        QTest::qWait(250);
+        const QImage now = grab(window);
+        const qint64 used = cpuTicks(program.pid());
+        // A tick or two is timers' upkeep; drawing or computing takes far more.
+        if (now == before && ticks >= 0 && used - ticks <= 2) return now;
+        before = now;
+        ticks = used;
+    }
+    return QImage();
+}
+
+int windowsOfProcess(const QString& display, qint64 pid) {
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 0; // the display itself is gone
+    }
+    const char name[] = "_NET_WM_PID";
+    xcb_intern_atom_reply_t* atomReply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(sizeof name - 1), name), nullptr);
+    const xcb_atom_t pidAtom = atomReply ? atomReply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(atomReply);
+    int count = 0;
+    if (pidAtom != XCB_ATOM_NONE) {
+        QList<xcb_window_t> level;
+        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
+            level << it.data->root;
+        // Level by level, every request of a level sent before its replies are read.
+        while (!level.isEmpty()) {
+            QList<xcb_query_tree_cookie_t> trees;
+            QList<xcb_get_property_cookie_t> pids;
+            for (xcb_window_t w : level) {
+                trees << xcb_query_tree(c, w);
+                pids << xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1);
+            }
+            QList<xcb_window_t> next;
+            for (int i = 0; i < level.size(); ++i) {
+                if (xcb_get_property_reply_t* r = xcb_get_property_reply(c, pids[i], nullptr)) {
+                    if (r->format == 32 && xcb_get_property_value_length(r) == 4 &&
+                        *static_cast<const quint32*>(xcb_get_property_value(r)) == quint32(pid))
+                        ++count;
+                    free(r);
+                }
+                if (xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, trees[i], nullptr)) {
+                    const xcb_window_t* children = xcb_query_tree_children(r);
+                    for (int k = 0; k < xcb_query_tree_children_length(r); ++k)
+                        next << children[k];
+                    free(r);
+                }
+            }
+            level = next;
+        }
+    }
+    xcb_disconnect(c);
+    return count;
+}
+
 bool clickForNewWindow(const QPoint& at, int button, XWindow* opened) {
     const QStringList before = windowIds(programWindows());
     click(at.x(), at.y(), button);
     *opened = XWindow{};
-    return waitFor([&] {
-        for (const XWindow& w : programWindows())
-            if (!before.contains(w.id)) *opened = w;
-        return !opened->id.isEmpty();
-    });
+    return waitFor(
+        [&] {
+            for (const XWindow& w : programWindows())
+                if (!before.contains(w.id)) *opened = w;
+            return !opened->id.isEmpty();
+        },
+        30000);
 }
 
 bool openTrayMenu(XWindow* menu) {
-    const QList<XWindow> icons = trayIcons();
-    if (icons.isEmpty()) return false;
-    return clickForNewWindow(icons.first().geometry.center(), 3, menu);
+    QList<XWindow> icons;
+    if (!waitFor([&] { return !(icons = trayIcons()).isEmpty(); }, 30000)) {
+        qWarning("no tray icon to open the menu from");
+        return false;
+    }
+    if (!clickForNewWindow(icons.first().geometry.center(), 3, menu)) {
+        QStringList seen;
+        for (const XWindow& w : programWindows())
+            seen << QStringLiteral("%1 %2x%3+%4+%5")
+                        .arg(w.id)
+                        .arg(w.geometry.width())
+                        .arg(w.geometry.height())
+                        .arg(w.geometry.x())
+                        .arg(w.geometry.y());
+        qWarning("no menu came after a right click at (%d, %d) on the tray icon %s; the program's "
+                 "windows: %s",
+                 icons.first().geometry.center().x(), icons.first().geometry.center().y(),
+                 qPrintable(icons.first().id), qPrintable(seen.join(QStringLiteral(", "))));
+        return false;
+    }
+    // Clicks go by where the items are: wait until the menu stands still and is drawn.
+    XWindow last = *menu;
+    QImage lastPicture = grab(last);
+    const bool stable = waitFor(
+        [&] {
+            XWindow now;
+            bool there = false;
+            for (const XWindow& w : programWindows())
+                if (w.id == last.id) {
+                    now = w;
+                    there = true;
+                }
+            if (!there) return false;
+            const QImage picture = grab(now);
+            const bool same = now.geometry == last.geometry && picture == lastPicture;
+            last = now;
+            lastPicture = picture;
+            return same;
+        },
+        30000);
+    if (!stable) {
+        qWarning("the tray menu %s did not settle", qPrintable(last.id));
+        return false;
+    }
+    *menu = last;
+    return true;
 }
 
 bool chooseTrayMenuItem(const QString& caption) {
@@ -299,7 +433,9 @@ bool chooseTrayMenuItem(const QString& caption) {
     const QRect r = menu.geometry;
     const int rows = int(std::size(kTrayMenu));
     click(r.center().x(), r.top() + (2 * index + 1) * r.height() / (2 * rows));
-    return waitFor([&] { return !windowIds(programWindows()).contains(menu.id); });
+    if (waitFor([&] { return !windowIds(programWindows()).contains(menu.id); }, 30000)) return true;
+    qWarning("the tray menu stayed open after a click on %s", qPrintable(caption));
+    return false;
 }
 
 QString focusedWindow() {
@@ -313,7 +449,7 @@ QString focusedWindow() {
 bool typeInto(const QPoint& field, const QString& text) {
     click(field.x(), field.y());
     // Keys that arrive before the window has the focus are lost.
-    if (!waitFor([] { return windowIds(programWindows()).contains(focusedWindow()); }, 5000))
+    if (!waitFor([] { return windowIds(programWindows()).contains(focusedWindow()); }, 30000))
         return false;
     key(QStringLiteral("ctrl+a"));
     typeText(text);
@@ -432,8 +568,7 @@ bool TrayHost::start(Kind kind) {
                  QStringLiteral("--SetDockType"), QStringLiteral("true")});
             if (waitFor([this] {
                     return proc_.state() == QProcess::NotRunning ||
-                           run(QStringLiteral("xwininfo"),
-                               {QStringLiteral("-root"), QStringLiteral("-tree")})
+                           windowList(QStringLiteral("-tree"))
                                .contains(QStringLiteral("(\"panel\" \"trayer\")"));
                 }) &&
                 proc_.state() == QProcess::Running)
@@ -493,7 +628,7 @@ bool TrayHost::startXfce(const QProcessEnvironment& env) {
                    if (proc_.state() == QProcess::NotRunning) return true;
                    return statusNotifierHostRegistered();
                },
-               20000) &&
+               60000) &&
            proc_.state() == QProcess::Running;
 }
 
@@ -502,12 +637,16 @@ void TrayHost::stop() {
         if (p->state() == QProcess::NotRunning) continue;
         const qint64 group = p->processId();
         p->terminate();
-        if (!p->waitForFinished(5000)) {
+        if (!p->waitForFinished(30000)) {
             p->kill();
-            p->waitForFinished(5000);
+            p->waitForFinished(30000);
         }
         // Xfce's panel runs its plugins in helpers of its group: they go with it.
         if (ownGroups_ && group > 0) ::kill(pid_t(-group), SIGTERM);
+        // Its windows (and the tray's selection) go when the display notices it ended.
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (group > 0 && !waitFor([&] { return windowsOfProcess(display, group) == 0; }))
+            qWarning("windows of the ended tray host %lld are still there", group);
     }
 }
 
@@ -661,9 +800,9 @@ void Desktop::stopProcess(QProcess& proc) {
     const qint64 pid = proc.processId();
     if (pid <= 0) return;
     ::kill(-pid_t(pid), SIGTERM);
-    if (!proc.waitForFinished(5000)) {
+    if (!proc.waitForFinished(30000)) {
         ::kill(-pid_t(pid), SIGKILL);
-        proc.waitForFinished(5000);
+        proc.waitForFinished(30000);
     }
     // Helpers of the group that outlived their leader.
     ::kill(-pid_t(pid), SIGKILL);
@@ -680,7 +819,7 @@ void Desktop::sweep() {
         [&] {
             return std::all_of(left.begin(), left.end(), [](pid_t p) { return zombieOrGone(p); });
         },
-        5000);
+        30000);
     for (pid_t pid : left)
         if (!zombieOrGone(pid)) ::kill(pid, SIGKILL);
 }
@@ -769,10 +908,27 @@ bool Desktop::startGnome(bool trayOn) {
         log_ += QStringLiteral("gnome-shell did not come up\n");
         return false;
     }
-    // The shell opens in the overview; the top bar is the same either way, but leave it.
-    QTest::qWait(2000);
-    key(QStringLiteral("Escape"));
-    QTest::qWait(1000);
+    // The shell opens in the overview; the top bar is the same either way, but leave it. Escape
+    // is taken once the opening animation has run: press it until the overview has gone.
+    auto overviewActive = [] {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.gnome.Shell") << QStringLiteral("OverviewActive");
+        const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get);
+        return !reply.isValid() || reply.value().variant().toBool();
+    };
+    const bool left = waitFor(
+        [&] {
+            if (!overviewActive()) return true;
+            key(QStringLiteral("Escape"));
+            return waitFor([&] { return !overviewActive(); }, 2000);
+        },
+        60000);
+    if (!left) {
+        log_ += QStringLiteral("gnome-shell stayed in its overview\n");
+        return false;
+    }
     return true;
 }
 
@@ -933,9 +1089,7 @@ QList<StatusNotifierEntry> statusNotifierEntriesOf(qint64 pid) {
 
 QList<XWindow> xembedIcons() {
     QList<XWindow> out;
-    const QStringList lines =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-            .split('\n');
+    const QStringList lines = windowList(QStringLiteral("-tree")).split('\n');
     int rootChildIndent = -1;
     for (const QString& line : lines) {
         if (rootChildIndent < 0 && line.trimmed().startsWith(QStringLiteral("0x")))

@@ -23,6 +23,8 @@ public:
     // those named in unset are taken out of it.
     void start(const QString& fakeTime, const QProcessEnvironment& extra = {},
                const QStringList& unset = {});
+    // Ends it if it still runs; returns once it is reaped and its X display holds no window of
+    // it any more, so that the next program started sees none of this one's windows.
     void stop();
     QString folder() const { return dir_.path(); }
     QString settings() const;
@@ -32,11 +34,14 @@ public:
     // stderr lines that are neither known harmless nor expected by the test.
     QStringList unexpectedWarnings(const QStringList& expected = {});
     QProcess& process() { return proc_; }
+    qint64 pid() const { return pid_; } // of the last start, also once it ended
 
 private:
     QTemporaryDir dir_;
     QProcess proc_;
     QString err_;
+    qint64 pid_ = 0;  // kept after it ends: its windows are looked for by it
+    QString display_; // the X display it was started on, empty when none
 };
 
 struct XWindow {
@@ -63,6 +68,14 @@ QPoint centredOrigin(const QSize& size);
 QString colourName(QRgb colour);
 // What a window shows now, cut from a screenshot.
 QImage grab(const XWindow& window);
+// What the window shows once the program has drawn it: the picture no longer changes and the
+// program is idle (a computation or an animation still running uses processor time). A null
+// image when it did not settle within the time.
+QImage settledGrab(const Program& program, const XWindow& window, int milliseconds = 30000);
+// The process's processor time so far (user and system) in clock ticks; -1 when it is gone.
+qint64 cpuTicks(qint64 pid);
+// The windows on that X display that carry the process id (_NET_WM_PID), mapped or not.
+int windowsOfProcess(const QString& display, qint64 pid);
 // Opens the tray menu with a right click on the first tray icon; false when it did not open.
 bool openTrayMenu(XWindow* menu);
 // Clicks there and waits for the program to map a window it did not have (a menu); false when

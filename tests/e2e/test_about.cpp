@@ -48,7 +48,7 @@ void AboutTest::linkOpensProjectPageInBrowser() {
     };
     QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringLiteral(ONDULIS_PROJECT_URL "\n"), 10000);
     // The fade ends fully opaque.
-    QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(about.id), 255, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(about.id), 255, 20000);
 
     const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));

@@ -33,15 +33,6 @@ void clickChartButton(const XWindow& chart, int left, int width, int button = 1)
     click(chart.geometry.x() + left + width / 2, chart.geometry.y() + 395 + 24 / 2, button);
 }
 
-// User and system CPU time of a process so far, in clock ticks (fields 14 and 15 of its stat).
-qint64 cpuTicks(qint64 pid) {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray stat = f.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
-}
-
 // Empty when the two pictures agree in every region, else the first differing pixel.
 QString firstDifference(const QImage& actual, const QImage& expected, const QList<QRect>& regions) {
     for (const QRect& r : regions)
@@ -79,20 +70,21 @@ void ChartTest::chartShowsCurvesAndSteps() {
     QCOMPARE(chart.geometry.topLeft(), centredOrigin(chart.geometry.size()));
     const QPoint meeting = onReferenceDay(50);
     QTRY_VERIFY2_WITH_TIMEOUT(isCurveColour(grab(chart).pixel(meeting)),
-                              qPrintable(colourName(grab(chart).pixel(meeting))), 5000);
+                              qPrintable(colourName(grab(chart).pixel(meeting))), 20000);
     const QImage title = grab(chart).copy(kTitle);
 
     click(chart.geometry.x() + 316 + 35 / 2, chart.geometry.y() + 395 + 24 / 2); // "+ 30"
-    QTRY_VERIFY_WITH_TIMEOUT(grab(chart).copy(kTitle) != title, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(grab(chart).copy(kTitle) != title, 20000);
     // A month on, each curve crosses the reference day at its own power.
     const Powers p = powersOn(encodeDate(2013, 3, 5), encodeDate(2013, 4, 4));
-    const QImage moved = grab(chart);
+    const QImage moved = settledGrab(program, chart);
+    QVERIFY(!moved.isNull());
     QVERIFY2(!isCurveColour(moved.pixel(meeting)), qPrintable(colourName(moved.pixel(meeting))));
     for (int c = 0; c < 4; ++c)
         QCOMPARE(colourName(moved.pixel(onReferenceDay(p.value[c]))), colourName(kCurveColours[c]));
 
     // The fade ends fully opaque.
-    QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(chart.id), 255, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(chart.id), 255, 20000);
     const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
@@ -120,7 +112,9 @@ void ChartTest::otherPanelOverARunningAnimation() {
     QVERIFY(chooseTrayMenuItem(item));
     XWindow panel;
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow(size, &panel), 10000);
-    const QImage own = grab(panel);
+    // The statistics show at once and compute under a banner that covers their OK.
+    const QImage own = settledGrab(program, panel);
+    QVERIFY(!own.isNull());
     click(panel.geometry.x() + ok.x(), panel.geometry.y() + ok.y());
     QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
 
@@ -130,13 +124,13 @@ void ChartTest::otherPanelOverARunningAnimation() {
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow(QSize(812, 430), &chart), 10000);
     const QImage title = grab(chart).copy(kTitle);
     clickChartButton(chart, 234, 35); // ">"
-    QTRY_VERIFY_WITH_TIMEOUT(grab(chart).copy(kTitle) != title, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(grab(chart).copy(kTitle) != title, 20000);
     QVERIFY(chooseTrayMenuItem(item));
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow(size, &panel), 10000);
     // Every repaint of the fade-in copies the bitmap: it is the panel's own, not the chart.
     QString difference;
     QTRY_VERIFY2_WITH_TIMEOUT((difference = firstDifference(grab(panel), own, compared)).isEmpty(),
-                              qPrintable(difference), 3000);
+                              qPrintable(difference), 10000);
     // Nothing draws behind it any more: over a few quiet seconds the program stays idle (an
     // animation left running takes a drawing every 30 ms, some 2 % of a processor).
     const qint64 pid = program.process().processId();
@@ -165,11 +159,12 @@ void ChartTest::onlyTheLeftButtonSteps() {
     clickChartButton(chart, 316, 35, 3);
     clickChartButton(chart, 316, 35, 2);
     clickChartButton(chart, 276, 35, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(grab(chart).copy(kTitle) != title, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(grab(chart).copy(kTitle) != title, 20000);
     const DateTime birthday = encodeDate(2013, 3, 5);
     const Powers back = powersOn(birthday, birthday - 30);
     const Powers on = powersOn(birthday, birthday + 30);
-    const QImage moved = grab(chart);
+    const QImage moved = settledGrab(program, chart);
+    QVERIFY(!moved.isNull());
     for (int c = 0; c < 4; ++c) {
         QVERIFY(back.value[c] != on.value[c]);
         QCOMPARE(colourName(moved.pixel(onReferenceDay(back.value[c]))),

@@ -67,17 +67,13 @@ Shown showPanels(Program& program, double ratio) {
     XWindow w;
     if (!chooseTrayMenuItem(QStringLiteral("Today's power"))) return s;
     if (!QTest::qWaitFor([&] { return shownWindow(today, &w); }, 10000)) return s;
-    QTest::qWait(300);
-    s.today = grab(w);
+    s.today = settledGrab(program, w);
     if (!chooseTrayMenuItem(QStringLiteral("Graphic"))) return s;
     if (!QTest::qWaitFor([&] { return shownWindow(chart, &w); }, 10000)) return s;
-    QTest::qWait(300);
-    s.chart = grab(w);
+    s.chart = settledGrab(program, w);
     if (!chooseTrayMenuItem(QStringLiteral("Setup birthdays"))) return s;
     if (!QTest::qWaitFor([&] { return shownWindow(QSize(238, 314), &w); }, 10000)) return s;
-    QTest::qWait(300);
-    s.setup = grab(w);
-    Q_UNUSED(program);
+    s.setup = settledGrab(program, w);
     return s;
 }
 

@@ -39,12 +39,39 @@ void verifyFourItems(qint64 pid) {
     qInfo("items on the watcher: %s", qPrintable(ids.join(QStringLiteral(", "))));
 }
 
+// "emotional at (x, y), ...", for messages.
+QString spotsText(const QList<ColourSpot>& spots) {
+    QStringList parts;
+    for (const ColourSpot& s : spots)
+        parts << QStringLiteral("%1 at (%2, %3)").arg(s.cycle).arg(s.centre.x()).arg(s.centre.y());
+    return parts.isEmpty() ? QStringLiteral("no icon") : parts.join(QStringLiteral(", "));
+}
+
 // Four distinct pictures in the desktop's panel, found by colour, left to right in the cycles'
 // order.
 void verifyFourIconsShown(const Desktop& desktop, QList<ColourSpot>* spots = nullptr) {
+    // A tray adds its icons one by one and lays them out again each time: read them once four
+    // have stood where they are for a second.
     QList<ColourSpot> found;
-    QTRY_VERIFY_WITH_TIMEOUT((found = cycleColours(screenshot(), desktop.panelArea())).size() == 4,
-                             20000);
+    QElapsedTimer still;
+    auto settled = [&] {
+        const QList<ColourSpot> now = cycleColours(screenshot(), desktop.panelArea());
+        const bool same = now.size() == found.size() &&
+                          std::equal(now.begin(), now.end(), found.begin(),
+                                     [](const ColourSpot& a, const ColourSpot& b) {
+                                         return a.cycle == b.cycle && a.centre == b.centre;
+                                     });
+        if (!same || !still.isValid()) still.start();
+        found = now;
+        return found.size() == 4 && still.elapsed() >= 1000;
+    };
+    if (!QTest::qWaitFor(settled, 30000)) {
+        // What the shell said about its tray, for the reason.
+        qInfo("%s", qPrintable(desktop.log().right(6000)));
+        QFAIL(qPrintable(QStringLiteral("the tray's icons did not settle: %1 standing for %2 ms")
+                             .arg(spotsText(found))
+                             .arg(still.elapsed())));
+    }
     const QStringList order = cycleNames(found);
     qInfo("icons left to right: %s", qPrintable(order.join(QStringLiteral(", "))));
     // In the cycles' order, however the desktop's tray sorts or adds its items.

@@ -98,7 +98,7 @@ void InstalledTest::installedElsewhereShowsItsPictures() {
     QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000);
     QCOMPARE(program.state(), QProcess::Running);
     program.terminate();
-    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.waitForFinished(30000));
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
 }

@@ -116,7 +116,8 @@ void LanguagesTest::trayMenuAndTodayInTheLanguage() {
     XWindow menu;
     QVERIFY(openTrayMenu(&menu));
     QTRY_COMPARE_WITH_TIMEOUT(
-        difference(grab(menu).convertToFormat(QImage::Format_RGB32), menuPicture), QString(), 5000);
+        difference(grab(menu).convertToFormat(QImage::Format_RGB32), menuPicture), QString(),
+        20000);
     // Its first item, today's power, from the same menu: the items are rows of one height.
     click(menu.geometry.center().x(), menu.geometry.top() + menu.geometry.height() / 14);
     XWindow today;

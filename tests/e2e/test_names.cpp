@@ -45,13 +45,14 @@ void hintSize(const QString& name, QSize* size) {
             run(QStringLiteral("xdotool"),
                 {QStringLiteral("mousemove"), QString::number(centre.x()),
                  QString::number(centre.y())});
-            QTest::qWait(1500);
-            const QList<XWindow> windows = programWindows();
-            if (windows.isEmpty()) return false;
+            // The hint comes once the pointer has rested a moment; else move again.
+            QList<XWindow> windows;
+            if (!QTest::qWaitFor([&] { return !(windows = programWindows()).isEmpty(); }, 3000))
+                return false;
             *size = windows.first().geometry.size();
             return true;
         }(),
-        20000);
+        60000);
     run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     program.stop();

@@ -67,8 +67,9 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
     const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
     const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
     QTRY_COMPARE_WITH_TIMEOUT(colourName(grab(today).pixel(kColumnLeft[0] + 5, 39)),
-                              colourName(white), 5000);
-    const QImage shot = grab(today);
+                              colourName(white), 20000);
+    const QImage shot = settledGrab(program, today);
+    QVERIFY(!shot.isNull());
     for (int c = 0; c < 4; ++c) {
         const int power = p.value[c];
         QVERIFY2(power > 0 && power < 100, "the birthday must give bars below the top");
@@ -87,7 +88,7 @@ void SetupTest::firstStartTakesBirthdayAndShowsItsPower() {
         QCOMPARE(colourName(shot.pixel(x, 39)), colourName(white)); // the well's frame
     }
     // The fade ends fully opaque.
-    QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(today.id), 255, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowOpacity(today.id), 255, 20000);
 
     const QStringList warnings = program.unexpectedWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));

@@ -224,9 +224,18 @@ void TrayHostsTest::xfcePanelShowsTheItemsInOrderAndALeftClickOpensTheMenuThere(
     const qint64 pid = program.process().processId();
     QTRY_COMPARE_WITH_TIMEOUT(statusNotifierItemsOf(pid), 4, 20000);
     QCOMPARE(trayIcons().size(), 0);
-    // Left to right in the cycles' order: emotional, intellectual, physical, intuitive.
+    // Left to right in the cycles' order: emotional, intellectual, physical, intuitive. The
+    // panel adds the items one by one and lays them out again each time: read them once all
+    // four have stood where they are for a second.
     QList<int> at;
-    QTRY_VERIFY_WITH_TIMEOUT((at = cyclePositions(screenshot(), 40), !at.contains(-1)), 10000);
+    QElapsedTimer still;
+    auto settled = [&] {
+        const QList<int> now = cyclePositions(screenshot(), 40);
+        if (now != at || !still.isValid()) still.start();
+        at = now;
+        return !at.contains(-1) && still.elapsed() >= 1000;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
     QVERIFY2(inCyclesOrder(at), qPrintable(positionsText(at)));
     // A left click on the physical item: the panel asks the program, whose menu opens there.
     const QPoint clicked(at[2], 12);

@@ -16,7 +16,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A test of a scaled screen asks for a bigger one (ONDULIS_XVFB_SCREEN).
 Xvfb -displayfd 5 -screen 0 "${ONDULIS_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 1 100); do
+# Polled with generous deadlines: a busy machine may take seconds to start each.
+for _ in $(seq 1 300); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
@@ -28,9 +29,9 @@ export DISPLAY=":$(head -n1 "$work/display")"
 dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=6 \
   6>"$work/bus-address" 2>"$work/dbus.log" &
 dbus_pid=$!
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   [ -s "$work/bus-address" ] && break
-  sleep 0.05
+  sleep 0.1
 done
 if [ ! -s "$work/bus-address" ]; then
   echo "dbus-daemon did not start:"; cat "$work/dbus.log"
@@ -47,7 +48,15 @@ stop_leftovers() {
     grep -vxE "$$|$xvfb_pid|$dbus_pid")
   [ -z "$left" ] && return
   kill $left 2>/dev/null
-  sleep 1
+  local pid
+  for _ in $(seq 1 100); do
+    for pid in $left; do
+      kill -0 "$pid" 2>/dev/null && break
+      pid=
+    done
+    [ -z "$pid" ] && return
+    sleep 0.1
+  done
   kill -9 $left 2>/dev/null
 }
 if [ "$host" = none ]; then
@@ -66,7 +75,7 @@ for _ in 1 2 3; do
   trayer --edge top --align right --widthtype request --height 24 --transparent false \
     --tint 0x202020 --SetDockType true >"$work/trayer.log" 2>&1 &
   trayer_pid=$!
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")' && break 2
     kill -0 "$trayer_pid" 2>/dev/null || break
     sleep 0.1

@@ -14,7 +14,8 @@ weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0
   --log="$work/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
 xdisplay=
-for _ in $(seq 1 100); do
+# Polled with a generous deadline: a busy machine may take seconds to start it.
+for _ in $(seq 1 300); do
   xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" \
     2>/dev/null | head -n1)
   [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$xdisplay" ] && break
