@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -36,9 +37,10 @@ int main(int argc, char** argv) {
     const QString settings = QString::fromStdString(where.path);
     // A copy already running shows today's power; this start has nothing more to do.
     if (ondulis::askRunningCopyToShow(settings)) return 0;
-    // Once per run, before the window: which program opens web addresses on this desktop.
-    ondulis::DOBROWSERDETECTION();
     ondulis::MainWindow window;
+    // Which program opens web addresses on this desktop: looked for off this thread once the
+    // event loop runs, so that the process list it reads never delays the first window.
+    QTimer::singleShot(0, &window, [] { ondulis::startBrowserDetection(); });
     // Start-up is done: only now is the lock taken and are later starts answered, so that a
     // start that hangs never locks the others out.
     const auto copy = ondulis::RunningCopy::claim(settings);
