@@ -3,6 +3,9 @@
 // the bitmap's life and Quit. Fade steps are run by calling alphaTimer directly.
 #include <QtTest>
 
+#include <QBackingStore>
+
+#include "chart/grille.h"
 #include "guitest.h"
 #include "weblink/browser.h"
 
@@ -58,6 +61,7 @@ private slots:
     void configIsNeverGuarded();
     void menuItemOverAShownPanel();
     void menuItemDuringARunningFadeOut();
+    void backInTheTrayHoldsNoPixels();
     void quitDuringAFadeEndsAtOnce();
     void menuItemEndsAChartAnimation_data();
     void menuItemEndsAChartAnimation();
@@ -315,6 +319,33 @@ void ShellTest::menuItemOverAShownPanel() {
     fadeToEnd(w);
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
+}
+
+// Back in the tray, the window lets go of the last panel's pixels (its backing store) and of
+// the chart's rendered texts; the next panel paints as the first one did.
+void ShellTest::backInTheTrayHoldsNoPixels() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    showToday(w);
+    const QImage today = w.grab().toImage();
+    press(w, "lbutton8");
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.backingStore());
+    QVERIFY2(w.backingStore()->size().width() <= 1,
+             qPrintable(QStringLiteral("%1 pixels wide").arg(w.backingStore()->size().width())));
+    control<QAction>(w, "MenuItem1")->trigger();
+    fadeToEnd(w);
+    QVERIFY(chart::renderedTextCount() > 0);
+    QTest::keyClick(&w.chart(), Qt::Key_Escape);
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(chart::renderedTextCount(), 0);
+    QVERIFY(w.backingStore()->size().width() <= 1);
+    showToday(w);
+    QCOMPARE(w.backingStore()->size(), w.size());
+    QCOMPARE(w.grab().toImage(), today);
 }
 
 void ShellTest::menuItemDuringARunningFadeOut() {
