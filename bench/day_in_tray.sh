@@ -47,6 +47,13 @@ count_is() { [ "$(count)" -eq "$1" ]; }
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
 anon() { awk '/^Anonymous:/ {print $2}' "/proc/$pid/smaps_rollup"; }
 switches() { cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
+thread_switches() { # "name switches" a line, per thread
+  local t
+  for t in /proc/"$pid"/task/*; do
+    awk -v name="$(tr ' ' _ <"$t/comm")" '/ctxt_switches/ {s += $2} END {print name "-" FILENAME, s}' \
+      "$t/status"
+  done | sort
+}
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 geometry() { # window -> "x y w h"
   xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {printf "%s ", $2}'
@@ -130,19 +137,31 @@ every_panel() {
 line() { printf '%-52s %s\n' "$1" "$2"; }
 
 sleep 5
+# SMAPS=<prefix>: the mappings at idle and after every panel once, for a comparison.
+[ -n "${SMAPS:-}" ] && cp "/proc/$pid/smaps" "$SMAPS.idle"
 idle_rss=$(rss)
 idle_anon=$(anon)
 line "idle: resident / anonymous (KiB)" "$idle_rss / $idle_anon"
 
 t0=$(now_ms)
-every_panel
+if [ -n "${ONCE_PANELS:-}" ]; then # only these, to see what each costs
+  for p in $ONCE_PANELS; do
+    open_panel "$p"
+    [ "$p" = chart ] && chart_animation
+    close_panel
+  done
+else
+  every_panel
+fi
 once_ms=$(($(now_ms) - t0))
 sleep 5
+[ -n "${SMAPS:-}" ] && cp "/proc/$pid/smaps" "$SMAPS.once"
 once_rss=$(rss)
 line "every panel once, 5 s later: resident / anonymous" "$(rss) / $(anon)"
 line "  ratio to idle" "$(awk -v a="$once_rss" -v b="$idle_rss" 'BEGIN {printf "%.3f", a / b}')"
 line "  time for every panel once (ms)" "$once_ms"
 
+[ "${STOP_AFTER_ONCE:-}" = 1 ] && exit 0
 before_rss=$(rss)
 before_anon=$(anon)
 for _ in $(seq 1 20); do
@@ -158,11 +177,15 @@ sleep 1
 open_rss=$(rss)
 open_anon=$(anon)
 s0=$(switches)
-sleep 20
+thread_switches >"$work/threads0"
+sleep ${SETUP_SECONDS:-20}
 s1=$(switches)
-line "setup open 20 s: resident more from 1 s in" "$(($(rss) - open_rss)) KiB (anonymous $(($(anon) - open_anon)) KiB)"
+thread_switches >"$work/threads1"
+line "setup open ${SETUP_SECONDS:-20} s: resident more from 1 s in" "$(($(rss) - open_rss)) KiB (anonymous $(($(anon) - open_anon)) KiB)"
 line "  resident more than before the 20 openings" "$(($(rss) - before_rss)) KiB"
-line "  wake-ups per second while open" "$(awk -v n=$((s1 - s0)) 'BEGIN {printf "%.1f", n / 20}')"
+line "  wake-ups per second while open" "$(awk -v n=$((s1 - s0)) -v t="${SETUP_SECONDS:-20}" 'BEGIN {printf "%.1f", n / t}')"
+join "$work/threads0" "$work/threads1" | awk -v t="${SETUP_SECONDS:-20}" '{
+  sub(/-\/proc.*/, "", $1); printf "    %-20s %6.1f a second\n", $1, ($3 - $2) / t }' 
 close_panel
 
 sleep 1
