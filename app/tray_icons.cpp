@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QImageReader>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QtEndian>
 
 #include "app/about_panel.h"
 #include "app/config_panel.h"
@@ -177,7 +179,35 @@ private:
             sizes_ << size;
         }
         if (sizes_.isEmpty()) reason_ = reader.errorString();
+        if (!sizes_.isEmpty() && isIcoFile() && !entriesWithinFile()) {
+            // Only a broken file is decoded here, for the reason the reader gives.
+            QImageReader broken(path_);
+            broken.read();
+            reason_ = broken.errorString();
+            sizes_.clear();
+        }
         pixmaps_.resize(sizes_.size());
+    }
+
+    // An ICO file starts with a reserved zero word and the type word 1.
+    bool isIcoFile() const {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\0\0\1\0", 4);
+    }
+    // Every image the ICO directory lists lies inside the file: one cut short is not readable.
+    bool entriesWithinFile() const {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const QByteArray head = file.read(6 + 16 * sizes_.size());
+        if (head.size() < 6 + 16 * sizes_.size()) return false;
+        const auto word = [&head](qsizetype at) {
+            return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) +
+                                              at);
+        };
+        for (qsizetype i = 0; i < sizes_.size(); ++i)
+            if (quint64(word(6 + 16 * i + 12)) + word(6 + 16 * i + 8) > quint64(file.size()))
+                return false;
+        return true;
     }
 
     QString path_;
