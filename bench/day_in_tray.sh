@@ -22,7 +22,7 @@ cycles=${CYCLES:-200}
 work=$(mktemp -d)
 pid=""
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -178,7 +178,7 @@ open_rss=$(rss)
 open_anon=$(anon)
 s0=$(switches)
 thread_switches >"$work/threads0"
-sleep ${SETUP_SECONDS:-20}
+sleep "${SETUP_SECONDS:-20}"
 s1=$(switches)
 thread_switches >"$work/threads1"
 line "setup open ${SETUP_SECONDS:-20} s: resident more from 1 s in" "$(($(rss) - open_rss)) KiB (anonymous $(($(anon) - open_anon)) KiB)"
