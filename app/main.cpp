@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -49,9 +50,10 @@ int main(int argc, char** argv) {
             QCoreApplication::translate("ondulis::RunningCopy", "Ondulis is already running."));
         return 1;
     }
-    // Once per run, before the window: which program opens web addresses on this desktop.
-    ondulis::DOBROWSERDETECTION();
     ondulis::MainWindow window;
+    // Which program opens web addresses on this desktop: looked for off this thread once the
+    // event loop runs, so that the process list it reads never delays the first window.
+    QTimer::singleShot(0, &window, [] { ondulis::startBrowserDetection(); });
     ondulis::TrayPresence& presence = window.tray().presence();
     copy->onShowRequested([&presence] { presence.showOnRequest(); });
     // A bus that did not answer is asked again now and then; once it answers, the tray items go

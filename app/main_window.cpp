@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <QWindow>
 #ifdef ONDULIS_HAVE_XCB
 #include <xcb/xcb.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #endif
 
 #include "app/about_panel.h"
@@ -27,6 +31,7 @@
 #include "app/tray_presence.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
+#include "chart/grille.h"
 #include "model/clock.h"
 #include "resources/pictures.h"
 #include "settings/settings_file.h"
@@ -268,6 +273,7 @@ void MainWindow::finishFadeOut() {
         if (parts_.statistics) parts_.statistics->disarmBackground();
         if (parts_.about) parts_.about->disarmBackground();
         hide();
+        releaseHiddenWindowMemory();
         break;
     case NextPanel::Today:
         // It stays, so a setup opened from this panel comes back here again.
@@ -320,6 +326,18 @@ void MainWindow::makeSharedPicture(int width, int height) {
         fresh = canvasImage(width, height, ratio, QImage::Format_RGB32);
     sharedPicture_ = std::make_unique<QImage>(std::move(fresh));
     sharedPicture_->fill(Qt::black);
+}
+
+void MainWindow::releaseHiddenWindowMemory() {
+    // The backing store holds the last panel's pixels (over a megabyte, four times that on a
+    // screen scaled 2 times) for as long as the window stays hidden; the next paint sizes it
+    // to the window again.
+    if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
+    chart::releaseRenderedTexts();
+#ifdef __GLIBC__
+    // What the panels freed lies between what they keep: give those pages back.
+    malloc_trim(0);
+#endif
 }
 
 void MainWindow::warn(const QString& text) {

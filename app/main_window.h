@@ -86,6 +86,9 @@ public:
     void fadeStep();
     // Hides every panel, lets the shared picture go and opens what comes next.
     void finishFadeOut();
+    // What the hidden window no longer needs: its backing store's pixels, rendered texts, the
+    // heap's free pages.
+    void releaseHiddenWindowMemory();
     NextPanel nextPanel() const { return nextPanel_; }
     void setNextPanel(NextPanel next) { nextPanel_ = next; }
     // The end of the next fade-out opens the birthday setup first; the next panel waits for

@@ -4,12 +4,18 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QMenu>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtEndian>
 
 #include "app/about_panel.h"
 #include "app/config_panel.h"
@@ -31,61 +37,9 @@ namespace ondulis {
 
 namespace {
 
-// Every size the ICO file holds, so the tray picks a sharp one; a null icon and the reason when
-// the file cannot be read.
-QIcon iconFromFile(const QString& path, QString* reason) {
-    QImageReader reader(path);
-    QIcon icon;
-    do {
-        const QImage image = reader.read();
-        if (image.isNull()) break;
-        icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
-    if (icon.isNull()) *reason = reader.errorString();
-    return icon;
-}
-
 QIcon heartIcon() {
     return QIcon(QPixmap::fromImage(pictures::heartPicture(22)));
 }
-
-// A tray picture that reads its file whenever a size of it is drawn, and holds no pixels in
-// between: trays draw an icon when it changes and when they are exposed, and every size of
-// four pictures held all day was the largest part of the program's memory at idle. Each call
-// answers as the icon with every size in memory would (the same sizes, choices and scaling).
-class PictureFileEngine final : public QIconEngine {
-public:
-    explicit PictureFileEngine(QString path) : path_(std::move(path)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        read().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    // At a device pixel ratio of one the icon hands the request on to its engine unchanged.
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return read().pixmap(size, 1.0, mode, state);
-    }
-    // A held icon's size for a request is that of the pixmap it gives for it.
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return pixmap(size, mode, state).size();
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return read().availableSizes(mode, state);
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("ondulis-picture-file"); }
-    QIconEngine* clone() const override { return new PictureFileEngine(path_); }
-
-private:
-    // The heart when the file went away after it was first read.
-    QIcon read() const {
-        QString reason;
-        const QIcon icon = iconFromFile(path_, &reason);
-        return icon.isNull() ? heartIcon() : icon;
-    }
-
-    QString path_;
-};
 
 // Each icon's hint, in cycle order: %1 the name, %2 the power.
 constexpr const char* kTrayHints[4] = {
@@ -111,7 +65,164 @@ constexpr const char* kItemTitles[4] = {
 
 } // namespace
 
-TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
+// A tray picture that knows the sizes its ICO file holds from the file's directory and decodes
+// a size only when it is first drawn, then keeps it: trays draw one or two sizes of each
+// picture, the setup's animation all of them ten times a second, and StatusNotifier trays read
+// six sizes at every change. Each call answers as the icon with every size in memory would (the
+// same sizes, choices and scaling). The file is looked at (not read) at every call: one that
+// went away draws the heart, one that changed is read again.
+class PictureFileEngine final : public QIconEngine {
+public:
+    PictureFileEngine(QString path, QIcon heart)
+        : path_(std::move(path)), heart_(std::move(heart)) {}
+
+    // True when the file's directory can be read; the reader's reason otherwise.
+    bool readable(QString* reason) {
+        refresh();
+        if (reason) *reason = reason_;
+        return !sizes_.isEmpty();
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (!readable(nullptr)) return heart_.pixmap(size, 1.0, mode, state);
+        const qsizetype index = bestEntry(size);
+        if (index < 0) return {};
+        QPixmap pm = decoded(index);
+        if (pm.isNull()) return heart_.pixmap(size, 1.0, mode, state);
+        const QSize wanted = shrunkTo(pm.size(), size);
+        if (pm.size() != wanted)
+            pm = pm.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull()) pm = generated;
+        }
+        return pm;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (!readable(nullptr)) return heart_.actualSize(size, mode, state);
+        const qsizetype index = bestEntry(size);
+        return index < 0 ? QSize() : shrunkTo(sizes_[index], size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (!readable(nullptr)) return heart_.availableSizes(mode, state);
+        // Every size is a normal, off one.
+        return mode == QIcon::Normal && state == QIcon::Off ? sizes_ : QList<QSize>();
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("ondulis-picture-file"); }
+    QIconEngine* clone() const override { return new PictureFileEngine(path_, heart_); }
+
+private:
+    // The size an icon gives for a request: its pixmap's, shrunk to fit when larger.
+    static QSize shrunkTo(QSize actual, const QSize& request) {
+        if (!actual.isNull() &&
+            (actual.width() > request.width() || actual.height() > request.height()))
+            actual.scale(request, Qt::KeepAspectRatio);
+        return actual;
+    }
+    // The smallest size whose area covers the request, else the largest, chosen as an icon
+    // with all of them chooses (later sizes win a tie).
+    qsizetype bestEntry(const QSize& size) const {
+        const qint64 wanted = qint64(size.width()) * size.height();
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < sizes_.size(); ++i) {
+            if (best < 0) {
+                best = i;
+                continue;
+            }
+            const qint64 a = qint64(sizes_[i].width()) * sizes_[i].height();
+            const qint64 b = qint64(sizes_[best].width()) * sizes_[best].height();
+            const qint64 chosen = qMin(a, b) >= wanted ? qMin(a, b) : qMax(a, b);
+            if (chosen == a) best = i;
+        }
+        return best;
+    }
+    QPixmap decoded(qsizetype index) {
+        QPixmap& pm = pixmaps_[index];
+        if (pm.isNull()) {
+            QImageReader reader(path_);
+            if (reader.jumpToImage(int(index))) pm = QPixmap::fromImage(reader.read());
+        }
+        return pm;
+    }
+    // Reads the directory again when the file is not the one read last (or is gone).
+    void refresh() {
+        const QFileInfo now(path_);
+        const bool exists = now.exists();
+        const QDateTime modified = exists ? now.lastModified() : QDateTime();
+        const qint64 bytes = exists ? now.size() : -1;
+        if (checked_ && exists == exists_ && modified == modified_ && bytes == bytes_) return;
+        checked_ = true;
+        exists_ = exists;
+        modified_ = modified;
+        bytes_ = bytes;
+        sizes_.clear();
+        pixmaps_.clear();
+        reason_.clear();
+        QImageReader reader(path_);
+        if (!reader.canRead()) {
+            reason_ = reader.errorString();
+            return;
+        }
+        const int count = qMax(reader.imageCount(), 1);
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && !reader.jumpToImage(i)) break;
+            const QSize size = reader.size();
+            if (!size.isValid()) break;
+            sizes_ << size;
+        }
+        if (sizes_.isEmpty()) reason_ = reader.errorString();
+        if (!sizes_.isEmpty() && isIcoFile() && !entriesWithinFile()) {
+            // Only a broken file is decoded here, for the reason the reader gives.
+            QImageReader broken(path_);
+            broken.read();
+            reason_ = broken.errorString();
+            sizes_.clear();
+        }
+        pixmaps_.resize(sizes_.size());
+    }
+
+    // An ICO file starts with a reserved zero word and the type word 1.
+    bool isIcoFile() const {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\0\0\1\0", 4);
+    }
+    // Every image the ICO directory lists lies inside the file: one cut short is not readable.
+    bool entriesWithinFile() const {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const QByteArray head = file.read(6 + 16 * sizes_.size());
+        if (head.size() < 6 + 16 * sizes_.size()) return false;
+        const auto word = [&head](qsizetype at) {
+            return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) +
+                                              at);
+        };
+        for (qsizetype i = 0; i < sizes_.size(); ++i)
+            if (quint64(word(6 + 16 * i + 12)) + word(6 + 16 * i + 8) > quint64(file.size()))
+                return false;
+        return true;
+    }
+
+    QString path_;
+    QIcon heart_;
+    bool checked_ = false;
+    bool exists_ = false;
+    QDateTime modified_;
+    qint64 bytes_ = -1;
+    QString reason_;
+    QList<QSize> sizes_;     // in the file's order
+    QList<QPixmap> pixmaps_; // null until drawn
+};
+
+TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window), heart_(heartIcon()) {
     menu_ = new QMenu(&window);
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
     auto item = [this](const char* name, const QString& caption, auto&& open,
@@ -147,7 +258,7 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
     for (std::size_t i = 0; i < 4; ++i) {
         auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);
         // Until the settings load gives it a level, an icon shows the program's heart.
-        icon->setIcon(heartIcon());
+        icon->setIcon(heart_);
         icon->setTitle(tr(kItemTitles[i]));
         icons_[i] = icon;
     }
@@ -163,9 +274,13 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window) {
 
 QIcon TrayIcons::picture(const QString& stem) {
     const QString path = window_.state().pictureFolder + stem + QStringLiteral(".ico");
+    auto held = pictures_.find(path);
+    if (held == pictures_.end()) {
+        auto* engine = new PictureFileEngine(path, heart_);
+        held = pictures_.insert(path, {QIcon(engine), engine});
+    }
     QString reason;
-    // Read once here, so that a picture that cannot be loaded is reported now.
-    if (!iconFromFile(path, &reason).isNull()) return QIcon(new PictureFileEngine(path));
+    if (held->engine->readable(&reason)) return held->icon;
     // Once per run: the animation would otherwise ask ten times a second.
     if (!pictureErrorReported_) {
         pictureErrorReported_ = true;
@@ -173,7 +288,16 @@ QIcon TrayIcons::picture(const QString& stem) {
                                "heart instead.")
                                 .arg(QDir::toNativeSeparators(path), reason));
     }
-    return heartIcon();
+    return heart_;
+}
+
+void TrayIcons::keepOnlyShownPictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        bool shown = false;
+        for (const TrayItem* item : icons_)
+            shown |= item->icon().cacheKey() == it->icon.cacheKey();
+        it = shown ? std::next(it) : pictures_.erase(it);
+    }
 }
 
 void TrayIcons::showPowers() {
@@ -190,6 +314,7 @@ void TrayIcons::showPowers() {
                 literalHint(tr(kTrayHints[i]).arg(name, QString::number(powers[i]))));
             icons_[i]->setTitle(tr(kItemTitles[i]) + QStringLiteral(" %1 %").arg(powers[i]));
         }
+        keepOnlyShownPictures();
         presence_->iconsUpdated();
         return;
     }
@@ -205,6 +330,7 @@ void TrayIcons::showPowers() {
                  QString::number(powers[Physical]), QString::number(powers[Intuitive]))));
     // The one item stands for all four cycles.
     icons_[0]->setTitle(QStringLiteral("Ondulis"));
+    keepOnlyShownPictures();
     presence_->iconsUpdated();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 // The four tray icons with their hints, the one-icon mode, the icon animation of the birthday
 // setup and the popup menu that opens the panels.
+#include <QHash>
 #include <QIcon>
 #include <QObject>
 #include <array>
@@ -14,6 +15,7 @@ class QAction;
 namespace ondulis {
 
 class MainWindow;
+class PictureFileEngine;
 class TrayItem;
 class TrayPresence;
 
@@ -40,12 +42,21 @@ public:
     void resetAnimationDirection() { levelsRising_ = true; }
 
     // The picture icobio/<stem>.ico, or the heart (reported once) when it cannot be loaded.
+    // The same icon every time: its sizes are decoded once, when first drawn.
     QIcon picture(const QString& stem);
 
 private:
     void animationStep();
+    // Lets go of the pictures no icon shows (the animation's frames once it ends).
+    void keepOnlyShownPictures();
 
     MainWindow& window_;
+    QIcon heart_;
+    struct HeldPicture {
+        QIcon icon;
+        PictureFileEngine* engine; // the icon's own
+    };
+    QHash<QString, HeldPicture> pictures_; // by file path
     QMenu* menu_ = nullptr;
     std::array<TrayItem*, 4> icons_{};
     Timer* animationTimer_ = nullptr;

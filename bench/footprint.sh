@@ -66,15 +66,17 @@ stop() { kill "$1" 2>/dev/null || true; while kill -0 "$1" 2>/dev/null; do sleep
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f", a / b }'; }
 ticks=$(getconf CLK_TCK)
-sample() { # pid file -> "rss_kb anon_kb cpu_ticks threads"; the file gets "tid switches" lines
-  local p=$1 rss anon cpu
+sample() { # pid file -> "rss_kb anon_kb cpu_ticks threads uss_kb"; the file gets "tid switches"
+  local p=$1 rss anon cpu uss
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$p/status")
   anon=$(awk '/^Anonymous:/ {print $2}' "/proc/$p/smaps_rollup")
+  # Unique memory: the pages no other process shares.
+  uss=$(awk '/^Private_(Clean|Dirty):/ {s += $2} END {print s}' "/proc/$p/smaps_rollup")
   cpu=$(sed 's/.*) //' "/proc/$p/stat" | awk '{print $12 + $13}')
   for t in /proc/"$p"/task/*; do
     awk -v tid="${t##*/}" '/ctxt_switches/ {s += $2} END {print tid, s}' "$t/status"
   done | sort >"$2"
-  echo "$rss $anon $cpu $(wc -l <"$2")"
+  echo "$rss $anon $cpu $(wc -l <"$2") $uss"
 }
 # Context switches between two samples, over the threads found in both.
 switches() { join "$1" "$2" | awk '{s += $3 - $2} END {print s + 0}'; }
@@ -115,9 +117,9 @@ until [ "$(visible_windows "${running[ondulis]}")" -eq 4 ]; do
 done
 tray_ms=$((($(now_ns) - t0) / 1000000))
 sleep 5
-declare -A rss anon cpu0 threads rss1 anon1 cpu_ms wakeups gone peak
+declare -A rss anon cpu0 threads uss rss1 anon1 cpu_ms wakeups gone peak
 for name in "${names[@]}"; do
-  read -r rss[$name] anon[$name] cpu0[$name] threads[$name] \
+  read -r rss[$name] anon[$name] cpu0[$name] threads[$name] uss[$name] \
     <<<"$(sample "${running[$name]}" "$work/$name.sw0")"
 done
 sleep "$idle"
@@ -148,6 +150,7 @@ row "CPU time to first window (ms)" startup_cpu
 row "resident memory at idle (KiB)" rss
 row "resident memory ${idle} s later (KiB)" rss1
 row "anonymous memory at idle (KiB)" anon
+row "unique memory (USS) at idle (KiB)" uss
 row "anonymous memory ${idle} s later (KiB)" anon1
 row "peak resident memory, time %M (KiB)" peak
 row "CPU time over ${idle} s idle (ms)" cpu_ms

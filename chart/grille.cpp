@@ -176,11 +176,18 @@ RenderedText render(const QFont& font, const QColor& colour, const QString& text
     return r;
 }
 
-// The texts of one font and colour (the date labels need at most 366).
-QHash<QString, RenderedText>& renderedTexts(const QFont& font, const QColor& colour, qreal ratio) {
+QHash<QString, QHash<QString, RenderedText>>& textCache() {
     static QHash<QString, QHash<QString, RenderedText>> cache;
-    return cache[font.key() + QLatin1Char('|') + QString::number(colour.rgba()) + QLatin1Char('|') +
-                 QString::number(ratio)];
+    return cache;
+}
+
+// A year of date labels; an animation run over years starts the cache afresh past this.
+constexpr qsizetype kMostRenderedTexts = 400;
+
+// The texts of one font and colour.
+QHash<QString, RenderedText>& renderedTexts(const QFont& font, const QColor& colour, qreal ratio) {
+    return textCache()[font.key() + QLatin1Char('|') + QString::number(colour.rgba()) +
+                       QLatin1Char('|') + QString::number(ratio)];
 }
 
 void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour, bool opaque,
@@ -191,13 +198,27 @@ void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour
     QHash<QString, RenderedText>& cache = renderedTexts(font, colour, ratio);
     for (const Text& t : texts) {
         auto it = cache.find(t.text);
-        if (it == cache.end()) it = cache.insert(t.text, render(font, colour, t.text, ratio));
+        if (it == cache.end()) {
+            if (cache.size() >= kMostRenderedTexts) cache.clear();
+            it = cache.insert(t.text, render(font, colour, t.text, ratio));
+        }
         if (opaque) p.fillRect(QRect(t.topLeft, it->box), colors::Black);
         p.drawImage(t.topLeft.x() + it->left, t.topLeft.y(), it->picture);
     }
 }
 
 } // namespace
+
+void releaseRenderedTexts() {
+    textCache() = {};
+}
+
+qsizetype renderedTextCount() {
+    qsizetype count = 0;
+    for (const auto& texts : std::as_const(textCache()))
+        count += texts.size();
+    return count;
+}
 
 int powerY(int power, int offset) {
     return offset + 50 + (300 - static_cast<int>(std::lround(300.0 * power / 100.0)));

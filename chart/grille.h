@@ -51,4 +51,10 @@ void paintCurves(QImage& image, DateTime reference, DateTime birthday, const QCo
 // the same holds for device pixels, whose centres lie 1 / d apart.
 void paintSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour);
 
+// Lets go of the texts rendered for the charts drawn so far (they are rendered again when
+// next needed).
+void releaseRenderedTexts();
+// How many rendered texts are held, of every font and colour.
+qsizetype renderedTextCount();
+
 } // namespace ondulis::chart

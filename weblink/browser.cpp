@@ -9,10 +9,14 @@
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <mutex>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -115,18 +119,45 @@ bool listProcesses(std::string& output, std::string& error) {
         error = "Failed to execute \"" + ps + " -ux\": " + std::strerror(rc);
         return false;
     }
+    // A ps that hangs (or a child of it that keeps the pipe open) must not hold the caller:
+    // what has not ended by the deadline is stopped and counts as a failed start.
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    const auto elapsedMs = [&start] {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    };
+    bool ended = false;
     char buf[4096];
     for (;;) {
+        const long left = kProcessListDeadlineMs - elapsedMs();
+        if (left <= 0) break;
+        pollfd readable{fds[0], POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
         const ssize_t n = ::read(fds[0], buf, sizeof buf);
         if (n > 0) {
             output.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
+        } else if (n == 0) {
+            ended = true;
+            break;
+        } else if (errno != EINTR) {
+            ended = true;
             break;
         }
     }
     ::close(fds[0]);
+    if (!ended) ::kill(pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!ended) {
+        output.clear();
+        error = "Failed to execute \"" + ps + " -ux\": no end within " +
+                std::to_string(kProcessListDeadlineMs / 1000) + " s";
+        return false;
     }
     return true;
 }
@@ -324,6 +355,7 @@ std::int32_t OPENURLINBROWSER(const std::string& url) {
         else
             address += c;
     }
+    finishBrowserDetection();
     const std::string browser = THEDEFAULTBROWSER;
     const std::string params = THEBROWSERPARAMS;
     if (browser.empty()) return kNoBrowser;
@@ -332,6 +364,39 @@ std::int32_t OPENURLINBROWSER(const std::string& url) {
 
 void DOBROWSERDETECTION() {
     FINDDEFAULTBROWSER(THEDEFAULTBROWSER, THEBROWSERPARAMS);
+}
+
+namespace {
+
+// The detection started off the caller's thread; joined before the result is read, and at exit.
+struct BackgroundDetection {
+    std::mutex lock;
+    std::thread thread;
+    bool started = false;
+    ~BackgroundDetection() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+BackgroundDetection& backgroundDetection() {
+    static BackgroundDetection detection;
+    return detection;
+}
+
+} // namespace
+
+void startBrowserDetection() {
+    BackgroundDetection& d = backgroundDetection();
+    const std::lock_guard<std::mutex> hold(d.lock);
+    if (d.started) return;
+    d.started = true;
+    d.thread = std::thread([] { DOBROWSERDETECTION(); });
+}
+
+void finishBrowserDetection() {
+    BackgroundDetection& d = backgroundDetection();
+    const std::lock_guard<std::mutex> hold(d.lock);
+    if (d.thread.joinable()) d.thread.join();
 }
 
 } // namespace ondulis

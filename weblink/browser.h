@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Opening a web address: which program opens addresses on this desktop (worked out once at
-// start-up) and starting it without waiting. Plain POSIX: environment, search path, process
-// list, spawn.
+// Opening a web address: which program opens addresses on this desktop (worked out once per
+// run, off the start-up's path) and starting it without waiting. Plain POSIX: environment, search
+// path, process list, spawn.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,8 +31,16 @@ bool FILEISEXECUTABLE(const std::string& name);
 void FINDDEFAULTBROWSER(std::string& browser, std::string& params);
 std::int32_t ExecuteBrowserWithURL(const std::string& browser, const std::string& url,
                                    const std::string& params);
+// Opens the address with the detected program; waits first for a detection still running.
 std::int32_t OPENURLINBROWSER(const std::string& url);
 void DOBROWSERDETECTION();
+// DOBROWSERDETECTION on a thread of its own, so that the process list never delays the first
+// window; once per run. finishBrowserDetection waits for it (at most the process list's
+// deadline); nothing to wait for when none was started.
+void startBrowserDetection();
+void finishBrowserDetection();
+// How long the process list may take before it is stopped and counts as failed.
+inline constexpr long kProcessListDeadlineMs = 3000;
 
 // The full path of the first executable regular file of that name in an absolute directory of
 // PATH (of the system's default path when PATH is unset or empty); empty and relative entries

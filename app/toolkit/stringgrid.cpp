@@ -150,6 +150,11 @@ void StringGrid::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
+void StringGrid::hideEvent(QHideEvent* event) {
+    buffer_ = QImage();
+    QAbstractScrollArea::hideEvent(event);
+}
+
 void StringGrid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBar();

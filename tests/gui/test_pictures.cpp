@@ -46,6 +46,7 @@ private slots:
     void picturesReadWhenDrawnLookAsHeld_data();
     void picturesReadWhenDrawnLookAsHeld();
     void pictureGoneLaterDrawsTheHeart();
+    void picturesHeldOnce();
 };
 
 void PicturesTest::lookupOrder_data() {
@@ -186,6 +187,22 @@ void PicturesTest::pictureGoneLaterDrawsTheHeart() {
     QCOMPARE(icon.pixmap(22).toImage(), QIcon(path).pixmap(22).toImage());
     QVERIFY(QFile::remove(path));
     QCOMPARE(icon.pixmap(22).toImage(), heart());
+}
+
+// A picture asked for again, drawn again or read again by a StatusNotifier tray is the same
+// icon handing out the same pixmaps: nothing is decoded twice, nothing piles up in Qt's caches.
+void PicturesTest::picturesHeldOnce() {
+    WindowFixture fx(QString(), kToday);
+    fx.startWindow();
+    const QIcon first = fx.window->tray().picture(QStringLiteral("phy7"));
+    const QIcon again = fx.window->tray().picture(QStringLiteral("phy7"));
+    QCOMPARE(again.cacheKey(), first.cacheKey());
+    for (const int size : {16, 20, 22, 24, 32, 48, 64}) {
+        const QPixmap drawn = first.pixmap(size);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        QCOMPARE(again.pixmap(size).cacheKey(), drawn.cacheKey());
+    }
+    QVERIFY(fx.window->tray().picture(QStringLiteral("phy8")).cacheKey() != first.cacheKey());
 }
 
 QTEST_MAIN(PicturesTest)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window shell: the fade, the end-of-fade dispatch, the menu guards, the close buttons,
 // the bitmap's life and Quit. Fade steps are run by calling alphaTimer directly.
+#include <QBackingStore>
 #include <QtTest>
 
+#include "chart/grille.h"
 #include "guitest.h"
 #include "weblink/browser.h"
 
@@ -60,6 +62,7 @@ private slots:
     void everyPanelOverEveryOtherStandsAlone_data();
     void everyPanelOverEveryOtherStandsAlone();
     void menuItemDuringARunningFadeOut();
+    void backInTheTrayHoldsNoPixels();
     void quitDuringAFadeEndsAtOnce();
     void menuItemEndsAChartAnimation_data();
     void menuItemEndsAChartAnimation();
@@ -378,6 +381,33 @@ void ShellTest::menuItemDuringARunningFadeOut() {
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QVERIFY(w.isVisible());
     QCOMPARE(w.holdsSharedPicture(), true);
+}
+
+// Back in the tray, the window lets go of the last panel's pixels (its backing store) and of
+// the chart's rendered texts; the next panel paints as the first one did.
+void ShellTest::backInTheTrayHoldsNoPixels() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    showToday(w);
+    const QImage today = w.grab().toImage();
+    press(w, "lbutton8");
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.backingStore());
+    QVERIFY2(w.backingStore()->size().width() <= 1,
+             qPrintable(QStringLiteral("%1 pixels wide").arg(w.backingStore()->size().width())));
+    control<QAction>(w, "MenuItem1")->trigger();
+    fadeToEnd(w);
+    QVERIFY(chart::renderedTextCount() > 0);
+    QTest::keyClick(&w.chart(), Qt::Key_Escape);
+    fadeToEnd(w);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(chart::renderedTextCount(), 0);
+    QVERIFY(w.backingStore()->size().width() <= 1);
+    showToday(w);
+    QCOMPARE(w.backingStore()->size(), w.size());
+    QCOMPARE(w.grab().toImage(), today);
 }
 
 void ShellTest::quitDuringAFadeEndsAtOnce() {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -64,6 +65,11 @@ class WeblinkTest : public QObject {
             qunsetenv(name);
         else
             qputenv(name, value);
+    }
+
+    static pid_t pidIn(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? pid_t(f.readAll().trimmed().toInt()) : 0;
     }
 
     static QStringList recordedArguments(const QString& browser) {
@@ -183,6 +189,36 @@ private slots:
         QVERIFY2(log[1].contains(QLatin1String(" -ux\"")), qPrintable(log[1]));
         for (qsizetype i = 2; i < log.size(); ++i)
             QVERIFY2(log[i].contains(QLatin1String("[0x")), qPrintable(log[i]));
+    }
+
+    void processListThatNeverEnds_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("ps that prints nothing and never ends")
+            << QByteArray("exec /bin/sleep 600\n");
+        QTest::newRow("ps that names a session, then hangs")
+            << QByteArray("echo ksmserver\nexec /bin/sleep 600\n");
+        QTest::newRow("ps that ends, its child keeping the output open")
+            << QByteArray("/bin/sleep 600 &\necho $! > \"$0.child\"\necho ksmserver\n");
+    }
+
+    // Stopped at the deadline and counted as a list that could not be read: no desktop, logged
+    // as a failed start, and nothing of it left running.
+    void processListThatNeverEnds() {
+        QFETCH(QByteArray, body);
+        script(bin() + QStringLiteral("/ps"), "echo $$ > \"$0.pid\"\n" + body);
+        QCOMPARE(int(GetXDesktopType()), int(DesktopNone));
+        QVERIFY2(log.size() >= 2, qPrintable(log.join('\n')));
+        QCOMPARE(log[0], QStringLiteral("Exception occurred after TProcess.Execute in function "
+                                        "GetXDesktopType"));
+        QVERIFY2(log[1].startsWith(QLatin1String("Failed to execute \"")), qPrintable(log[1]));
+        QVERIFY2(log[1].contains(QLatin1String(" -ux\"")), qPrintable(log[1]));
+        const pid_t ps = pidIn(bin() + QStringLiteral("/ps.pid"));
+        QVERIFY(ps > 0);
+        QCOMPARE(::kill(ps, 0), -1);
+        QCOMPARE(errno, ESRCH);
+        // The child is the test's own leftover, not the routine's to stop.
+        if (const pid_t child = pidIn(bin() + QStringLiteral("/ps.child")); child > 0)
+            ::kill(child, SIGKILL);
     }
 
     void withoutPath_data() {
@@ -431,13 +467,17 @@ private slots:
         QTest::addColumn<bool>("loseExecute");
         QTest::addColumn<bool>("blockerFirst"); // a non-executable namesake earlier on PATH
         QTest::addColumn<int>("expected");
-        QTest::newRow("the detected browser opens the address") << true << false << false << 0;
+        QTest::addColumn<bool>("onThread"); // started off this thread, as the program does
+        QTest::newRow("the detected browser opens the address")
+            << true << false << false << 0 << false;
+        QTest::newRow("detected on a thread of its own, the browser opens the address")
+            << true << false << false << 0 << true;
         QTest::newRow("no program found at start-up gives 2 and starts nothing")
-            << false << false << false << 2;
+            << false << false << false << 2 << false;
         QTest::newRow("a browser that lost its execute permission gives -1234")
-            << true << true << false << -1234;
+            << true << true << false << -1234 << false;
         QTest::newRow("a non-executable namesake earlier on PATH is passed over")
-            << true << false << true << 0;
+            << true << false << true << 0 << false;
     }
 
     void detectionThenLaunch() {
@@ -445,6 +485,7 @@ private slots:
         QFETCH(bool, loseExecute);
         QFETCH(bool, blockerFirst);
         QFETCH(int, expected);
+        QFETCH(bool, onThread);
         fakePs({});
         if (blockerFirst) {
             const QString early = dir->path() + QStringLiteral("/early");
@@ -453,6 +494,13 @@ private slots:
         }
         const QString browser = bin() + QStringLiteral("/iceweasel");
         if (withBrowser) script(browser, kRecorder);
+        if (onThread) {
+            // The address is opened with what the detection finds, not before it has.
+            startBrowserDetection();
+            QCOMPARE(int(OPENURLINBROWSER("http://a.org/")), expected);
+            QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));
+            return;
+        }
         DOBROWSERDETECTION();
         QCOMPARE(QString::fromStdString(THEDEFAULTBROWSER), withBrowser ? browser : QString());
         // Installed after start-up: not used until the next start.
