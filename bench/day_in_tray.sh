@@ -144,7 +144,9 @@ idle_anon=$(anon)
 line "idle: resident / anonymous (KiB)" "$idle_rss / $idle_anon"
 
 t0=$(now_ms)
-if [ -n "${ONCE_PANELS:-}" ]; then # only these, to see what each costs
+if [ "${SETUP_ONLY:-}" = 1 ]; then # only the setup left open, for the wake-ups
+  :
+elif [ -n "${ONCE_PANELS:-}" ]; then # only these, to see what each costs
   for p in $ONCE_PANELS; do
     open_panel "$p"
     [ "$p" = chart ] && chart_animation
@@ -164,7 +166,7 @@ line "  time for every panel once (ms)" "$once_ms"
 [ "${STOP_AFTER_ONCE:-}" = 1 ] && exit 0
 before_rss=$(rss)
 before_anon=$(anon)
-for _ in $(seq 1 20); do
+for _ in $(seq 1 "$([ "${SETUP_ONLY:-}" = 1 ] && echo 0 || echo 20)"); do
   open_panel setup
   close_panel
 done
@@ -174,6 +176,8 @@ line "  anonymous more" "$(($(anon) - before_anon)) KiB"
 
 open_panel setup
 sleep 1
+# SETUP_OPEN_HOOK=<command>: run with the program's pid while the setup is open (strace, perf).
+[ -n "${SETUP_OPEN_HOOK:-}" ] && { $SETUP_OPEN_HOOK "$pid" & }
 open_rss=$(rss)
 open_anon=$(anon)
 s0=$(switches)
@@ -187,6 +191,7 @@ line "  wake-ups per second while open" "$(awk -v n=$((s1 - s0)) -v t="${SETUP_S
 join "$work/threads0" "$work/threads1" | awk -v t="${SETUP_SECONDS:-20}" '{
   sub(/-\/proc.*/, "", $1); printf "    %-20s %6.1f a second\n", $1, ($3 - $2) / t }' 
 close_panel
+[ "${SETUP_ONLY:-}" = 1 ] && exit 0
 
 sleep 1
 printf '\n%-8s %10s %10s %10s %10s %12s\n' cycles resident anonymous "fade in" "fade out" "cycle (ms)"
