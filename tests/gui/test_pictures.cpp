@@ -47,6 +47,7 @@ private slots:
     void picturesReadWhenDrawnLookAsHeld();
     void pictureGoneLaterDrawsTheHeart();
     void picturesHeldOnce();
+    void iconsChangeOnlyWithTheirPicture();
 };
 
 void PicturesTest::lookupOrder_data() {
@@ -203,6 +204,34 @@ void PicturesTest::picturesHeldOnce() {
         QCOMPARE(again.pixmap(size).cacheKey(), drawn.cacheKey());
     }
     QVERIFY(fx.window->tray().picture(QStringLiteral("phy8")).cacheKey() != first.cacheKey());
+}
+
+// Every change of an icon repaints its tray window (an X round trip each on XEmbed trays, a
+// NewIcon read on StatusNotifier ones): a frame changes each icon once, the same picture none.
+void PicturesTest::iconsChangeOnlyWithTheirPicture() {
+    WindowFixture fx(QString(), kToday);
+    fx.startWindow();
+    MainWindow& w = *fx.window;
+    std::array<int, 4> changes{};
+    for (int i = 0; i < 4; ++i)
+        connect(control<TrayItem>(w, QStringLiteral("TrayIcon%1").arg(i + 1)),
+                &TrayItem::iconChanged, &w, [&changes, i] { ++changes[std::size_t(i)]; });
+    const auto frame = [&w](int level) {
+        w.tray().setNextAnimationLevel(level);
+        fire(w, "Timer2");
+        control<Timer>(w, "Timer2")->setEnabled(false);
+    };
+    frame(3);
+    QCOMPARE(changes, (std::array<int, 4>{1, 1, 1, 1}));
+    frame(3); // the same frame again
+    frame(3);
+    QCOMPARE(changes, (std::array<int, 4>{1, 1, 1, 1}));
+    frame(4);
+    QCOMPARE(changes, (std::array<int, 4>{2, 2, 2, 2}));
+    w.tray().showPowers();
+    const std::array<int, 4> shown = changes;
+    w.tray().showPowers(); // today's pictures again
+    QCOMPARE(changes, shown);
 }
 
 QTEST_MAIN(PicturesTest)
