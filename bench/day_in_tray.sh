@@ -10,7 +10,8 @@
 #   CYCLES (default 200) cycles of every panel, memory every 20 cycles, the median fade-in of
 #   today's power (menu click to full opacity) and fade-out (Escape to the window gone) of each
 #   block, to show drift; memory again 5 s after the last cycle.
-# Set QT_SCALE_FACTOR=2 for a screen scaled 2 times.
+# Set QT_SCALE_FACTOR=2 for a screen scaled 2 times; SETUP_ONLY=1 for the setup left open alone
+# (SETUP_SECONDS long), SETUP_OPEN_HOOK=<command> to run it with the pid while it is open.
 # Usage: bench/day_in_tray.sh <folder with ondulis and icobio/>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
