@@ -368,6 +368,22 @@ void StatusNotifierItem::noteRead() {
     if (read_) return;
     read_ = true;
     QTimer::singleShot(0, this, &StatusNotifierItem::firstRead);
+    // GNOME's extension forgets the id and menu it has just read when it hears that the item's
+    // name appeared, and drops an item whose cache then stays empty when it looks again a
+    // second later. Saying both again shortly after the first read fills the cache in time.
+    for (const int after : {300, 800})
+        QTimer::singleShot(after, this, &StatusNotifierItem::sayIdAndMenu);
+}
+
+void StatusNotifierItem::sayIdAndMenu() {
+    QDBusMessage changed = QDBusMessage::createSignal(
+        QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
+    const QVariantMap properties{
+        {QStringLiteral("Id"), id_},
+        {QStringLiteral("Menu"), QVariant::fromValue(QDBusObjectPath(QStringLiteral("/MenuBar")))}};
+    changed << QStringLiteral("org.kde.StatusNotifierItem") << properties << QStringList();
+    connection().send(changed);
 }
 
 void StatusNotifierItem::setTitle(const QString& title) {

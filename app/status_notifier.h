@@ -201,6 +201,7 @@ signals:
 private:
     friend class StatusNotifierObject;
     void noteRead();
+    void sayIdAndMenu();
 
     QString connectionName_;
     QString service_;

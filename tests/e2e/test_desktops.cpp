@@ -67,7 +67,16 @@ void verifyFourIconsShown(const Desktop& desktop, QList<ColourSpot>* spots = nul
     };
     if (!QTest::qWaitFor(settled, 30000)) {
         // What the shell said about its tray, for the reason.
-        qInfo("%s", qPrintable(desktop.log().right(6000)));
+        const QString log = desktop.log();
+        qInfo("%s", qPrintable(log.right(6000)));
+        // GNOME's extension drops an item whose proxy it could not set up, and never shows it.
+        static const QRegularExpression dropped(
+            QStringLiteral(R"(While initi?alizing proxy for (\S+): (.*))"));
+        for (auto m = dropped.globalMatch(log); m.hasNext();) {
+            const QRegularExpressionMatch d = m.next();
+            qWarning("the tray dropped %s: %s", qPrintable(d.captured(1)),
+                     qPrintable(d.captured(2)));
+        }
         QFAIL(qPrintable(QStringLiteral("the tray's icons did not settle: %1 standing for %2 ms")
                              .arg(spotsText(found))
                              .arg(still.elapsed())));

@@ -10,6 +10,7 @@
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <QtTest>
 #include <algorithm>
@@ -126,7 +127,11 @@ private slots:
     void oneIconModeLeavesOneItem();
     void aNewDayIsSignalledToTheTray();
     void aRestartedWatcherHearsOfTheItemsAgain();
+    void aTrayThatForgetsTheIdAndMenuItReadHearsThemAgain();
     void aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesIt();
+
+private slots:
+    void itemPropertiesChanged(const QDBusMessage& message) { changes_ << message; }
 
 private:
     QVariant property(const QString& service, const QString& path, const QString& interface,
@@ -141,6 +146,7 @@ private:
     QString address_;
     std::unique_ptr<StandInWatcher> watcher_;
     int watchers_ = 0;
+    QList<QDBusMessage> changes_;
 };
 
 void StatusNotifierTest::initTestCase() {
@@ -517,6 +523,44 @@ void StatusNotifierTest::aRestartedWatcherHearsOfTheItemsAgain() {
     QTRY_COMPARE(watcher_->items().size(), 4);
     QCOMPARE(w.tray().presence().place(), TrayPresence::Place::StatusNotifier);
     QVERIFY(!w.tray().presence().noTray());
+}
+
+void StatusNotifierTest::aTrayThatForgetsTheIdAndMenuItReadHearsThemAgain() {
+    // GNOME's extension clears the Id and Menu it read when it sees the item's name appear and
+    // drops the item if they are still empty when it looks again: each item says both again
+    // after the tray's first read.
+    changes_.clear();
+    QDBusConnection host(QStringLiteral("host"));
+    QVERIFY(host.connect(QString(), QStringLiteral("/StatusNotifierItem"),
+                         QStringLiteral("org.freedesktop.DBus.Properties"),
+                         QStringLiteral("PropertiesChanged"), this,
+                         SLOT(itemPropertiesChanged(QDBusMessage))));
+    const auto stopListening = qScopeGuard([&] {
+        host.disconnect(QString(), QStringLiteral("/StatusNotifierItem"),
+                        QStringLiteral("org.freedesktop.DBus.Properties"),
+                        QStringLiteral("PropertiesChanged"), this,
+                        SLOT(itemPropertiesChanged(QDBusMessage)));
+    });
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    const auto idsSaid = [this] {
+        QStringList ids;
+        for (const QDBusMessage& m : std::as_const(changes_)) {
+            const QList<QVariant> args = m.arguments();
+            if (args.size() != 3 || args[0].toString() != kItemInterface) continue;
+            const QVariantMap changed = qdbus_cast<QVariantMap>(args[1]);
+            if (qdbus_cast<QDBusObjectPath>(changed.value(QStringLiteral("Menu"))).path() !=
+                QLatin1String("/MenuBar"))
+                continue;
+            const QString id = changed.value(QStringLiteral("Id")).toString();
+            if (!ids.contains(id)) ids << id;
+        }
+        ids.sort();
+        return ids;
+    };
+    QTRY_COMPARE(idsSaid(), QStringList({"ondulis-1-emotional", "ondulis-2-intellectual",
+                                         "ondulis-3-physical", "ondulis-4-intuitive"}));
 }
 
 void StatusNotifierTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesIt() {
