@@ -361,28 +361,27 @@ void StatisticsPanel::computeOnce() {
         fromTodayBox_->isChecked() ? std::optional<DateTime>(now()) : std::nullopt;
     const StatisticsLists lists = searchDays(birthday, worst, from);
 
-    // A pass writes its base grid, then hands the very same texts to its combination grids.
+    // The days as day numbers: each grid makes a row's text when the row is drawn or read.
+    for (std::size_t i = 0; i < lists.dates.size(); ++i) {
+        days_[i].clear();
+        days_[i].shrink_to_fit();
+        days_[i].reserve(lists.dates[i].size());
+        for (DateTime d : lists.dates[i])
+            days_[i].push_back(static_cast<std::int32_t>(dayNumber(d)));
+    }
     auto pass = [&](int base, std::initializer_list<int> combined,
                     std::initializer_list<StringGrid*> showFirst) {
-        const auto& baseDates = lists.dates[static_cast<std::size_t>(listIndex(base))];
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(baseDates.size()));
-        for (DateTime d : baseDates)
-            texts << dateText(d);
-        grids[static_cast<std::size_t>(listIndex(base))]->appendRows(texts);
-        for (int number : combined) {
-            const auto& dates = lists.dates[static_cast<std::size_t>(listIndex(number))];
-            QStringList same;
-            same.reserve(static_cast<qsizetype>(dates.size()));
-            std::size_t i = 0;
-            // A combination lists days of its base list, in the same order.
-            for (DateTime d : dates) {
-                while (i + 1 < baseDates.size() && baseDates[i] != d)
-                    ++i;
-                same << texts[static_cast<qsizetype>(i)];
-            }
-            grids[static_cast<std::size_t>(listIndex(number))]->appendRows(same);
-        }
+        auto fillGrid = [this](int number) {
+            const auto index = static_cast<std::size_t>(listIndex(number));
+            grids_[index]->setRowSource(
+                static_cast<int>(days_[index].size()), [this, index](int row) {
+                    return dateText(
+                        static_cast<DateTime>(days_[index][static_cast<std::size_t>(row - 1)]));
+                });
+        };
+        fillGrid(base);
+        for (int number : combined)
+            fillGrid(number);
         // The last date is the current row; the view shows the first dates.
         for (StringGrid* g : showFirst) {
             g->setRow(g->rowCount() - 1);

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "app/toolkit/stringgrid.h"
 #include "app/toolkit/widgets.h"
@@ -66,6 +68,8 @@ private:
     PaintBox* background_ = nullptr;
     Label* title_ = nullptr;
     std::array<StringGrid*, 15> grids_{};
+    // The days each grid lists, as day numbers, in the order of kResultLists.
+    std::array<std::vector<std::int32_t>, 15> days_;
     Panel* options_ = nullptr;
     QCheckBox* fromTodayBox_ = nullptr;
     QCheckBox* worstDaysBox_ = nullptr;

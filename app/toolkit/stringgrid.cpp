@@ -64,6 +64,13 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds
 
 void StringGrid::setRowCount(int count) {
     count = std::max(count, 1);
+    if (count > rowCount()) {
+        storeSourcedRows();
+    } else if (sourcedRows_ > 0) {
+        // Fewer rows of the same source: nothing to store.
+        sourcedRows_ = count - 1;
+        if (sourcedRows_ == 0) rowSource_ = nullptr;
+    }
     if (count < rowCount()) cells_.erase(cells_.begin() + count, cells_.end());
     while (rowCount() < count)
         cells_ << QString();
@@ -73,16 +80,20 @@ void StringGrid::setRowCount(int count) {
 }
 
 QString StringGrid::cell(int row) const {
-    return row >= 0 && row < rowCount() ? cells_[row] : QString();
+    if (row < 0 || row >= rowCount()) return QString();
+    if (row > 0 && sourcedRows_ > 0) return rowSource_(row);
+    return cells_[row];
 }
 
 void StringGrid::setCell(int row, const QString& text) {
     if (row < 0 || row >= rowCount()) return;
+    if (row > 0) storeSourcedRows();
     cells_[row] = text;
     viewport()->update();
 }
 
 void StringGrid::appendRow(const QString& text) {
+    storeSourcedRows();
     cells_ << text;
     updateScrollBar();
     viewport()->update();
@@ -90,9 +101,30 @@ void StringGrid::appendRow(const QString& text) {
 
 void StringGrid::appendRows(const QStringList& texts) {
     if (texts.isEmpty()) return;
+    storeSourcedRows();
     cells_.append(texts);
     updateScrollBar();
     viewport()->update();
+}
+
+void StringGrid::setRowSource(int count, std::function<QString(int row)> text) {
+    cells_.erase(cells_.begin() + 1, cells_.end());
+    sourcedRows_ = text ? std::max(count, 0) : 0;
+    rowSource_ = sourcedRows_ > 0 ? std::move(text) : nullptr;
+    row_ = std::clamp(row_, 1, std::max(1, rowCount() - 1));
+    updateScrollBar();
+    viewport()->update();
+}
+
+void StringGrid::storeSourcedRows() {
+    if (sourcedRows_ == 0) return;
+    QStringList rows;
+    rows.reserve(sourcedRows_);
+    for (int r = 1; r <= sourcedRows_; ++r)
+        rows << rowSource_(r);
+    sourcedRows_ = 0;
+    rowSource_ = nullptr;
+    cells_.append(rows);
 }
 
 void StringGrid::setRow(int row) {
@@ -198,6 +230,7 @@ void StringGrid::paintCells(QImage& image) {
     for (int r = topRow_; r < rowCount() && cellRect(r).top() < height; ++r)
         rows << r;
     lastPainted_ = static_cast<int>(rows.size());
+    QVarLengthArray<QString, 16> texts;
 
     // Cells never overlap, so each step runs over all cells before the next one begins: every
     // cell still gets its own drawing, then its handler, then its text, then its lines.
@@ -217,8 +250,9 @@ void StringGrid::paintCells(QImage& image) {
                                            : kCellColor);
         p.setFont(r == 0 ? titleFont_ : font());
         p.setPen(selected ? palette().color(QPalette::HighlightedText) : colors::Black);
+        texts << cell(r);
         drawCellText(p, textRect(r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                     cells_[r]);
+                     texts.back());
     }
     p.end();
 
@@ -242,7 +276,7 @@ void StringGrid::paintCells(QImage& image) {
             // The text again, on whatever the handler painted, as the handler left the canvas.
             p.setFont(after[i].font);
             p.setPen(after[i].textColor);
-            drawCellText(p, textRect(r), after[i].style.alignmentFlags(), cells_[r]);
+            drawCellText(p, textRect(r), after[i].style.alignmentFlags(), texts[i]);
         }
         const QRect rect = cellRect(r);
         p.setPen(kLineColor);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A one-column string grid with a fixed title row. It keeps its rows as plain strings and
-// paints only the rows in view, so 6,000 rows cost no widgets and no items.
+// A one-column string grid with a fixed title row. It keeps its rows as plain strings, or asks
+// a row source for them, and paints only the rows in view, so 6,000 rows cost no widgets and no
+// items (and, from a source, no strings until they are drawn or read).
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QImage>
@@ -23,7 +24,7 @@ public:
 
     StringGrid(QWidget* parent, const QString& name, const QRect& bounds, const QString& title);
 
-    int rowCount() const { return static_cast<int>(cells_.size()); }
+    int rowCount() const { return static_cast<int>(cells_.size()) + sourcedRows_; }
     // At least 1: the title row always stays.
     void setRowCount(int count);
     QString cell(int row) const;
@@ -32,6 +33,9 @@ public:
     void appendRow(const QString& text);
     // The same for many rows at once: one scroll bar update and one repaint request.
     void appendRows(const QStringList& texts);
+    // Replaces the rows under the title by count rows whose texts text(1 .. count) makes when
+    // they are asked for. Setting or appending a cell afterwards stores every row as a string.
+    void setRowSource(int count, std::function<QString(int row)> text);
 
     // Current row (1 .. rowCount - 1; 1 while there are no rows); setting it scrolls it into view.
     int row() const { return row_; }
@@ -98,7 +102,13 @@ private:
     int rowAt(int y) const;
     QSize viewportSize() const;
 
+    // Turns the rows of the source into stored strings.
+    void storeSourcedRows();
+
+    // The title, then the stored rows; the source's rows follow the title when there is one.
     QStringList cells_;
+    std::function<QString(int row)> rowSource_;
+    int sourcedRows_ = 0;
     int row_ = 1;
     int topRow_ = 1;
     QFont titleFont_;

@@ -45,6 +45,8 @@ private slots:
     void scrollBarOnlyWhenNeeded_data();
     void scrollBarOnlyWhenNeeded();
     void currentRowAndTopRow();
+    void editingAListKeepsItsOtherRows_data();
+    void editingAListKeepsItsOtherRows();
     void everyGridsColours_data();
     void everyGridsColours();
 
@@ -248,6 +250,44 @@ void TestStatisticsCells::currentRowAndTopRow() {
 
 // The start of each fill and its colour ten rows of pixels down (half way through a 20-pixel
 // row: start + 10 * (end - start) / 20 per channel, truncated toward zero).
+// The lists make their rows' texts on demand; a row set, added or cut by hand keeps the rest.
+void TestStatisticsCells::editingAListKeepsItsOtherRows_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a cell set") << "set";
+    QTest::newRow("a row appended") << "append";
+    QTest::newRow("fewer rows") << "fewer";
+    QTest::newRow("more rows") << "more";
+}
+
+void TestStatisticsCells::editingAListKeepsItsOtherRows() {
+    QFETCH(QString, edit);
+    StringGrid* g = gridNumber(s->w, 5);
+    QStringList expected;
+    for (int r = 0; r < g->rowCount(); ++r)
+        expected << g->cell(r);
+    QVERIFY(expected.size() > 10);
+    const QString spoken = g->accessibleItemName(2);
+    QCOMPARE(spoken, expected[2] + QStringLiteral(", emotional and intellectual, best"));
+    const QString added = QStringLiteral("01/01/2001");
+    if (edit == "set") {
+        g->setCell(3, added);
+        expected[3] = added;
+    } else if (edit == "append") {
+        g->appendRow(added);
+        expected << added;
+    } else if (edit == "fewer") {
+        g->setRowCount(6);
+        expected = expected.mid(0, 6);
+    } else {
+        g->setRowCount(static_cast<int>(expected.size()) + 2);
+        expected << QString() << QString();
+    }
+    QCOMPARE(g->rowCount(), expected.size());
+    for (int r = 0; r < g->rowCount(); ++r)
+        QCOMPARE(g->cell(r), expected[r]);
+    QCOMPARE(g->accessibleItemName(2), spoken);
+}
+
 void TestStatisticsCells::everyGridsColours_data() {
     QTest::addColumn<int>("grid");
     QTest::addColumn<QColor>("title"); // the title fill's first colour
