@@ -140,10 +140,8 @@ bool listProcesses(std::string& output, std::string& error) {
         const ssize_t n = ::read(fds[0], buf, sizeof buf);
         if (n > 0) {
             output.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            ended = true;
-            break;
-        } else if (errno != EINTR) {
+        } else if (n == 0 || errno != EINTR) {
+            // The end of the list, or a pipe that cannot be read: either way ps is done with it.
             ended = true;
             break;
         }
