@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "app/instance.h"
-#include "app/language.h"
+#include "language/language.h"
 #include "app/main_window.h"
-#include "app/platform.h"
-#include "app/session_bus.h"
-#include "app/tray_icons.h"
-#include "app/tray_presence.h"
+#include "toolkit/platform.h"
+#include "tray/session_bus.h"
+#include "tray/tray_icons.h"
+#include "tray/tray_presence.h"
 #include "settings/settings_file.h"
 #include "weblink/browser.h"
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/language.h"
+#include "language/language.h"
 #include "app/shared_state.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 

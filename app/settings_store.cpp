@@ -2,10 +2,10 @@
 #include "app/settings_store.h"
 
 #include "app/main_window.h"
-#include "app/setup_panel.h"
+#include "panels/setup_panel.h"
 #include "app/startup_banner.h"
 #include "app/todays_powers.h"
-#include "app/tray_icons.h"
+#include "tray/tray_icons.h"
 #include "model/clock.h"
 #include "model/convert.h"
 #include "settings/settings_codec.h"

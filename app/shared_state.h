@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-#include "app/toolkit/paint.h"
+#include "toolkit/paint.h"
 #include "model/cycles.h"
 #include "model/datetime.h"
 

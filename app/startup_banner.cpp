@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "app/todays_powers.h"
-#include "app/toolkit/colors.h"
-#include "app/tray_icons.h"
+#include "toolkit/colors.h"
+#include "tray/tray_icons.h"
 #include "model/clock.h"
 
 namespace ondulis {

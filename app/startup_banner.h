@@ -4,7 +4,7 @@
 // two seconds later, and the check once a minute whether the day has changed.
 #include <QObject>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 

@@ -3,12 +3,12 @@
 
 #include <QCoreApplication>
 
-#include "app/language.h"
+#include "language/language.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "app/today_panel.h"
-#include "app/toolkit/names.h"
-#include "app/tray_icons.h"
+#include "panels/today_panel.h"
+#include "toolkit/names.h"
+#include "tray/tray_icons.h"
 #include "model/convert.h"
 #include "model/cycles.h"
 

@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "app/today_panel.h"
-#include "app/toolkit/colors.h"
-#include "app/toolkit/paint.h"
+#include "panels/today_panel.h"
+#include "toolkit/colors.h"
+#include "toolkit/paint.h"
 #include "bench/bench_window.h"
 #include "chart/chart_panel.h"
-#include "chart/grille.h"
+#include "chart/chart_drawing.h"
 #include "model/clock.h"
 #include "statistics/statistics_panel.h"
 

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "app/today_panel.h"
+#include "panels/today_panel.h"
 #include "bench/bench_window.h"
 #include "chart/chart_panel.h"
 #include "model/clock.h"

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "app/today_panel.h"
+#include "panels/today_panel.h"
 #include "app/todays_powers.h"
-#include "app/toolkit/paint.h"
+#include "toolkit/paint.h"
 #include "bench/bench_window.h"
 #include "chart/chart_panel.h"
 #include "model/clock.h"

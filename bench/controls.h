@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QtGlobal>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis::bench {
 

@@ -4,7 +4,7 @@
 // a legend, and the buttons that move the day, run it as an animation or leave the panel.
 #include <array>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 #include "model/datetime.h"
 
 namespace ondulis {

@@ -5,10 +5,10 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 
-#include "app/language.h"
+#include "language/language.h"
 #include "app/main_window.h"
-#include "app/toolkit/access.h"
-#include "app/toolkit/colors.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
 #include "chart/chart_panel.h"
 #include "model/convert.h"
 #include "model/validation.h"

@@ -3,7 +3,7 @@
 // The chart's date chooser: a month calendar and three fields, over the chart.
 #include <QDate>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 class QCalendarWidget;
 

@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/language.h"
+#include "language/language.h"
 #include "model/datetime.h"
 
 namespace ondulis::cli {

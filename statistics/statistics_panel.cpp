@@ -10,15 +10,15 @@
 #include <QWindow>
 #include <utility>
 
-#include "app/about_panel.h"
-#include "app/language.h"
+#include "panels/about_panel.h"
+#include "language/language.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "app/setup_panel.h"
-#include "app/today_panel.h"
-#include "app/toolkit/access.h"
-#include "app/toolkit/colors.h"
-#include "app/toolkit/names.h"
+#include "panels/setup_panel.h"
+#include "panels/today_panel.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "toolkit/names.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
 #include "model/clock.h"

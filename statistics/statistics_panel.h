@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/toolkit/stringgrid.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/stringgrid.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 

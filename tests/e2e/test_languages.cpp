@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "app/language.h"
+#include "language/language.h"
 #include "harness.h"
 
 using namespace ondulis::e2e;

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "app/tray_presence.h"
+#include "tray/tray_presence.h"
 #include "guitest.h"
 #include "model/clock.h"
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/toolkit/names.h"
+#include "toolkit/names.h"
 #include "guitest.h"
 #include "model/cycles.h"
 #include "resources/pictures.h"

@@ -3,8 +3,8 @@
 // the buttons, the date chooser and the animation.
 #include <QtTest>
 
-#include "app/toolkit/colors.h"
-#include "chart/grille.h"
+#include "toolkit/colors.h"
+#include "chart/chart_drawing.h"
 #include "guitest.h"
 
 using namespace ondulis;

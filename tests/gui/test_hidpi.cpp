@@ -4,9 +4,9 @@
 // QT_SCALE_FACTOR set (ctest runs it at 2 and at 1.5).
 #include <QtTest>
 
-#include "app/toolkit/colors.h"
-#include "app/toolkit/paint.h"
-#include "chart/grille.h"
+#include "toolkit/colors.h"
+#include "toolkit/paint.h"
+#include "chart/chart_drawing.h"
 #include "guitest.h"
 
 using namespace ondulis;

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "app/toolkit/access.h"
+#include "toolkit/access.h"
 #include "guitest.h"
 #include "model/clock.h"
 

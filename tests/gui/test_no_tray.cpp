@@ -3,7 +3,7 @@
 // when a tray comes, and comes back when a later start asks for it.
 #include <QtTest>
 
-#include "app/tray_presence.h"
+#include "tray/tray_presence.h"
 #include "guitest.h"
 #include "model/cycles.h"
 

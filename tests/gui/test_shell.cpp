@@ -4,7 +4,7 @@
 #include <QBackingStore>
 #include <QtTest>
 
-#include "chart/grille.h"
+#include "chart/chart_drawing.h"
 #include "guitest.h"
 #include "weblink/browser.h"
 

@@ -3,8 +3,8 @@
 // background and the panel-button look.
 #include <QtTest>
 
-#include "app/toolkit/paint.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/paint.h"
+#include "toolkit/widgets.h"
 #include "guitest.h"
 
 using namespace ondulis;

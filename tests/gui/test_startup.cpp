@@ -4,7 +4,7 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "app/toolkit/colors.h"
+#include "toolkit/colors.h"
 #include "guitest.h"
 #include "model/cycles.h"
 

@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "app/status_notifier.h"
+#include "tray/status_notifier.h"
 #include "guitest.h"
 #include "model/cycles.h"
 

@@ -15,8 +15,8 @@
 #include <QtTest>
 #include <set>
 
-#include "app/language.h"
-#include "app/toolkit/stringgrid.h"
+#include "language/language.h"
+#include "toolkit/stringgrid.h"
 #include "guitest.h"
 #include "model/convert.h"
 #include "model/datetime.h"

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QtTest>
 
-#include "app/platform.h"
+#include "toolkit/platform.h"
 
 using namespace ondulis;
 

@@ -6,7 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "app/session_bus.h"
+#include "tray/session_bus.h"
 
 using namespace ondulis;
 

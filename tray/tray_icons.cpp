@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icons, their hints, the one-icon mode, the icon animation and the popup menu.
-#include "app/tray_icons.h"
+#include "tray/tray_icons.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,17 +17,17 @@
 #include <QStyleOption>
 #include <QtEndian>
 
-#include "app/about_panel.h"
-#include "app/config_panel.h"
-#include "app/language.h"
+#include "panels/about_panel.h"
+#include "panels/config_panel.h"
+#include "language/language.h"
 #include "app/main_window.h"
-#include "app/platform.h"
+#include "toolkit/platform.h"
 #include "app/settings_store.h"
-#include "app/setup_panel.h"
-#include "app/today_panel.h"
-#include "app/toolkit/names.h"
-#include "app/tray_item.h"
-#include "app/tray_presence.h"
+#include "panels/setup_panel.h"
+#include "panels/today_panel.h"
+#include "toolkit/names.h"
+#include "tray/tray_item.h"
+#include "tray/tray_presence.h"
 #include "chart/chart_panel.h"
 #include "model/cycles.h"
 #include "resources/pictures.h"

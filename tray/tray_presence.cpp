@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/tray_presence.h"
+#include "tray/tray_presence.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -25,12 +25,12 @@
 #endif
 
 #include "app/main_window.h"
-#include "app/session_bus.h"
+#include "tray/session_bus.h"
 #include "app/startup_banner.h"
-#include "app/status_notifier.h"
-#include "app/today_panel.h"
-#include "app/toolkit/widgets.h"
-#include "app/tray_item.h"
+#include "tray/status_notifier.h"
+#include "panels/today_panel.h"
+#include "toolkit/widgets.h"
+#include "tray/tray_item.h"
 
 namespace ondulis {
 

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <array>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 class QMenu;
 class QAction;

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/toolkit/paint.h"
+#include "toolkit/paint.h"
 
 namespace ondulis {
 

@@ -3,7 +3,7 @@
 // Today's power: four bars with their percentages, for one person or two side by side.
 #include <array>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about panel: what the program does, its version, the project page and the donation link.
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 

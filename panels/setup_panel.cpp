@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The birthday setup.
-#include "app/setup_panel.h"
+#include "panels/setup_panel.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
-#include "app/about_panel.h"
-#include "app/language.h"
+#include "panels/about_panel.h"
+#include "language/language.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "app/startup_banner.h"
-#include "app/today_panel.h"
+#include "panels/today_panel.h"
 #include "app/todays_powers.h"
-#include "app/toolkit/access.h"
-#include "app/toolkit/colors.h"
-#include "app/tray_icons.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "tray/tray_icons.h"
 #include "chart/chart_panel.h"
 #include "model/clock.h"
 #include "statistics/statistics_panel.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/session_bus.h"
+#include "tray/session_bus.h"
 
 #include <QThread>
 #include <QtGlobal>

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration panel.
-#include "app/config_panel.h"
+#include "panels/config_panel.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
-#include "app/about_panel.h"
+#include "panels/about_panel.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "app/setup_panel.h"
+#include "panels/setup_panel.h"
 #include "app/startup_banner.h"
-#include "app/today_panel.h"
-#include "app/toolkit/access.h"
-#include "app/toolkit/colors.h"
-#include "app/tray_icons.h"
+#include "panels/today_panel.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "tray/tray_icons.h"
 #include "chart/chart_panel.h"
 #include "statistics/statistics_panel.h"
 

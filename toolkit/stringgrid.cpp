@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/toolkit/stringgrid.h"
+#include "toolkit/stringgrid.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,8 +12,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
-#include "app/toolkit/access.h"
-#include "app/toolkit/colors.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
 
 namespace ondulis {
 

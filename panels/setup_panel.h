@@ -3,7 +3,7 @@
 // The birthday setup: the user's name and birthday, and a second person to compare with.
 #include <QCheckBox>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 #include "model/validation.h"
 
 namespace ondulis {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/grille.h"
+#include "chart/chart_drawing.h"
 
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "app/toolkit/colors.h"
-#include "app/toolkit/paint.h"
+#include "toolkit/colors.h"
+#include "toolkit/paint.h"
 #include "model/cycles.h"
 
 namespace ondulis::chart {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/status_notifier.h"
+#include "tray/status_notifier.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 #include <QtEndian>
 #include <atomic>
 
-#include "app/platform.h"
+#include "toolkit/platform.h"
 
 namespace ondulis {
 

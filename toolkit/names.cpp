@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/toolkit/names.h"
+#include "toolkit/names.h"
 
 #include <QTextDocument>
 

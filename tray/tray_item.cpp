@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/tray_item.h"
+#include "tray/tray_item.h"
 
 namespace ondulis {
 

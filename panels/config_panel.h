@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 

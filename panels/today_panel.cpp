@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Today's power: four bars with their percentages, for one or two persons.
-#include "app/today_panel.h"
+#include "panels/today_panel.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/about_panel.h"
-#include "app/config_panel.h"
-#include "app/language.h"
+#include "panels/about_panel.h"
+#include "panels/config_panel.h"
+#include "language/language.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "app/setup_panel.h"
-#include "app/toolkit/colors.h"
-#include "app/toolkit/names.h"
-#include "app/tray_icons.h"
+#include "panels/setup_panel.h"
+#include "toolkit/colors.h"
+#include "toolkit/names.h"
+#include "tray/tray_icons.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
 #include "model/convert.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/toolkit/paint.h"
+#include "toolkit/paint.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/toolkit/colors.h"
+#include "toolkit/colors.h"
 
 namespace ondulis {
 

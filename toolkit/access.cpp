@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/toolkit/access.h"
+#include "toolkit/access.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "app/toolkit/stringgrid.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/stringgrid.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 

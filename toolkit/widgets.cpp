@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/toolkit/access.h"
-#include "app/toolkit/colors.h"
-#include "app/toolkit/paint.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "toolkit/paint.h"
 
 namespace ondulis {
 

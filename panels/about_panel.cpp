@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about panel: what the program does, its version, the project page and the donation link.
-#include "app/about_panel.h"
+#include "panels/about_panel.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/language.h"
+#include "language/language.h"
 #include "app/main_window.h"
-#include "app/setup_panel.h"
-#include "app/today_panel.h"
-#include "app/toolkit/colors.h"
+#include "panels/setup_panel.h"
+#include "panels/today_panel.h"
+#include "toolkit/colors.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
 #include "resources/pictures.h"
