@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "panels/today_panel.h"
-#include "toolkit/names.h"
+#include "powers/names.h"
 #include "tray/tray_icons.h"
 #include "model/convert.h"
 #include "model/cycles.h"

@@ -15,7 +15,7 @@
 #include "panels/today_panel.h"
 #include "toolkit/access.h"
 #include "toolkit/colors.h"
-#include "toolkit/names.h"
+#include "powers/names.h"
 #include "tray/tray_icons.h"
 #include "chart/date_chooser.h"
 #include "chart/chart_drawing.h"

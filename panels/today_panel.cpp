@@ -12,7 +12,7 @@
 #include "app/settings_store.h"
 #include "panels/setup_panel.h"
 #include "toolkit/colors.h"
-#include "toolkit/names.h"
+#include "powers/names.h"
 #include "tray/tray_icons.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"

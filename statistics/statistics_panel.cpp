@@ -18,7 +18,7 @@
 #include "panels/today_panel.h"
 #include "toolkit/access.h"
 #include "toolkit/colors.h"
-#include "toolkit/names.h"
+#include "powers/names.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
 #include "model/clock.h"

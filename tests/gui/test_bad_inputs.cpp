@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "toolkit/names.h"
+#include "powers/names.h"
 #include "guitest.h"
 #include "model/cycles.h"
 #include "resources/pictures.h"

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/names.h"
-
-#include <QTextDocument>
+#include "powers/names.h"
 
 namespace ondulis {
 
@@ -20,18 +18,6 @@ QString shownTrimmedName(QStringView name) {
     while (e > b && name.at(e - 1).unicode() <= u' ')
         --e;
     return shownName(name.mid(b, e - b));
-}
-
-QString literalHint(const QString& hint) {
-    if (!Qt::mightBeRichText(hint)) return hint;
-    static const QChar joiner(0x2060);
-    QString out;
-    out.reserve(hint.size() + hint.size() / 8);
-    for (const QChar c : hint) {
-        out += c;
-        if (c == u'<' || c == u'&') out += joiner;
-    }
-    return out;
 }
 
 } // namespace ondulis
