@@ -17,25 +17,25 @@
 #endif
 #endif
 
-#include "panels/about_panel.h"
-#include "panels/config_panel.h"
-#include "toolkit/platform.h"
-#include "app/settings_store.h"
-#include "panels/setup_panel.h"
 #include "app/startup_banner.h"
-#include "panels/today_panel.h"
-#include "app/todays_powers.h"
-#include "toolkit/access.h"
-#include "toolkit/colors.h"
-#include "tray/tray_icons.h"
-#include "tray/tray_presence.h"
+#include "chart/chart_drawing.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
-#include "chart/chart_drawing.h"
 #include "model/clock.h"
+#include "model/validation.h"
+#include "panels/about_panel.h"
+#include "panels/config_panel.h"
+#include "panels/setup_panel.h"
+#include "panels/today_panel.h"
 #include "resources/pictures.h"
 #include "settings/settings_file.h"
+#include "settings/settings_store.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "toolkit/platform.h"
+#include "tray/tray_icons.h"
+#include "tray/tray_presence.h"
 
 namespace ondulis {
 
@@ -51,11 +51,6 @@ void flushDisplay() {
 QString& programFolderOverride() {
     static QString folder;
     return folder;
-}
-
-QString& applicationTitleText() {
-    static QString title;
-    return title;
 }
 
 } // namespace
@@ -75,21 +70,7 @@ void setProgramFolderOverride(const QString& folder) {
     programFolderOverride() = folder;
 }
 
-// Kept apart from Qt's application display name on purpose: Qt appends that name to every window
-// title that does not end with it, so the window's own caption would read the title twice.
-void setApplicationTitle(const QString& title) {
-    applicationTitleText() = title;
-}
-
-QString applicationTitle() {
-    return applicationTitleText();
-}
-
-QString wordSize() {
-    return sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
-}
-
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+MainWindow::MainWindow(QWidget* parent) : PanelHost(parent, Qt::FramelessWindowHint | Qt::Tool) {
     installFontSubstitutes();
     setObjectName(QStringLiteral("ondulism"));
     setWindowTitle(QStringLiteral("Ondulis by TAVRO"));
@@ -115,26 +96,29 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     auto* showToday = new Button(this, QStringLiteral("Button11"));
     auto* showSetup = new Button(this, QStringLiteral("Button12"));
     parts_.banner = new StartupBanner(*this);
-    parts_.settings = new SettingsStore(*this);
-    parts_.powers = std::make_unique<TodaysPowers>(*this);
+    parts_.settings = new SettingsStore(this);
     parts_.tray = new TrayIcons(*this);
     connect(showConfig, &QPushButton::clicked, this, [this] { config().showPanel(); });
-    connect(showToday, &QPushButton::clicked, this, [this] { today().showPanel(); });
+    connect(showToday, &QPushButton::clicked, this, [this] { present(PanelId::Today); });
     connect(showSetup, &QPushButton::clicked, this, [this] { setup().showPanel(); });
-    // The tray follows the one-icon switch at once, from the file or a tick.
-    connect(parts_.settings, &SettingsStore::oneIconChanged, this, [this](bool on) {
-        parts_.tray->showIconsFor(on);
-        parts_.powers->compute();
-    });
-    connect(parts_.settings, &SettingsStore::birthday1Changed, this, [this] {
-        if (parts_.statistics) parts_.statistics->invalidate();
-    });
+    connectParts();
     focusFrame_ = new FocusFrame(this);
     giveOwnStyle(this);
     startUp();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::connectParts() {
+    // The tray follows the one-icon switch at once, from the file or a tick.
+    connect(parts_.settings, &SettingsStore::oneIconChanged, this, [this](bool on) {
+        parts_.tray->showIconsFor(on);
+        computePowers();
+    });
+    connect(parts_.settings, &SettingsStore::birthday1Changed, this, [this] {
+        if (parts_.statistics) parts_.statistics->invalidate();
+    });
+}
 
 void MainWindow::startUp() {
     state_.canvasTextStyle = TextStyle{};
@@ -199,17 +183,14 @@ AboutPanel& MainWindow::about() {
     return buildOnce(parts_.about);
 }
 
-void hideExisting(std::initializer_list<QWidget*> widgets) {
-    for (QWidget* w : widgets)
-        if (w) w->hide();
-}
-
 void MainWindow::hidePanelsBut(const QWidget* shown) {
     for (QWidget* p :
          std::initializer_list<QWidget*>{parts_.today, parts_.chart, parts_.dateChooser,
                                          parts_.statistics, parts_.config, parts_.about})
         if (p && p != shown) p->hide();
-    if (parts_.setup && parts_.setup != shown) parts_.setup->hideWithContents(false);
+    // Today's power hides person 2's boxes of the setup too.
+    if (parts_.setup && parts_.setup != shown)
+        parts_.setup->hideWithContents(shown && shown == parts_.today);
 }
 
 void MainWindow::setAlphaBlendValue(int value) {
@@ -254,13 +235,19 @@ void MainWindow::finishFadeOut() {
     parts_.banner->hide();
     if (parts_.chart) parts_.chart->stopAnimation();
     // The birthday setup is left alone: the show routines hide it when they need to.
-    hideExisting({parts_.today, parts_.statistics, parts_.chart, parts_.about, parts_.config,
-                  parts_.dateChooser});
+    for (QWidget* p :
+         std::initializer_list<QWidget*>{parts_.today, parts_.statistics, parts_.chart,
+                                         parts_.about, parts_.config, parts_.dateChooser})
+        if (p) p->hide();
     processEvents();
     if (holdsSharedPicture()) {
-        releaseSharedPicture();
+        sharedPicture_.reset();
         pause(10);
     }
+    openNext();
+}
+
+void MainWindow::openNext() {
     if (setupRequested_) {
         // The next panel stays: it names the panel to come back to after the setup.
         setupRequested_ = false;
@@ -268,37 +255,254 @@ void MainWindow::finishFadeOut() {
         guarded([this] { setup().showPanel(); });
         return;
     }
-    switch (nextPanel_) {
-    case NextPanel::None:
+    const PanelId next = nextPanel_;
+    // Today's power stays next, so a setup opened from it comes back to it again.
+    if (next != PanelId::Today) nextPanel_ = PanelId::None;
+    switch (next) {
+    case PanelId::Today:
+        guarded([this] { present(PanelId::Today); });
+        break;
+    case PanelId::Statistics:
+    case PanelId::Chart:
+        fadeDirection_ = FadeDirection::In;
+        processEvents();
+        guarded([this, next] { present(next); });
+        if (next == PanelId::Chart) {
+            processEvents();
+            parts_.chart->raise();
+        }
+        break;
+    default:
         if (parts_.statistics) parts_.statistics->disarmBackground();
         if (parts_.about) parts_.about->disarmBackground();
         hide();
         releaseHiddenWindowMemory();
         break;
-    case NextPanel::Today:
-        // It stays, so a setup opened from this panel comes back here again.
-        guarded([this] { today().showPanel(); });
-        break;
-    case NextPanel::Statistics:
-        nextPanel_ = NextPanel::None;
+    }
+}
+
+void MainWindow::leaveFor(PanelId next, PanelId returnTo) {
+    // The chart's animation stops here: its next tick would draw into a fading window.
+    if (parts_.chart) parts_.chart->stopAnimation();
+    setupRequested_ = next == PanelId::Setup;
+    nextPanel_ = setupRequested_ ? returnTo : next;
+    fadeDirection_ = FadeDirection::Out;
+    processEvents();
+    fadeTimer_->setEnabled(true);
+}
+
+void MainWindow::open(PanelId panel) {
+    switch (panel) {
+    case PanelId::Chart:
+        if (busy()) return;
+        // A fade-out under way turns into a fade-in.
         fadeDirection_ = FadeDirection::In;
         processEvents();
-        guarded([this] { statistics().showPanel(); });
-        break;
-    case NextPanel::Chart:
-        nextPanel_ = NextPanel::None;
-        fadeDirection_ = FadeDirection::In;
+        setWindowState(Qt::WindowNoState);
+        for (QWidget* p : std::initializer_list<QWidget*>{parts_.about, parts_.chart, parts_.today})
+            if (p) p->hide();
         processEvents();
-        guarded([this] { chart().showPanel(); });
+        if (parts_.statistics) parts_.statistics->hide();
+        chart().showPanel();
         processEvents();
         parts_.chart->raise();
+        break;
+    case PanelId::Setup:
+        openSetupFromMenu();
+        break;
+    case PanelId::Config:
+        setWindowState(Qt::WindowNoState);
+        config().showPanel();
+        break;
+    default:
+        present(panel);
         break;
     }
 }
 
-void MainWindow::fadeOutAndHide() {
+void MainWindow::present(PanelId panel) {
+    // Panels other than the setup and the configuration stay closed while the setup is open
+    // or the statistics compute.
+    switch (panel) {
+    case PanelId::Today:
+        if (!busy()) today().showPanel();
+        break;
+    case PanelId::Statistics:
+        if (!busy()) statistics().showPanel();
+        break;
+    case PanelId::About:
+        if (!busy()) about().showPanel();
+        break;
+    case PanelId::Chart:
+        if (!setupOpen_) chart().showPanel();
+        break;
+    case PanelId::Setup:
+        setup().showPanel();
+        break;
+    case PanelId::Config:
+        config().showPanel();
+        break;
+    case PanelId::None:
+        break;
+    }
+}
+
+void MainWindow::openSetupFromMenu() {
+    if (busy()) return;
+    nextPanel_ = PanelId::None;
+    if (!isVisible()) {
+        setup().showPanel();
+        return;
+    }
+    setWindowState(Qt::WindowNoState);
+    leaveFor(PanelId::Setup);
+}
+
+void MainWindow::showChartAt(DateTime day) {
+    state_.chartDay = day;
+    open(PanelId::Chart);
+}
+
+void MainWindow::chooseChartDay() {
+    dateChooser().open();
+}
+
+void MainWindow::chartDayChosen(DateTime day) {
+    // The keyboard goes back to the chart, which shows the day now.
+    chart().setFocus(Qt::OtherFocusReason);
+    chart().showDay(day);
+}
+
+void MainWindow::chartDayNotChosen() {
+    chart().setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::chartDayInvalid(const QString& why) {
+    chart().setFocus(Qt::OtherFocusReason);
+    chart().stopAnimation();
+    reportError(why);
+}
+
+void MainWindow::setupShown() {
+    parts_.banner->setDayCheckRunning(false); // no day check while the setup is open
+    setupOpen_ = true;
+    // The icons animate while the setup is open.
+    parts_.tray->startAnimation();
+}
+
+void MainWindow::setupConfirming() {
+    // Person 1 is the choice of statistics not yet built.
+    if (parts_.statistics) parts_.statistics->choosePerson1();
+}
+
+void MainWindow::setupEnded(SetupEnd how) {
+    if (how == SetupEnd::Confirmed) {
+        // Checked by the setup: the computation cannot fail.
+        computePowers();
+        if (!saveSettings()) {
+            // The panel stays open, and so does the setup: the menu stays guarded.
+            parts_.tray->startAnimation();
+            return;
+        }
+    } else {
+        parts_.tray->stopAnimation();
+        computePowers();
+        processEvents();
+    }
+    setupOpen_ = false;
+    parts_.banner->setDayCheckRunning(true);
     fadeDirection_ = FadeDirection::Out;
-    nextPanel_ = NextPanel::None;
+    fadeTimer_->setEnabled(true);
+}
+
+void MainWindow::configurationClosing() {
+    if (setupOpen_) {
+        parts_.tray->stopAnimation();
+        computePowers();
+        processEvents();
+        setupOpen_ = false;
+    }
+    parts_.banner->setDayCheckRunning(true);
+}
+
+bool MainWindow::computePowers() {
+    state_.reportComputed = false;
+    const PowersInput input = parts_.settings->powersInput();
+    TodayReport& report = state_.report;
+    report.day = state_.powersDay;
+    report.name1 = input.name1;
+    report.name2 = input.name2;
+    report.comparing = input.comparing;
+    // An open panel's heading follows at once (a new day while it shows).
+    if (parts_.today) parts_.today->showHeading();
+    // Person 2's powers keep their values while comparison is off; a birthday that is no
+    // date leaves what was computed before it.
+    try {
+        report.person1 = powersFor(input.birthday1, report.day);
+        if (input.comparing) report.person2 = powersFor(input.birthday2, report.day);
+    } catch (const std::exception&) {
+        warn(dateCheckText(kDateFormatWarning));
+        return false;
+    }
+    parts_.tray->showPowers();
+    state_.reportComputed = true;
+    return true;
+}
+
+void MainWindow::loadSettings() {
+    parts_.settings->setFile(state_.settingsFile);
+    const SettingsStore::LoadResult loaded = parts_.settings->load();
+    if (!loaded.warning.isEmpty()) warn(loaded.warning);
+    // One-icon mode read from the file stays: three stale icons would stay beside the one
+    // after the setup. Without a file the switch is off and all four show.
+    parts_.tray->showIconsFor(parts_.settings->oneIcon());
+    if (!loaded.birthdayUsable) {
+        state_.powersDay = now();
+        openSetupFromMenu();
+        return;
+    }
+    processEvents();
+    pause(20);
+    state_.powersDay = now();
+    computePowers();
+    parts_.banner->setDayCheckRunning(true);
+    fadeDirection_ = FadeDirection::Out;
+    fadeTimer_->setEnabled(true);
+}
+
+bool MainWindow::saveSettings() {
+    parts_.settings->setFile(state_.settingsFile);
+    const SettingsStore::SaveResult saved = parts_.settings->save();
+    if (!saved.saved) {
+        reportError(saved.error);
+        return false;
+    }
+    if (!saved.notice.isEmpty()) warn(saved.notice);
+    if (saved.birthdayPutBack) computePowers();
+    return true;
+}
+
+void MainWindow::quitWhenAllowed() {
+    if (!setupOpen_ || !parts_.setup || parts_.setup->mayQuit()) QCoreApplication::quit();
+}
+
+void MainWindow::beginShowing(const QWidget* panel) {
+    // The setup opened over the chart (from code) comes back to it.
+    if (panel == parts_.setup && parts_.chart && !parts_.chart->isHidden())
+        nextPanel_ = PanelId::Chart;
+    if (parts_.chart && parts_.chart != panel) parts_.chart->endAnimation();
+    if (alphaBlend_ > 0) setAlphaBlendValue(0);
+    setWindowState(Qt::WindowNoState);
+    hidePanelsBut(panel);
+}
+
+void MainWindow::fadeIn(QWidget* panel, QWidget* firstField) {
+    centre();
+    setAlphaBlendValue(0);
+    fadeDirection_ = FadeDirection::In;
+    processEvents();
+    show();
+    takeFocus(panel, firstField);
     fadeTimer_->setEnabled(true);
 }
 
@@ -373,10 +577,6 @@ void MainWindow::centre() {
     const QRect area = s ? s->geometry() : QRect(0, 0, 1024, 768);
     // Integer division truncating toward zero, as C++ does, within that screen.
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-}
-
-bool MainWindow::menuBlocked() const {
-    return parts_.tray->animating() || (parts_.statistics && parts_.statistics->computing());
 }
 
 } // namespace ondulis

@@ -2,11 +2,9 @@
 #include "app/startup_banner.h"
 
 #include "app/main_window.h"
-#include "app/settings_store.h"
-#include "app/todays_powers.h"
+#include "model/clock.h"
 #include "toolkit/colors.h"
 #include "tray/tray_icons.h"
-#include "model/clock.h"
 
 namespace ondulis {
 
@@ -45,10 +43,10 @@ void StartupBanner::finishLoading() {
     window_.setPalette(p);
     caption_->setText(tr("Ondulis runs..."));
     window_.tray().resetAnimationDirection();
-    window_.settings().load();
+    window_.loadSettings();
     if (todayRequested_ && window_.fadeDirection() == FadeDirection::Out &&
         !window_.setupRequested())
-        window_.setNextPanel(NextPanel::Today);
+        window_.followFadeOutWith(PanelId::Today);
     todayRequested_ = false;
     loadTimer_->deleteLater();
     loadTimer_ = nullptr;
@@ -60,7 +58,7 @@ void StartupBanner::checkDayChange() {
     const DateTime current = now();
     if (formatDate(current) != formatDate(window_.state().powersDay)) {
         window_.state().powersDay = current;
-        window_.powers().compute();
+        window_.computePowers();
     }
     dayCheckTimer_->setEnabled(true);
 }

@@ -6,13 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "panels/today_panel.h"
-#include "app/todays_powers.h"
-#include "toolkit/paint.h"
 #include "bench/bench_window.h"
 #include "chart/chart_panel.h"
 #include "model/clock.h"
+#include "panels/today_panel.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/paint.h"
 
 using namespace ondulis;
 using namespace ondulis::bench;
@@ -32,14 +31,14 @@ BENCHMARK(BM_FiveBandsToday)->Unit(benchmark::kMicrosecond);
 struct TodayWindow : BenchWindow {
     explicit TodayWindow(bool compare) : BenchWindow(fromCivil(2013, 3, 5, 14, 0), true, compare) {
         w->state().powersDay = fromCivil(2013, 3, 5, 14, 0);
-        w->powers().compute();
+        w->computePowers();
         w->finishFadeOut();
     }
 };
 
 void BM_ShowTodaysPower(benchmark::State& state) {
     TodayWindow today(state.range(0) != 0);
-    if (!today.w->powers().computed()) state.SkipWithError("today's powers not computed");
+    if (!today.w->state().reportComputed) state.SkipWithError("today's powers not computed");
     for (auto _ : state) {
         press(*today.w, "Button11");
         // The paints the show routine left pending, as the event loop would run them.

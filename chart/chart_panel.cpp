@@ -7,22 +7,16 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 
-#include "panels/about_panel.h"
-#include "language/language.h"
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "panels/setup_panel.h"
-#include "panels/today_panel.h"
-#include "toolkit/access.h"
-#include "toolkit/colors.h"
-#include "powers/names.h"
-#include "tray/tray_icons.h"
-#include "chart/date_chooser.h"
 #include "chart/chart_drawing.h"
+#include "language/language.h"
 #include "model/clock.h"
 #include "model/convert.h"
 #include "model/cycles.h"
-#include "statistics/statistics_panel.h"
+#include "powers/names.h"
+#include "settings/settings_store.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "toolkit/panel_host.h"
 
 namespace ondulis {
 
@@ -41,7 +35,7 @@ bool setCaption(Label* label, const QString& text) {
 
 } // namespace
 
-ChartPanel::ChartPanel(MainWindow& window)
+ChartPanel::ChartPanel(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel2"), QRect(38, 10, 886, 857), colors::Gray),
       window_(window) {
     hide();
@@ -61,6 +55,18 @@ ChartPanel::ChartPanel(MainWindow& window)
     // The keyboard reaches the plot, so a screen reader can read its description.
     plot_->setFocusPolicy(Qt::TabFocus);
     setAccessibleRole(plot_, QAccessible::Chart);
+    // Made in stacking order: the name labels stand over the legend boxes.
+    makeTexts();
+    makeLegend();
+    makeNameLabels();
+    makeButtons();
+    connectButtons();
+    animationTimer_ = new Timer(&window_, QStringLiteral("Timer4"), 30);
+    connect(animationTimer_, &Timer::timeout, this, &ChartPanel::animationStep);
+    setColor(colors::Black);
+}
+
+void ChartPanel::makeTexts() {
     title_ = new Label(this, QStringLiteral("Label6"), QRect(0, 2, 812, 22), QString());
     title_->setCentred(true, false);
     title_->setFont(pixelFont(QStringLiteral("Sans"), 16));
@@ -68,6 +74,9 @@ ChartPanel::ChartPanel(MainWindow& window)
     dayLabel_ = new Label(this, QStringLiteral("Label22"), QRect(370, 36, 80, 16), QString());
     dayLabel_->setFont(pixelFont(QStringLiteral("Sans"), 13));
     dayLabel_->setTextColor(colors::Aqua);
+}
+
+void ChartPanel::makeLegend() {
     struct Legend {
         const char* name;
         const char* caption;
@@ -101,6 +110,9 @@ ChartPanel::ChartPanel(MainWindow& window)
         box->setTextColor(l.text);
         (i < 4 ? person1Legend_[i] : person2Legend_[i - 4]) = box;
     }
+}
+
+void ChartPanel::makeNameLabels() {
     struct NameLabel {
         Label** label;
         const char* name;
@@ -125,6 +137,9 @@ ChartPanel::ChartPanel(MainWindow& window)
         label->setTextColor(n.text);
         *n.label = label;
     }
+}
+
+void ChartPanel::makeButtons() {
     struct ButtonPlace {
         PanelButton* button;
         int number;
@@ -134,47 +149,46 @@ ChartPanel::ChartPanel(MainWindow& window)
         const char* hint;
     };
     const ButtonPlace buttons[10] = {
-        {&okButton_, 2, 596, 27, QT_TR_NOOP("OK"), QT_TR_NOOP("Close the window...")},
-        {&chooseDateButton_, 3, 358, 87, QT_TR_NOOP("Choose Date"), QT_TR_NOOP("Choose a date...")},
-        {&todayButton_, 5, 450, 45, QT_TR_NOOP("Today"), QT_TR_NOOP("Today reference...")},
-        {&back30Button_, 6, 276, 35, "- 30", QT_TR_NOOP("30 days before...")},
-        {&forward30Button_, 7, 316, 35, "+ 30", QT_TR_NOOP("30 days after...")},
-        {&setupButton_, 11, 543, 45, QT_TR_NOOP("Setup"), QT_TR_NOOP("Setup your birthday...")},
-        {&statisticsButton_, 15, 501, 35, QT_TR_NOOP("Stat"), QT_TR_NOOP("Show statistics")},
-        {&forwardButton_, 21, 234, 35, ">", QT_TR_NOOP("Animate >")},
-        {&backwardButton_, 22, 193, 35, "<", QT_TR_NOOP("< Animate ")},
-        {&stopButton_, 23, 152, 35, QT_TR_NOOP("stop"), QT_TR_NOOP("Stop animation")},
+        {&buttons_.ok, 2, 596, 27, QT_TR_NOOP("OK"), QT_TR_NOOP("Close the window...")},
+        {&buttons_.chooseDate, 3, 358, 87, QT_TR_NOOP("Choose Date"),
+         QT_TR_NOOP("Choose a date...")},
+        {&buttons_.today, 5, 450, 45, QT_TR_NOOP("Today"), QT_TR_NOOP("Today reference...")},
+        {&buttons_.back30, 6, 276, 35, "- 30", QT_TR_NOOP("30 days before...")},
+        {&buttons_.forward30, 7, 316, 35, "+ 30", QT_TR_NOOP("30 days after...")},
+        {&buttons_.setup, 11, 543, 45, QT_TR_NOOP("Setup"), QT_TR_NOOP("Setup your birthday...")},
+        {&buttons_.statistics, 15, 501, 35, QT_TR_NOOP("Stat"), QT_TR_NOOP("Show statistics")},
+        {&buttons_.forward, 21, 234, 35, ">", QT_TR_NOOP("Animate >")},
+        {&buttons_.backward, 22, 193, 35, "<", QT_TR_NOOP("< Animate ")},
+        {&buttons_.stop, 23, 152, 35, QT_TR_NOOP("stop"), QT_TR_NOOP("Stop animation")},
     };
     for (const ButtonPlace& b : buttons)
         *b.button = makePanelButton(this, b.number, QRect(b.left, 397, b.width, 24), tr(b.caption),
                                     tr(b.hint));
-    stopButton_.panel->hide();
+    buttons_.stop.panel->hide();
     // The Tab key follows the row from left to right, after the plot.
     QWidget* previous = plot_;
-    for (PanelButton* b :
-         {&stopButton_, &backwardButton_, &forwardButton_, &back30Button_, &forward30Button_,
-          &chooseDateButton_, &todayButton_, &statisticsButton_, &setupButton_, &okButton_}) {
+    for (PanelButton* b : {&buttons_.stop, &buttons_.backward, &buttons_.forward, &buttons_.back30,
+                           &buttons_.forward30, &buttons_.chooseDate, &buttons_.today,
+                           &buttons_.statistics, &buttons_.setup, &buttons_.ok}) {
         QWidget::setTabOrder(previous, b->label);
         previous = b->label;
     }
-    frame_ = new ondulis::Shape(this, QStringLiteral("Shape1"));
-    MainWindow* w = &window;
-    connect(okButton_.label, &Label::clicked, this, &ChartPanel::close);
-    connect(chooseDateButton_.label, &Label::clicked, this, &ChartPanel::openDateChooser);
-    connect(todayButton_.label, &Label::clicked, this, &ChartPanel::backToToday);
-    connect(back30Button_.label, &Label::clicked, this, &ChartPanel::stepBack30Days);
-    connect(forward30Button_.label, &Label::clicked, this, &ChartPanel::stepForward30Days);
-    connect(setupButton_.label, &Label::clicked, this,
-            [w] { w->setup().openThenReturnTo(NextPanel::Chart); });
-    connect(statisticsButton_.label, &Label::clicked, this,
-            [w] { w->statistics().openAfterFadeOut(); });
-    connect(forwardButton_.label, &Label::clicked, this, &ChartPanel::runForward);
-    connect(backwardButton_.label, &Label::clicked, this, &ChartPanel::runBackward);
-    connect(stopButton_.label, &Label::clicked, this, &ChartPanel::stopAndHideStopButton);
+}
 
-    animationTimer_ = new Timer(&window, QStringLiteral("Timer4"), 30);
-    connect(animationTimer_, &Timer::timeout, this, &ChartPanel::animationStep);
-    setColor(colors::Black);
+void ChartPanel::connectButtons() {
+    frame_ = new ondulis::Shape(this, QStringLiteral("Shape1"));
+    connect(buttons_.ok.label, &Label::clicked, this, &ChartPanel::fadeOutOfView);
+    connect(buttons_.chooseDate.label, &Label::clicked, this, &ChartPanel::openDateChooser);
+    connect(buttons_.today.label, &Label::clicked, this, &ChartPanel::backToToday);
+    connect(buttons_.back30.label, &Label::clicked, this, &ChartPanel::stepBack30Days);
+    connect(buttons_.forward30.label, &Label::clicked, this, &ChartPanel::stepForward30Days);
+    connect(buttons_.setup.label, &Label::clicked, this,
+            [this] { window_.leaveFor(PanelId::Setup, PanelId::Chart); });
+    connect(buttons_.statistics.label, &Label::clicked, this,
+            [this] { window_.leaveFor(PanelId::Statistics); });
+    connect(buttons_.forward.label, &Label::clicked, this, &ChartPanel::runForward);
+    connect(buttons_.backward.label, &Label::clicked, this, &ChartPanel::runBackward);
+    connect(buttons_.stop.label, &Label::clicked, this, &ChartPanel::stopAndHideStopButton);
 }
 
 void ChartPanel::endAnimation() {
@@ -183,7 +197,7 @@ void ChartPanel::endAnimation() {
 }
 
 void ChartPanel::drawChart() {
-    MainWindow& w = window_;
+    PanelHost& w = window_;
     // The picture belongs to the panel being shown: with the chart hidden it is another's.
     if (isHidden()) return;
     // Both birthdays are converted before anything is replaced, so that a damaged one leaves
@@ -271,8 +285,7 @@ bool ChartPanel::redraw(DateTime previous) {
 }
 
 void ChartPanel::showPanel() {
-    MainWindow& w = window_;
-    if (w.tray().animating()) return;
+    PanelHost& w = window_;
     // A running animation goes on: the chart is shown again where it is.
     w.setAlphaBlendValue(0);
     w.pause(10);
@@ -291,11 +304,11 @@ void ChartPanel::showPanel() {
     for (Label* l : person2Names_)
         l->setVisible(two);
 
-    back30Button_.panel->move(back30Button_.panel->x(), 395);
+    buttons_.back30.panel->move(buttons_.back30.panel->x(), 395);
     for (const PanelButton& b :
-         {chooseDateButton_, todayButton_, forward30Button_, okButton_, setupButton_,
-          statisticsButton_, stopButton_, backwardButton_, forwardButton_})
-        b.panel->move(b.panel->x(), back30Button_.panel->y());
+         {buttons_.chooseDate, buttons_.today, buttons_.forward30, buttons_.ok, buttons_.setup,
+          buttons_.statistics, buttons_.stop, buttons_.backward, buttons_.forward})
+        b.panel->move(b.panel->x(), buttons_.back30.panel->y());
 
     w.hidePanelsBut(this);
 
@@ -332,28 +345,6 @@ void ChartPanel::showPanel() {
     w.fadeTimer().setEnabled(true);
 }
 
-void ChartPanel::showFromMenu() {
-    MainWindow& w = window_;
-    if (w.menuBlocked()) return;
-    w.setFadeDirection(FadeDirection::In); // a fade-out under way turns into a fade-in
-    w.processEvents();
-    w.setWindowState(Qt::WindowNoState);
-    hideExisting({w.built<AboutPanel>(), this, w.built<TodayPanel>()});
-    w.processEvents();
-    hideExisting({w.built<StatisticsPanel>()});
-    showPanel();
-    w.processEvents();
-    raise();
-}
-
-void ChartPanel::openAfterFadeOut() {
-    MainWindow& w = window_;
-    if (w.tray().animating()) return;
-    w.setNextPanel(NextPanel::Chart);
-    w.setFadeDirection(FadeDirection::Out);
-    w.fadeTimer().setEnabled(true);
-}
-
 void ChartPanel::stepBack30Days() {
     stopAnimation();
     window_.processEvents();
@@ -387,17 +378,17 @@ void ChartPanel::showDay(DateTime day) {
 void ChartPanel::openDateChooser() {
     stopAnimation();
     window_.processEvents();
-    window_.dateChooser().open();
+    window_.chooseChartDay();
 }
 
 void ChartPanel::runForward() {
-    stopButton_.panel->show();
+    buttons_.stop.panel->show();
     animation_ = ChartAnimation::Forward;
     animationTimer_->setEnabled(true);
 }
 
 void ChartPanel::runBackward() {
-    stopButton_.panel->show();
+    buttons_.stop.panel->show();
     animation_ = ChartAnimation::Backward;
     animationTimer_->setEnabled(true);
 }
@@ -405,7 +396,7 @@ void ChartPanel::runBackward() {
 // The timer stays on; its next tick finds the animation stopped and ends it.
 void ChartPanel::stopAndHideStopButton() {
     stopAnimation();
-    stopButton_.panel->hide();
+    buttons_.stop.panel->hide();
 }
 
 void ChartPanel::animationStep() {
@@ -441,7 +432,7 @@ void ChartPanel::guardedDescribe() {
 void ChartPanel::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
-        close();
+        fadeOutOfView();
         break;
     case Qt::Key_PageUp:
         stepBack30Days();
@@ -458,13 +449,8 @@ void ChartPanel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void ChartPanel::close() {
-    MainWindow& w = window_;
-    // Alpha blending is always on here; only the value changes.
-    w.setFadeDirection(FadeDirection::Out);
-    w.processEvents();
-    w.setNextPanel(NextPanel::None);
-    w.fadeTimer().setEnabled(true);
+void ChartPanel::fadeOutOfView() {
+    window_.leaveFor(PanelId::None);
 }
 
 } // namespace ondulis

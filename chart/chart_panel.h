@@ -4,26 +4,22 @@
 // a legend, and the buttons that move the day, run it as an animation or leave the panel.
 #include <array>
 
-#include "toolkit/widgets.h"
 #include "model/datetime.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 
-class MainWindow;
+class PanelHost;
 
 enum class ChartAnimation { Stopped, Forward, Backward };
 
 class ChartPanel : public Panel {
     Q_OBJECT
 public:
-    explicit ChartPanel(MainWindow& window);
+    explicit ChartPanel(PanelHost& window);
 
-    // "Graphic" from the menu: the chart in place of whatever is shown, faded in.
-    void showFromMenu();
     // Lays the panel out for one or two persons, draws the chart and fades the window in.
     void showPanel();
-    // "Graphic" on another panel: the chart opens after the fade-out.
-    void openAfterFadeOut();
     // Grid, labels and curves into the shared picture, then onto the screen. Throws when a
     // birthday is no date; nothing is replaced then.
     void drawChart();
@@ -31,8 +27,6 @@ public:
     void showDay(DateTime day);
 
     ChartAnimation animation() const { return animation_; }
-    // The state alone; the animation's timer is left as it is.
-    void setAnimation(ChartAnimation animation) { animation_ = animation; }
     // The animation's next tick finds it stopped and ends it; "stop" stays shown.
     void stopAnimation() { animation_ = ChartAnimation::Stopped; }
     // Stopped and its timer off at once: another panel takes the window.
@@ -44,6 +38,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend struct ShellTestAccess;
+    void makeTexts();
+    void makeLegend();
+    void makeNameLabels();
+    void makeButtons();
+    void connectButtons();
     // What a screen reader reads of the plot: the title, and the day's powers of each person.
     void describePlot(DateTime birthday1, bool compare, DateTime birthday2);
     // The same from the birthday fields, which may hold no date.
@@ -57,11 +57,12 @@ private:
     void runBackward();
     void stopAndHideStopButton();
     void animationStep();
-    void close();
+    // OK and Escape: the window fades out and hides.
+    void fadeOutOfView();
     // Redraws after the day moved from previous; false when the drawing failed.
     bool redraw(DateTime previous);
 
-    MainWindow& window_;
+    PanelHost& window_;
     PaintBox* plot_ = nullptr;
     Label* title_ = nullptr;
     Label* dayLabel_ = nullptr;
@@ -69,16 +70,11 @@ private:
     std::array<Label*, 4> person2Legend_{};
     std::array<Label*, 4> person1Names_{};
     std::array<Label*, 4> person2Names_{};
-    PanelButton okButton_;
-    PanelButton chooseDateButton_;
-    PanelButton todayButton_;
-    PanelButton back30Button_;
-    PanelButton forward30Button_;
-    PanelButton setupButton_;
-    PanelButton statisticsButton_;
-    PanelButton forwardButton_;
-    PanelButton backwardButton_;
-    PanelButton stopButton_;
+    // The row of buttons under the plot.
+    struct Buttons {
+        PanelButton ok, chooseDate, today, back30, forward30, setup, statistics, forward, backward,
+            stop;
+    } buttons_;
     ondulis::Shape* frame_ = nullptr;
     Timer* animationTimer_ = nullptr; // one day per tick
     ChartAnimation animation_ = ChartAnimation::Stopped;

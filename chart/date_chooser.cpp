@@ -6,16 +6,15 @@
 #include <QKeyEvent>
 
 #include "language/language.h"
-#include "app/main_window.h"
-#include "toolkit/access.h"
-#include "toolkit/colors.h"
-#include "chart/chart_panel.h"
 #include "model/convert.h"
 #include "model/validation.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "toolkit/panel_host.h"
 
 namespace ondulis {
 
-DateChooser::DateChooser(MainWindow& window)
+DateChooser::DateChooser(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel4"), QRect(470, 10, 258, 302), QColor(0x00, 0x56, 0x00)),
       window_(window) {
     setLoweredBevel(true);
@@ -107,7 +106,7 @@ void DateChooser::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button: Escape closes the chooser and the chart keeps its day.
     const auto close = [this] {
         hide();
-        window_.chart().setFocus(Qt::OtherFocusReason);
+        window_.chartDayNotChosen();
     };
     if (!dialogKey(
             event, [this] { confirm(); }, close))
@@ -120,19 +119,15 @@ void DateChooser::calendarClicked() {
 
 void DateChooser::confirm() {
     hide();
-    // The keyboard goes back to the chart, which shows the day now.
-    window_.chart().setFocus(Qt::OtherFocusReason);
     DateTime chosen = 0;
     try {
         chosen = encodeFields({yearEdit_->text().toStdString(), monthEdit_->text().toStdString(),
                                dayEdit_->text().toStdString()});
     } catch (const std::exception& e) {
-        // Stopped first, so that the chart stays as it was behind the report.
-        window_.chart().stopAnimation();
-        window_.reportError(errorText(e));
+        window_.chartDayInvalid(errorText(e));
         return;
     }
-    window_.chart().showDay(chosen);
+    window_.chartDayChosen(chosen);
 }
 
 } // namespace ondulis

@@ -9,12 +9,12 @@ class QCalendarWidget;
 
 namespace ondulis {
 
-class MainWindow;
+class PanelHost;
 
 class DateChooser : public Panel {
     Q_OBJECT
 public:
-    explicit DateChooser(MainWindow& window);
+    explicit DateChooser(PanelHost& window);
     // Shows the calendar's day in the fields and the chooser in the middle of the window.
     void open();
 
@@ -29,7 +29,7 @@ private:
     // "OK for that Date" or a double click on the calendar: the chart moves to the fields' day.
     void confirm();
 
-    MainWindow& window_;
+    PanelHost& window_;
     Label* caption_ = nullptr;
     Edit* yearEdit_ = nullptr;
     Edit* monthEdit_ = nullptr;

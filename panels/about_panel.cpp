@@ -6,14 +6,9 @@
 #include <QPainter>
 
 #include "language/language.h"
-#include "app/main_window.h"
-#include "panels/setup_panel.h"
-#include "panels/today_panel.h"
-#include "toolkit/colors.h"
-#include "chart/chart_panel.h"
-#include "chart/date_chooser.h"
 #include "resources/pictures.h"
-#include "statistics/statistics_panel.h"
+#include "toolkit/colors.h"
+#include "toolkit/panel_host.h"
 #include "weblink/browser.h"
 
 namespace ondulis {
@@ -27,7 +22,7 @@ void openAddress(const char* address) {
 
 } // namespace
 
-AboutPanel::AboutPanel(MainWindow& window)
+AboutPanel::AboutPanel(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel8"), QRect(450, 28, 519, 512), QColor(0x7D, 0xB4, 0x7D)),
       window_(window) {
     hide();
@@ -77,8 +72,12 @@ AboutPanel::AboutPanel(MainWindow& window)
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape6"));
     thanksTimer_ = new Timer(&window, QStringLiteral("Timer5"), 5000);
     connect(thanksTimer_, &Timer::timeout, this, &AboutPanel::hideThanks);
-    MainWindow* w = &window;
-    connect(okButton_.label, &Label::clicked, this, [w] { w->fadeOutAndHide(); });
+    connectControls();
+    prepareAtStart();
+}
+
+void AboutPanel::connectControls() {
+    connect(okButton_.label, &Label::clicked, this, [this] { window_.leaveFor(PanelId::None); });
     connect(projectLink_, &Label::clicked, this, &AboutPanel::openProjectPage);
     // The press effects put the controls back at their fixed places, wherever the press began.
     connect(projectLink_, &Label::mouseDown, this, [this] { projectLink_->move(1, 427); });
@@ -92,7 +91,6 @@ AboutPanel::AboutPanel(MainWindow& window)
     projectLink_->makePressable(QAccessible::Link);
     donationCaption_->makePressable(QAccessible::Button);
     donationCaption_->setAccessibleDescription(donationPicture_->toolTip());
-    prepareAtStart();
 }
 
 void AboutPanel::keyPressEvent(QKeyEvent* event) {
@@ -100,7 +98,7 @@ void AboutPanel::keyPressEvent(QKeyEvent* event) {
         Panel::keyPressEvent(event);
         return;
     }
-    window_.fadeOutAndHide();
+    window_.leaveFor(PanelId::None);
 }
 
 void AboutPanel::prepareAtStart() {
@@ -110,16 +108,42 @@ void AboutPanel::prepareAtStart() {
 }
 
 void AboutPanel::showPanel() {
-    MainWindow& w = window_;
-    if (w.menuBlocked()) return;
-    if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
+    PanelHost& w = window_;
     // The fade belongs to this routine from here on: a fade-out still running must not end
     // inside one of the event passes below and take the panel and its picture away.
     w.fadeTimer().setEnabled(false);
-    if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
-    w.setWindowState(Qt::WindowNoState);
     hide();
-    w.hidePanelsBut(this);
+    w.beginShowing(this);
+    showAboutText();
+    w.resize(width(), height());
+    move(0, 0);
+    show();
+    w.centre();
+    w.processEvents();
+    w.makeSharedPicture(w.width(), w.height());
+    w.pause(10);
+    w.processEvents();
+    backgroundArmed_ = false;
+    // Another handler may have let the picture go during the pass.
+    if (!w.sharedPicture()) w.makeSharedPicture(w.width(), w.height());
+    paintFiveBands(*w.sharedPicture(), w.width(), w.height());
+    w.processEvents();
+    w.setAlphaBlendValue(0);
+    w.setFadeDirection(FadeDirection::In);
+    w.processEvents();
+    backgroundArmed_ = true;
+    frame_->place(1, 1, w.width() - 2, w.height() - 2);
+    w.processEvents();
+    w.show();
+    setAccessibleName(title_->text());
+    w.takeFocus(this);
+    w.repaint();
+    // Shown over another panel, the window's own repaint does not reach the paint box.
+    background_->repaint();
+    w.fadeTimer().setEnabled(true);
+}
+
+void AboutPanel::showAboutText() {
     aboutText_->move(aboutText_->x(), 60);
     // Size 15 would be 20 pixels, and at 20 the about text needs some 456 of its label's 398
     // pixels and runs under the link, and the note overflows its red box: both stay 15 pixels.
@@ -151,32 +175,6 @@ void AboutPanel::showPanel() {
                     "The Ondulis developers\n"
                     "contact@ondulis.org\n"
                     "Built with C++ and Qt")));
-    w.resize(width(), height());
-    move(0, 0);
-    show();
-    w.centre();
-    w.processEvents();
-    w.makeSharedPicture(w.width(), w.height());
-    w.pause(10);
-    w.processEvents();
-    backgroundArmed_ = false;
-    // Another handler may have let the picture go during the pass.
-    if (!w.sharedPicture()) w.makeSharedPicture(w.width(), w.height());
-    paintFiveBands(*w.sharedPicture(), w.width(), w.height());
-    w.processEvents();
-    w.setAlphaBlendValue(0);
-    w.setFadeDirection(FadeDirection::In);
-    w.processEvents();
-    backgroundArmed_ = true;
-    frame_->place(1, 1, w.width() - 2, w.height() - 2);
-    w.processEvents();
-    w.show();
-    setAccessibleName(title_->text());
-    w.takeFocus(this);
-    w.repaint();
-    // Shown over another panel, the window's own repaint does not reach the paint box.
-    background_->repaint();
-    w.fadeTimer().setEnabled(true);
 }
 
 void AboutPanel::openProjectPage() {

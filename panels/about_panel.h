@@ -5,16 +5,15 @@
 
 namespace ondulis {
 
-class MainWindow;
+class PanelHost;
 
 class AboutPanel : public Panel {
     Q_OBJECT
 public:
-    explicit AboutPanel(MainWindow& window);
+    explicit AboutPanel(PanelHost& window);
     void showPanel();
     // Its ground shows the shared picture from the opening until the window hides.
     void disarmBackground() { backgroundArmed_ = false; }
-    void armBackground() { backgroundArmed_ = true; }
     bool backgroundArmed() const { return backgroundArmed_; }
 
 protected:
@@ -22,13 +21,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend struct ShellTestAccess;
     // The title states the word size, the note and the thank-you take their sizes in points.
     void prepareAtStart();
+    void connectControls();
+    // The about text and the note at the size and in the font they are shown in.
+    void showAboutText();
     void openProjectPage();
     void donate();
     void hideThanks();
 
-    MainWindow& window_;
+    PanelHost& window_;
     PaintBox* background_ = nullptr;
     Label* title_ = nullptr;
     Label* aboutText_ = nullptr;

@@ -5,21 +5,14 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
-#include "panels/about_panel.h"
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "panels/setup_panel.h"
-#include "app/startup_banner.h"
-#include "panels/today_panel.h"
+#include "settings/settings_store.h"
 #include "toolkit/access.h"
 #include "toolkit/colors.h"
-#include "tray/tray_icons.h"
-#include "chart/chart_panel.h"
-#include "statistics/statistics_panel.h"
+#include "toolkit/panel_host.h"
 
 namespace ondulis {
 
-ConfigPanel::ConfigPanel(MainWindow& window)
+ConfigPanel::ConfigPanel(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel14"), QRect(724, 62, 238, 190), QColor(0x79, 0x8D, 0x4D)),
       window_(window) {
     hide();
@@ -93,28 +86,14 @@ void ConfigPanel::keepChosen() {
                                                      : '1');
 }
 
-void ConfigPanel::openFromMenu() {
-    window_.setWindowState(Qt::WindowNoState);
-    showPanel();
-}
-
 void ConfigPanel::showPanel() {
-    MainWindow& w = window_;
-    if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
-    w.setAlphaBlendValue(0);
-    w.hidePanelsBut(this);
+    PanelHost& w = window_;
+    w.beginShowing(this);
     w.resize(width(), height());
     move(0, 0);
     show();
-    w.centre();
-    w.setAlphaBlendValue(0);
-    w.setFadeDirection(FadeDirection::In);
-    w.processEvents();
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
-    w.processEvents();
-    w.show();
-    w.takeFocus(this);
-    w.fadeTimer().setEnabled(true);
+    w.fadeIn(this);
 }
 
 void ConfigPanel::keyPressEvent(QKeyEvent* event) {
@@ -124,24 +103,14 @@ void ConfigPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void ConfigPanel::confirm() {
-    MainWindow& w = window_;
-    if (SetupPanel* setup = w.built<SetupPanel>()) setup->endUnderConfiguration();
-    if (!w.settings().save()) return;
-    w.banner().setDayCheckRunning(true);
-    w.setNextPanel(NextPanel::None);
-    w.setSetupRequested(false);
-    w.setFadeDirection(FadeDirection::Out);
-    w.fadeTimer().setEnabled(true);
+    window_.configurationClosing();
+    if (!window_.saveSettings()) return;
+    window_.leaveFor(PanelId::None);
 }
 
 void ConfigPanel::cancel() {
-    MainWindow& w = window_;
-    if (SetupPanel* setup = w.built<SetupPanel>()) setup->endUnderConfiguration();
-    w.banner().setDayCheckRunning(true);
-    w.setNextPanel(NextPanel::None);
-    w.setSetupRequested(false);
-    w.setFadeDirection(FadeDirection::Out);
-    w.fadeTimer().setEnabled(true);
+    window_.configurationClosing();
+    window_.leaveFor(PanelId::None);
 }
 
 } // namespace ondulis

@@ -10,15 +10,14 @@
 
 namespace ondulis {
 
-class MainWindow;
+class PanelHost;
 
 class ConfigPanel : public Panel {
     Q_OBJECT
 public:
-    explicit ConfigPanel(MainWindow& window);
+    explicit ConfigPanel(PanelHost& window);
 
-    // "Config" from the menu; it also replaces an open birthday setup.
-    void openFromMenu();
+    // Lays the panel out and fades it in; from the menu it also replaces an open birthday setup.
     void showPanel();
 
 protected:
@@ -32,7 +31,7 @@ private:
     void showSettings();
     void keepChosen();
 
-    MainWindow& window_;
+    PanelHost& window_;
     Label* title_ = nullptr;
     QCheckBox* oneIconBox_ = nullptr;
     Panel* clickChoiceBox_ = nullptr;

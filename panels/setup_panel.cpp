@@ -6,19 +6,13 @@
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
-#include "panels/about_panel.h"
 #include "language/language.h"
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "app/startup_banner.h"
-#include "panels/today_panel.h"
-#include "app/todays_powers.h"
-#include "toolkit/access.h"
-#include "toolkit/colors.h"
-#include "tray/tray_icons.h"
-#include "chart/chart_panel.h"
 #include "model/clock.h"
-#include "statistics/statistics_panel.h"
+#include "settings/settings_store.h"
+#include "toolkit/access.h"
+#include "toolkit/application_title.h"
+#include "toolkit/colors.h"
+#include "toolkit/panel_host.h"
 
 namespace ondulis {
 
@@ -78,7 +72,7 @@ void DateEdits::show(const DateFields& date) {
     showText(day, date.day);
 }
 
-SetupPanel::SetupPanel(MainWindow& window)
+SetupPanel::SetupPanel(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel12"), QRect(450, 158, 238, 314),
             QColor(0x74, 0x8D, 0x4E)),
       window_(window) {
@@ -194,31 +188,9 @@ void SetupPanel::hideWithContents(bool person2) {
     hide();
 }
 
-void SetupPanel::openFromMenu() {
-    MainWindow& w = window_;
-    if (w.menuBlocked()) return;
-    w.setNextPanel(NextPanel::None);
-    if (w.isVisible()) {
-        w.setSetupRequested(true);
-        w.setNextPanel(NextPanel::None);
-        w.setFadeDirection(FadeDirection::Out);
-        w.processEvents();
-        w.setWindowState(Qt::WindowNoState);
-        w.fadeTimer().setEnabled(true);
-        return;
-    }
-    showPanel();
-}
-
 void SetupPanel::showPanel() {
-    MainWindow& w = window_;
-    w.banner().setDayCheckRunning(false); // no day check while the setup is open
-    ChartPanel* chart = w.built<ChartPanel>();
-    if (chart) chart->endAnimation();
-    w.setAlphaBlendValue(0);
-    // Opened over the chart (from code), the setup comes back to it.
-    const bool overChart = chart && !chart->isHidden();
-    w.hidePanelsBut(this);
+    PanelHost& w = window_;
+    w.beginShowing(this);
     for (QWidget* c :
          std::initializer_list<QWidget*>{birthday1Box_, name1Box_, name2Box_, birthday2Box_,
                                          compareBox_, okButton_.panel, cancelButton_.panel})
@@ -227,31 +199,10 @@ void SetupPanel::showPanel() {
     w.resize(width(), height());
     move(0, 0);
     show();
-    w.centre();
     w.state().powersDay = now();
-    if (overChart) w.setNextPanel(NextPanel::Chart);
-    w.setAlphaBlendValue(0);
-    w.setFadeDirection(FadeDirection::In);
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
-    w.processEvents();
-    w.show();
-    w.takeFocus(this, name1Edit_);
-    w.fadeTimer().setEnabled(true);
-    // The icons animate, and the animation keeps the guarded menu items quiet.
-    w.tray().startAnimation();
-}
-
-void SetupPanel::openThenReturnTo(NextPanel next) {
-    MainWindow& w = window_;
-    if (next == NextPanel::Chart) {
-        w.chart().stopAnimation();
-        w.processEvents();
-    }
-    w.setNextPanel(next);
-    w.setSetupRequested(true);
-    w.setFadeDirection(FadeDirection::Out);
-    w.processEvents();
-    w.fadeTimer().setEnabled(true);
+    w.fadeIn(this, name1Edit_);
+    w.setupShown();
 }
 
 void SetupPanel::enablePerson2() {
@@ -262,21 +213,9 @@ void SetupPanel::enablePerson2() {
         w->setEnabled(on);
 }
 
-// The configuration can replace an open birthday setup; closing it ends that setup as the
-// setup's Cancel would, so the menu does not stay locked by the animation.
-void SetupPanel::endUnderConfiguration() {
-    MainWindow& w = window_;
-    if (!w.tray().animating()) return;
-    w.tray().stopAnimation();
-    w.powers().compute();
-    w.processEvents();
-    w.banner().setDayCheckRunning(true);
-}
-
 void SetupPanel::confirm() {
-    MainWindow& w = window_;
-    // Person 1 is the choice of statistics not yet built.
-    if (StatisticsPanel* statistics = w.built<StatisticsPanel>()) statistics->choosePerson1();
+    PanelHost& w = window_;
+    w.setupConfirming();
     const SettingsStore& settings = w.settings();
     const bool compare = settings.comparing();
     const DateFields birthday1 = settings.birthday1();
@@ -292,16 +231,7 @@ void SetupPanel::confirm() {
         w.warn(dateCheckText(kDateFormatWarning));
         return;
     }
-    // Checked above: the computation cannot fail.
-    w.powers().compute();
-    if (!w.settings().save()) {
-        // The panel stays open, and so does the setup: the animation keeps the menu guarded.
-        w.tray().startAnimation();
-        return;
-    }
-    w.banner().setDayCheckRunning(true);
-    w.setFadeDirection(FadeDirection::Out);
-    w.fadeTimer().setEnabled(true);
+    w.setupEnded(SetupEnd::Confirmed);
 }
 
 void SetupPanel::keyPressEvent(QKeyEvent* event) {
@@ -311,19 +241,12 @@ void SetupPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void SetupPanel::cancel() {
-    MainWindow& w = window_;
-    w.tray().stopAnimation();
-    w.powers().compute();
-    w.processEvents();
-    w.banner().setDayCheckRunning(true);
-    w.setFadeDirection(FadeDirection::Out);
-    w.fadeTimer().setEnabled(true);
+    window_.setupEnded(SetupEnd::Cancelled);
 }
 
 bool SetupPanel::mayQuit() {
-    MainWindow& w = window_;
-    if (isHidden() || !w.isVisible() || !w.tray().animating() || !w.settings().setupUnsaved())
-        return true;
+    PanelHost& w = window_;
+    if (isHidden() || !w.isVisible() || !w.settings().setupUnsaved()) return true;
     QMessageBox box(QMessageBox::Question, applicationTitle(),
                     tr("The birthday setup holds changes that are not saved. Quit and lose "
                        "them?"),

@@ -3,13 +3,12 @@
 // The birthday setup: the user's name and birthday, and a second person to compare with.
 #include <QCheckBox>
 
-#include "toolkit/widgets.h"
 #include "model/validation.h"
+#include "toolkit/widgets.h"
 
 namespace ondulis {
 
-class MainWindow;
-enum class NextPanel;
+class PanelHost;
 
 // The three fields of a birthday.
 struct DateEdits {
@@ -23,19 +22,13 @@ struct DateEdits {
 class SetupPanel : public Panel {
     Q_OBJECT
 public:
-    explicit SetupPanel(MainWindow& window);
+    explicit SetupPanel(PanelHost& window);
 
-    // "Setup birthdays" from the menu: over a shown panel, after a fade-out.
-    void openFromMenu();
-    // Lays the panel out, fades it in and starts the icon animation.
+    // Lays the panel out and fades it in; the shell starts the icon animation.
     void showPanel();
-    // A panel's "Setup" button: the setup opens after the fade-out, then the given panel again.
-    void openThenReturnTo(NextPanel next);
     // The other panels' show routines hide the setup with its contents: person 1's boxes and
     // the buttons, and with person2 the comparison switch and person 2's boxes as well.
     void hideWithContents(bool person2);
-    // The configuration replaced an open setup: it ends as the setup's Cancel would.
-    void endUnderConfiguration();
     // "Quit" while the setup shows what was typed and not saved: true when the user still
     // wants to quit.
     bool mayQuit();
@@ -53,7 +46,7 @@ private:
     // Person 2's fields can be typed in only while comparing.
     void enablePerson2();
 
-    MainWindow& window_;
+    PanelHost& window_;
     Label* title_ = nullptr;
     Panel* name1Box_ = nullptr;
     Label* name1Caption_ = nullptr;

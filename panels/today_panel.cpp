@@ -5,24 +5,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "panels/about_panel.h"
-#include "panels/config_panel.h"
 #include "language/language.h"
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "panels/setup_panel.h"
-#include "toolkit/colors.h"
-#include "powers/names.h"
-#include "tray/tray_icons.h"
-#include "chart/chart_panel.h"
-#include "chart/date_chooser.h"
-#include "model/convert.h"
 #include "model/cycles.h"
-#include "statistics/statistics_panel.h"
+#include "powers/names.h"
+#include "settings/settings_store.h"
+#include "toolkit/colors.h"
+#include "toolkit/panel_host.h"
 
 namespace ondulis {
 
-TodayPanel::TodayPanel(MainWindow& window)
+TodayPanel::TodayPanel(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel5"), QRect(10, 10, 655, 300), QColor(0xB6, 0xD1, 0xB7)),
       window_(window) {
     hide();
@@ -30,8 +22,8 @@ TodayPanel::TodayPanel(MainWindow& window)
     background_->onPaint = [this](QPainter& p) {
         if (const QImage* picture = window_.sharedPicture()) p.drawImage(0, 0, *picture);
     };
-    heading_ = new Label(this, QStringLiteral("Label2"), QRect(1, 3, 650, 18),
-                         window.state().todayHeading);
+    heading_ = new Label(this, QStringLiteral("Label2"), QRect(1, 3, 650, 18), QString());
+    showHeading();
     heading_->setCentred(true, false);
     heading_->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
     heading_->setTextColor(colors::White);
@@ -73,17 +65,21 @@ TodayPanel::TodayPanel(MainWindow& window)
                                    tr("Setup your birthday..."));
     okButton_ =
         makePanelButton(this, 8, QRect(420, 263, 39, 28), tr("OK"), tr("Close the window..."));
-    MainWindow* w = &window;
-    connect(graphicButton_.label, &Label::clicked, this, [w] { w->chart().openAfterFadeOut(); });
+    PanelHost* w = &window;
+    connect(graphicButton_.label, &Label::clicked, this, [w] {
+        if (!w->busy()) w->leaveFor(PanelId::Chart);
+    });
     connect(statisticsButton_.label, &Label::clicked, this,
-            [w] { w->statistics().openAfterFadeOut(); });
+            [w] { w->leaveFor(PanelId::Statistics); });
     connect(setupButton_.label, &Label::clicked, this,
-            [w] { w->setup().openThenReturnTo(NextPanel::Today); });
-    connect(okButton_.label, &Label::clicked, this, [w] { w->fadeOutAndHide(); });
+            [w] { w->leaveFor(PanelId::Setup, PanelId::Today); });
+    connect(okButton_.label, &Label::clicked, this, [w] { w->leaveFor(PanelId::None); });
 }
 
 void TodayPanel::showHeading() {
-    heading_->setText(window_.state().todayHeading);
+    const SharedState& s = window_.state();
+    // Empty until the first computation wrote it.
+    heading_->setText(s.report.day != 0 ? s.report.heading() : QString());
 }
 
 namespace {
@@ -116,16 +112,9 @@ void paintBar(QImage& image, int left, int right, int power, const QColor& color
 } // namespace
 
 void TodayPanel::showPanel() {
-    MainWindow& w = window_;
-    if (w.menuBlocked()) return;
-    ChartPanel* chart = w.built<ChartPanel>();
-    if (chart) chart->endAnimation();
-    if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
-    hideExisting({chart});
-    w.setWindowState(Qt::WindowNoState);
+    PanelHost& w = window_;
     hide();
-    w.hidePanelsBut(this);
-    if (SetupPanel* setup = w.built<SetupPanel>()) setup->hideWithContents(true);
+    w.beginShowing(this);
     w.resize(655, 284);
     okButton_.panel->move(okButton_.panel->x(), 245);
     for (const PanelButton& b : {graphicButton_, setupButton_, statisticsButton_})
@@ -137,11 +126,13 @@ void TodayPanel::showPanel() {
     QImage& canvas = *w.sharedPicture();
     paintFiveBands(canvas, background_->width(), background_->height());
 
-    const bool compare = w.settings().comparing();
-    const auto& p1 = w.state().person1Powers.value;
-    const auto& p2 = w.state().person2Powers.value;
-    const QString name1 = firstSix(w.settings().name1());
-    const QString name2 = firstSix(w.settings().name2());
+    // The powers of the last computation, the names and the comparison as they are set.
+    const SettingsStore& settings = w.settings();
+    const bool compare = settings.comparing();
+    const auto& p1 = w.state().report.person1.value;
+    const auto& p2 = w.state().report.person2.value;
+    const QString name1 = firstSix(settings.name1());
+    const QString name2 = firstSix(settings.name2());
     for (std::size_t c = 0; c < 4; ++c) {
         const int x0 = kColumnLeft[c];
         gradientFill(canvas, x0 - 1, kWellTop - 1, x0 + 151, kWellBottom + 1, colors::White,
@@ -171,18 +162,12 @@ void TodayPanel::showPanel() {
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
     nameValues(compare);
     show();
-    w.centre();
-    w.setAlphaBlendValue(0);
-    w.setFadeDirection(FadeDirection::In);
-    w.processEvents();
-    w.show();
-    w.takeFocus(this);
-    w.fadeTimer().setEnabled(true);
+    w.fadeIn(this);
 }
 
 void TodayPanel::nameValues(bool compare) {
-    const auto& p1 = window_.state().person1Powers.value;
-    const auto& p2 = window_.state().person2Powers.value;
+    const auto& p1 = window_.state().report.person1.value;
+    const auto& p2 = window_.state().report.person2.value;
     const QString name1 = shownName(window_.settings().name1());
     const QString name2 = shownName(window_.settings().name2());
     QStringList values;
@@ -209,7 +194,7 @@ void TodayPanel::keyPressEvent(QKeyEvent* event) {
         Panel::keyPressEvent(event);
         return;
     }
-    window_.fadeOutAndHide();
+    window_.leaveFor(PanelId::None);
 }
 
 } // namespace ondulis

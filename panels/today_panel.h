@@ -7,14 +7,14 @@
 
 namespace ondulis {
 
-class MainWindow;
+class PanelHost;
 
 class TodayPanel : public Panel {
     Q_OBJECT
 public:
-    explicit TodayPanel(MainWindow& window);
+    explicit TodayPanel(PanelHost& window);
 
-    // The heading the last computation of today's powers wrote.
+    // The heading of the last computation of today's powers.
     void showHeading();
     // Lays the panel out, paints the bars and fades the window in.
     void showPanel();
@@ -27,7 +27,7 @@ private:
     // What a screen reader reads: the heading as the panel's name, each value by its cycle.
     void nameValues(bool compare);
 
-    MainWindow& window_;
+    PanelHost& window_;
     PaintBox* background_ = nullptr;
     Label* heading_ = nullptr;
     std::array<Label*, 4> cycleNames_{};

@@ -37,6 +37,10 @@ QString TodayReport::heading() const {
         .arg(shownName(name1), date);
 }
 
+Powers powersFor(const DateFields& birthday, DateTime day) {
+    return powersAfter(birthday, dayNumber(day));
+}
+
 TodayReport makeTodayReport(const PowersInput& input, DateTime day) {
     TodayReport report;
     report.day = day;

@@ -33,5 +33,7 @@ struct TodayReport {
 
 // Throws ConvertError when a birthday that counts is no date.
 TodayReport makeTodayReport(const PowersInput& input, DateTime day);
+// One person's powers on a day; throws ConvertError when the birthday is no date.
+Powers powersFor(const DateFields& birthday, DateTime day);
 
 } // namespace ondulis

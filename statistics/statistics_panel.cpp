@@ -10,20 +10,15 @@
 #include <QWindow>
 #include <utility>
 
-#include "panels/about_panel.h"
 #include "language/language.h"
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "panels/setup_panel.h"
-#include "panels/today_panel.h"
-#include "toolkit/access.h"
-#include "toolkit/colors.h"
-#include "powers/names.h"
-#include "chart/chart_panel.h"
-#include "chart/date_chooser.h"
 #include "model/clock.h"
 #include "model/convert.h"
+#include "powers/names.h"
+#include "settings/settings_store.h"
 #include "statistics/search.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "toolkit/panel_host.h"
 
 namespace ondulis {
 
@@ -52,7 +47,7 @@ QString dateText(DateTime t) {
 
 } // namespace
 
-StatisticsPanel::StatisticsPanel(MainWindow& window)
+StatisticsPanel::StatisticsPanel(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel10"), QRect(500, 34, 692, 464), QColor(0x7A, 0xB4, 0x7A)),
       window_(window) {
     hide();
@@ -146,11 +141,13 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
     okButton_ =
         makePanelButton(this, 13, QRect(604, 426, 30, 25), tr("OK"), tr("Close the panel..."));
     frame_ = new ondulis::Shape(this, QStringLiteral("Shape3"));
-    MainWindow* w = &window;
-    connect(graphicButton_.label, &Label::clicked, this, [w] { w->chart().openAfterFadeOut(); });
+    PanelHost* w = &window;
+    connect(graphicButton_.label, &Label::clicked, this, [w] {
+        if (!w->busy()) w->leaveFor(PanelId::Chart);
+    });
     connect(setupButton_.label, &Label::clicked, this,
-            [w] { w->setup().openThenReturnTo(NextPanel::Statistics); });
-    connect(okButton_.label, &Label::clicked, this, &StatisticsPanel::close);
+            [w] { w->leaveFor(PanelId::Setup, PanelId::Statistics); });
+    connect(okButton_.label, &Label::clicked, this, &StatisticsPanel::fadeOutOfView);
     colourOptions();
 }
 
@@ -167,10 +164,6 @@ void StatisticsPanel::colourOptions() {
 StringGrid* StatisticsPanel::grid(int number) const {
     const int index = listIndex(number);
     return index < 0 ? nullptr : grids_[static_cast<std::size_t>(index)];
-}
-
-bool StatisticsPanel::computing() const {
-    return !progressBanner_->isHidden();
 }
 
 namespace {
@@ -290,6 +283,8 @@ void StatisticsPanel::showProgress(const QString& text, const QColor& ground, co
 }
 
 void StatisticsPanel::coverControls(bool covered) {
+    computing_ = covered;
+    window_.setComputing(covered);
     if (covered) {
         progressBanner_->show();
         progressBanner_->raise();
@@ -317,13 +312,13 @@ void StatisticsPanel::compute() {
 }
 
 void StatisticsPanel::computeOnce() {
-    MainWindow& w = window_;
+    PanelHost& w = window_;
     showProgress(tr("Preparing Calculation..."), colors::Red, colors::White);
     coverControls(true);
     w.repaint();
     computed_ = true;
 
-    const bool person1 = person1Choice_->isHidden() || person1Choice_->isChecked();
+    const bool person1 = !chosen_.comparing || chosen_.person1;
     const DateFields fields = person1 ? w.settings().birthday1() : w.settings().birthday2();
     Ymd birthday;
     bool usable = true;
@@ -356,9 +351,9 @@ void StatisticsPanel::computeOnce() {
     showProgress(tr("Calculating Top Emotional..."), colors::Red, colors::White);
     w.repaint();
 
-    const bool worst = worstDaysBox_->isChecked();
+    const bool worst = chosen_.worstDays;
     const std::optional<DateTime> from =
-        fromTodayBox_->isChecked() ? std::optional<DateTime>(now()) : std::nullopt;
+        chosen_.fromToday ? std::optional<DateTime>(now()) : std::nullopt;
     const StatisticsLists lists = searchDays(birthday, worst, from);
 
     // The days as day numbers: each grid makes a row's text when the row is drawn or read.
@@ -425,8 +420,7 @@ QString StatisticsPanel::spokenDay(int number, const QString& date) const {
     };
     const char* list = number > 0 && number < 17 ? kListNames[number] : nullptr;
     if (!list) return date;
-    return tr("%1, %2, %3")
-        .arg(date, tr(list), worstDaysBox_->isChecked() ? tr("worst") : tr("best"));
+    return tr("%1, %2, %3").arg(date, tr(list), chosen_.worstDays ? tr("worst") : tr("best"));
 }
 
 void StatisticsPanel::keyPressEvent(QKeyEvent* event) {
@@ -436,14 +430,14 @@ void StatisticsPanel::keyPressEvent(QKeyEvent* event) {
         Panel::keyPressEvent(event);
         return;
     }
-    close();
+    fadeOutOfView();
 }
 
 void StatisticsPanel::updateTitle() {
-    const QString name = shownName(person1Choice_->isHidden() || person1Choice_->isChecked()
-                                       ? window_.settings().name1()
-                                       : window_.settings().name2());
-    if (worstDaysBox_->isChecked()) {
+    const QString name =
+        shownName(!chosen_.comparing || chosen_.person1 ? window_.settings().name1()
+                                                        : window_.settings().name2());
+    if (chosen_.worstDays) {
         title_->setTextColor(colors::Red);
         title_->setText(tr("The worst days of %1").arg(name));
     } else {
@@ -454,14 +448,9 @@ void StatisticsPanel::updateTitle() {
 }
 
 void StatisticsPanel::showPanel() {
-    MainWindow& w = window_;
-    if (w.menuBlocked()) return;
-    if (ChartPanel* chart = w.built<ChartPanel>()) chart->endAnimation();
-    hideExisting({w.built<TodayPanel>()});
+    PanelHost& w = window_;
     w.processEvents();
-    if (w.alphaBlendValue() > 0) w.setAlphaBlendValue(0);
-    w.setWindowState(Qt::WindowNoState);
-    w.hidePanelsBut(this);
+    w.beginShowing(this);
     w.resize(692, 464);
     move(0, 0);
     raise();
@@ -472,7 +461,8 @@ void StatisticsPanel::showPanel() {
         p.setColor(QPalette::WindowText, colors::White);
         c->setPalette(p);
     }
-    if (w.settings().comparing()) {
+    chosen_.comparing = w.settings().comparing();
+    if (chosen_.comparing) {
         person1Choice_->setText(shownName(w.settings().name1()));
         person2Choice_->setText(shownName(w.settings().name2()));
         options_->setGeometry(70, options_->y(), 390, options_->height());
@@ -517,26 +507,15 @@ void StatisticsPanel::showPanel() {
     }
 }
 
-void StatisticsPanel::openAfterFadeOut() {
-    MainWindow& w = window_;
-    if (ChartPanel* chart = w.built<ChartPanel>()) chart->stopAnimation();
-    w.processEvents();
-    w.setNextPanel(NextPanel::Statistics);
-    w.setFadeDirection(FadeDirection::Out);
-    w.processEvents();
-    w.fadeTimer().setEnabled(true);
-}
-
-void StatisticsPanel::close() {
-    MainWindow& w = window_;
-    w.setFadeDirection(FadeDirection::Out);
-    w.processEvents();
-    w.setNextPanel(NextPanel::None);
-    w.fadeTimer().setEnabled(true);
+void StatisticsPanel::fadeOutOfView() {
+    window_.leaveFor(PanelId::None);
 }
 
 void StatisticsPanel::optionsChanged() {
-    MainWindow& w = window_;
+    PanelHost& w = window_;
+    chosen_.person1 = person1Choice_->isChecked();
+    chosen_.worstDays = worstDaysBox_->isChecked();
+    chosen_.fromToday = fromTodayBox_->isChecked();
     // Never a run inside a run: the change is computed once the run under way has ended.
     if (computing()) {
         rerunRequested_ = true;
@@ -561,8 +540,7 @@ void StatisticsPanel::openChartAt(StringGrid* grid) {
         const int year = strToIntOrThrow(text.mid(6, 4).toStdString());
         const int month = strToIntOrThrow(text.mid(3, 2).toStdString());
         const int day = strToIntOrThrow(text.mid(0, 2).toStdString());
-        window_.state().chartDay = encodeDate(year, month, day);
-        window_.chart().showFromMenu();
+        window_.showChartAt(encodeDate(year, month, day));
     });
 }
 

@@ -13,31 +13,27 @@
 
 namespace ondulis {
 
-class MainWindow;
+class PanelHost;
 
 class StatisticsPanel : public Panel {
     Q_OBJECT
 public:
-    explicit StatisticsPanel(MainWindow& window);
+    explicit StatisticsPanel(PanelHost& window);
 
     // "Statistic" from the menu, or the end of a fade-out towards it: computed at the first
     // opening (shown at once, the banner reporting the run), faded in afterwards.
     void showPanel();
-    // "Stat" on another panel: the statistics open after the fade-out.
-    void openAfterFadeOut();
     // Fills the fifteen grids for the chosen person and options.
     void compute();
     // A birthday field changed: the next opening computes again.
     void invalidate() { computed_ = false; }
     bool computed() const { return computed_; }
-    void markComputed() { computed_ = true; }
-    // The progress banner is shown while the grids are filled.
-    bool computing() const;
+    // While the grids are filled (the progress banner covers the controls).
+    bool computing() const { return computing_; }
     // The birthday setup's OK chooses person 1 again (which computes again when it changes).
     void choosePerson1() { person1Choice_->setChecked(true); }
     // Its ground shows the shared picture from the opening until the window hides.
     void disarmBackground() { backgroundArmed_ = false; }
-    void armBackground() { backgroundArmed_ = true; }
     bool backgroundArmed() const { return backgroundArmed_; }
 
     // The grid of that number (1..11, 13..16, as the lists are numbered).
@@ -50,10 +46,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend struct ShellTestAccess;
     // What a screen reader reads for a day of a list: "12/03/2013, emotional, best".
     QString spokenDay(int number, const QString& date) const;
     void colourOptions(); // the options' silver ground
-    void close();
+    // OK and Escape: the window fades out and hides.
+    void fadeOutOfView();
     void optionsChanged();
     void updateTitle(); // "The best/worst days of " + the chosen person's name
     void openChartAt(StringGrid* grid);
@@ -64,7 +62,7 @@ private:
     // Shows or hides the progress banner, and with it makes the controls under it inert.
     void coverControls(bool covered);
 
-    MainWindow& window_;
+    PanelHost& window_;
     PaintBox* background_ = nullptr;
     Label* title_ = nullptr;
     std::array<StringGrid*, 15> grids_{};
@@ -82,7 +80,15 @@ private:
     PanelButton okButton_;
     ondulis::Shape* frame_ = nullptr;
     bool computed_ = false;
+    bool computing_ = false;
     bool backgroundArmed_ = false;
+    // The options as chosen: the person counts only while comparing.
+    struct Options {
+        bool comparing = false;
+        bool person1 = true;
+        bool worstDays = false;
+        bool fromToday = false;
+    } chosen_;
     // An option changed (by code: the user cannot reach them) while a run was under way.
     bool rerunRequested_ = false;
 };

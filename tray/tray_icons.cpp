@@ -17,22 +17,16 @@
 #include <QStyleOption>
 #include <QtEndian>
 
-#include "panels/about_panel.h"
-#include "panels/config_panel.h"
-#include "language/language.h"
 #include "app/main_window.h"
-#include "toolkit/platform.h"
-#include "app/settings_store.h"
-#include "panels/setup_panel.h"
-#include "panels/today_panel.h"
+#include "language/language.h"
+#include "model/cycles.h"
 #include "powers/names.h"
+#include "resources/pictures.h"
+#include "settings/settings_store.h"
+#include "toolkit/platform.h"
 #include "tray/literal_hint.h"
 #include "tray/tray_item.h"
 #include "tray/tray_presence.h"
-#include "chart/chart_panel.h"
-#include "model/cycles.h"
-#include "resources/pictures.h"
-#include "statistics/statistics_panel.h"
 
 namespace ondulis {
 
@@ -241,20 +235,15 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window), he
         return a;
     };
     MainWindow* w = &window;
-    item("MenuItem3", tr("Today's power"), [w] { w->today().showPanel(); });
-    item("MenuItem1", tr("Graphic"), [w] { w->chart().showFromMenu(); });
-    item("MenuItem7", tr("Statistic"), [w] { w->statistics().showPanel(); });
-    item("MenuItem5", tr("Setup birthdays"), [w] { w->setup().openFromMenu(); });
-    item("MenuItem8", tr("Config"), [w] { w->config().openFromMenu(); });
-    item("MenuItem4", tr("About"), [w] { w->about().showPanel(); });
+    item("MenuItem3", tr("Today's power"), [w] { w->open(PanelId::Today); });
+    item("MenuItem1", tr("Graphic"), [w] { w->open(PanelId::Chart); });
+    item("MenuItem7", tr("Statistic"), [w] { w->open(PanelId::Statistics); });
+    item("MenuItem5", tr("Setup birthdays"), [w] { w->open(PanelId::Setup); });
+    item("MenuItem8", tr("Config"), [w] { w->open(PanelId::Config); });
+    item("MenuItem4", tr("About"), [w] { w->open(PanelId::About); });
     // Quit opens nothing: it is never dropped. It asks first while the setup holds typing.
     item(
-        "MenuItem2", tr("Quit"),
-        [w] {
-            if (SetupPanel* setup = w->built<SetupPanel>(); !setup || setup->mayQuit())
-                QCoreApplication::quit();
-        },
-        false);
+        "MenuItem2", tr("Quit"), [w] { w->quitWhenAllowed(); }, false);
 
     for (std::size_t i = 0; i < 4; ++i) {
         auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);
@@ -304,7 +293,7 @@ void TrayIcons::keepOnlyShownPictures() {
 void TrayIcons::showPowers() {
     animationTimer_->setEnabled(false);
     const SharedState& s = window_.state();
-    const auto& powers = s.person1Powers.value;
+    const auto& powers = s.report.person1.value;
     const QString name = shownTrimmedName(window_.settings().name1());
     if (!window_.settings().oneIcon()) {
         for (std::size_t i = 0; i < 4; ++i)

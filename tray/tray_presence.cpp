@@ -25,11 +25,10 @@
 #endif
 
 #include "app/main_window.h"
-#include "tray/session_bus.h"
 #include "app/startup_banner.h"
-#include "tray/status_notifier.h"
-#include "panels/today_panel.h"
 #include "toolkit/widgets.h"
+#include "tray/session_bus.h"
+#include "tray/status_notifier.h"
 #include "tray/tray_item.h"
 
 namespace ondulis {
@@ -732,7 +731,7 @@ void TrayPresence::showOnRequest() {
     // During start-up the banner is on screen: today's power follows it. While the setup or a
     // computation holds the window, today's power waits and the window comes forward.
     if (form_.banner().loading()) return form_.banner().showTodayAfterLoading();
-    form_.today().showPanel();
+    form_.present(PanelId::Today);
     if (form_.isVisible()) {
         form_.raise();
         form_.activateWindow();

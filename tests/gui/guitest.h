@@ -12,22 +12,48 @@
 #include <QCalendarWidget>
 #include <QMenu>
 
+#include "app/main_window.h"
+#include "app/startup_banner.h"
+#include "chart/chart_panel.h"
+#include "chart/date_chooser.h"
 #include "panels/about_panel.h"
 #include "panels/config_panel.h"
-#include "app/main_window.h"
-#include "app/settings_store.h"
 #include "panels/setup_panel.h"
-#include "app/startup_banner.h"
 #include "panels/today_panel.h"
-#include "app/todays_powers.h"
+#include "settings/settings_store.h"
+#include "statistics/statistics_panel.h"
 #include "tray/tray_icons.h"
 #include "tray/tray_item.h"
 #include "tray/tray_presence.h"
-#include "chart/chart_panel.h"
-#include "chart/date_chooser.h"
-#include "statistics/statistics_panel.h"
+
+namespace ondulis {
+
+// What tests set directly that the program sets only through its own paths: the state a
+// test starts from.
+struct ShellTestAccess {
+    static void setNextPanel(MainWindow& w, PanelId next) { w.nextPanel_ = next; }
+    static void setSetupRequested(MainWindow& w, bool requested) { w.setupRequested_ = requested; }
+    // The busy state of an open setup, without opening it.
+    static void setSetupOpen(MainWindow& w, bool open) { w.setupOpen_ = open; }
+    static void setAnimation(ChartPanel& chart, ChartAnimation animation) {
+        chart.animation_ = animation;
+    }
+    static void markComputed(StatisticsPanel& statistics) { statistics.computed_ = true; }
+    static void armBackground(StatisticsPanel& statistics) { statistics.backgroundArmed_ = true; }
+    static void armBackground(AboutPanel& about) { about.backgroundArmed_ = true; }
+};
+
+} // namespace ondulis
 
 namespace ondulis::test {
+
+// The end of a fade-out's next panel by the numbers test tables use: 0 none, 1 statistics,
+// 2 chart, 3 today's power.
+inline PanelId nextPanelCode(int code) {
+    constexpr PanelId kPanels[] = {PanelId::None, PanelId::Statistics, PanelId::Chart,
+                                   PanelId::Today};
+    return code >= 0 && code < 4 ? kPanels[code] : PanelId::None;
+}
 
 // Answers every modal message box with its default button and records its text.
 class MessageBoxAnswerer : public QObject {

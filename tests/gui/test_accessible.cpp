@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "tray/tray_presence.h"
 #include "guitest.h"
 #include "model/clock.h"
+#include "tray/tray_presence.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -248,8 +248,8 @@ void AccessibleTest::pressActionRunsTheButtonsRoutine() {
     QAccessibleInterface* stat = accessible(control<QWidget>(w, "lbutton14"));
     stat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Run after the screen reader's call has returned.
-    QCOMPARE(w.nextPanel(), NextPanel::None);
-    QTRY_COMPARE(w.nextPanel(), NextPanel::Statistics);
+    QCOMPARE(w.nextPanel(), PanelId::None);
+    QTRY_COMPARE(w.nextPanel(), PanelId::Statistics);
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
 }
 

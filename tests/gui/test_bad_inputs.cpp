@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "powers/names.h"
 #include "guitest.h"
 #include "model/cycles.h"
+#include "powers/names.h"
 #include "resources/pictures.h"
 #include "weblink/browser.h"
 
@@ -107,7 +107,7 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
              name1.size()); // the field takes all of it
     confirmSetup(*fx.window);
     QCOMPARE(answers.texts, QStringList());
-    QCOMPARE(fx.window->powers().computed(), 1);
+    QCOMPARE(fx.window->state().reportComputed, 1);
 
     fx.startWindow(); // the next run of the program
     QVERIFY(loadSettings(*fx.window));
@@ -118,7 +118,7 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
                             .arg(name1.size())));
     QVERIFY(control<Edit>(*fx.window, "Edit2")->text() == name2);
     QCOMPARE(control<Edit>(*fx.window, "maskEdit3")->text(), QStringLiteral("1980"));
-    QCOMPARE(int(fx.window->state().person1Powers.value[0]),
+    QCOMPARE(int(fx.window->state().report.person1.value[0]),
              powersOn(encodeDate(1980, 6, 15), kToday).value[0]);
 }
 
@@ -174,7 +174,7 @@ void BadInputsTest::damagedSettingsFiles() {
     QCOMPARE(control<Edit>(w, "Edit1")->text(), name1);
     QCOMPARE(control<Edit>(w, "Edit2")->text(), name2);
     if (birthdayUsed) {
-        QCOMPARE(int(w.state().person1Powers.value[2]),
+        QCOMPARE(int(w.state().report.person1.value[2]),
                  powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
         return;
     }
@@ -298,7 +298,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QVERIFY2(answers.texts[0].startsWith(prefix), qPrintable(answers.texts[0]));
     QVERIFY2(!answers.texts[0].mid(prefix.size()).startsWith('.'), qPrintable(answers.texts[0]));
     // The computation went through: hints set, icons with a missing picture show the heart.
-    QCOMPARE(w.powers().computed(), 1);
+    QCOMPARE(w.state().reportComputed, 1);
     QCOMPARE(control<TrayItem>(w, "TrayIcon3")->toolTip(),
              QStringLiteral("Ola Ann. Today you have %1 % of your physical power")
                  .arg(p.value[Physical]));
@@ -307,7 +307,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QCOMPARE(control<TrayItem>(w, "TrayIcon1")->icon().pixmap(22).toImage() == heart, noFolder);
     // The stored settings and the window are intact.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
-    QCOMPARE(int(w.state().person1Powers.value[2]), p.value[Physical]);
+    QCOMPARE(int(w.state().report.person1.value[2]), p.value[Physical]);
     // Once the start-up window has faded out, today's power still opens.
     QTRY_VERIFY(!w.isVisible());
     press(w, "Button11");
@@ -448,7 +448,7 @@ void BadInputsTest::longNamesAreShownCut() {
     QVERIFY2(!text.contains(name.right(4)), qPrintable(text.right(80)));
     QVERIFY(text.size() < kShownNameLength * 2 + 200);
     // The next save writes the names whole.
-    w.settings().save();
+    w.saveSettings();
     QVERIFY(fx.readSettings().startsWith(name1 + ";1980;06;15;" + name2 + "\""));
     QCOMPARE(answers.texts, QStringList());
 }

@@ -3,9 +3,9 @@
 // the buttons, the date chooser and the animation.
 #include <QtTest>
 
-#include "toolkit/colors.h"
 #include "chart/chart_drawing.h"
 #include "guitest.h"
+#include "toolkit/colors.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -744,16 +744,19 @@ void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {
     MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton2"));
     QTRY_VERIFY(!w.isVisible());
-    control<Timer>(w, "Timer2")->setEnabled(true); // the setup's icon animation
+    // The setup's state and its icon animation.
+    ShellTestAccess::setSetupOpen(w, true);
+    control<Timer>(w, "Timer2")->setEnabled(true);
     trigger(w, "MenuItem1");
     press(w, "lbutton16");
     QVERIFY(control<Panel>(w, "Panel2")->isHidden());
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.nextPanel(), NextPanel::None);
+    QCOMPARE(w.nextPanel(), PanelId::None);
+    ShellTestAccess::setSetupOpen(w, false);
     control<Timer>(w, "Timer2")->setEnabled(false);
     // Otherwise "Graphic" fades out towards the chart.
     press(w, "lbutton16");
-    QCOMPARE(w.nextPanel(), NextPanel::Chart);
+    QCOMPARE(w.nextPanel(), PanelId::Chart);
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
 }
 

@@ -4,10 +4,10 @@
 // QT_SCALE_FACTOR set (ctest runs it at 2 and at 1.5).
 #include <QtTest>
 
-#include "toolkit/colors.h"
-#include "toolkit/paint.h"
 #include "chart/chart_drawing.h"
 #include "guitest.h"
+#include "toolkit/colors.h"
+#include "toolkit/paint.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -116,8 +116,8 @@ private slots:
 
     void todaysPowerIsDrawnAtTheScreensResolution() {
         const int powers[4] = {100, 50, 7, 0};
-        w->state().person1Powers.value[0] = 100, w->state().person1Powers.value[1] = 50,
-        w->state().person1Powers.value[2] = 7, w->state().person1Powers.value[3] = 0;
+        w->state().report.person1.value[0] = 100, w->state().report.person1.value[1] = 50,
+        w->state().report.person1.value[2] = 7, w->state().report.person1.value[3] = 0;
         press(*w, "Button11");
         fadeToEnd(*w);
         // The same picture drawn at the ratio: bands, white-framed wells, bars with a black top.

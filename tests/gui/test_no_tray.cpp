@@ -3,9 +3,9 @@
 // when a tray comes, and comes back when a later start asks for it.
 #include <QtTest>
 
-#include "tray/tray_presence.h"
 #include "guitest.h"
 #include "model/cycles.h"
+#include "tray/tray_presence.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -127,7 +127,7 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     QVERIFY(window->isVisible());
     // A tray appears: the next update puts the window away.
     tray = true;
-    w.powers().compute();
+    w.computePowers();
     QVERIFY(!w.tray().presence().noTray());
     QVERIFY(!window->isVisible());
     // With a tray, a later start shows today's power in the window itself.

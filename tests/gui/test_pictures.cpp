@@ -141,7 +141,7 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
     control<Edit>(w, "maskEdit1")->setText(QStringLiteral("15"));
     press(w, "lbutton1");
     QCOMPARE(answers.texts.size(), 1); // reported once, never as a date error
-    QCOMPARE(w.powers().computed(), 1);
+    QCOMPARE(w.state().reportComputed, 1);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY2(fx.readSettings().startsWith(QStringLiteral("Ann;1980;06;15;")),
              qPrintable(fx.readSettings()));

@@ -197,18 +197,19 @@ void SetupTest::comeBackToTheOpeningPanel() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    w.statistics().markComputed(); // statistics computed: the panel fades in like the others
+    ShellTestAccess::markComputed(
+        w.statistics()); // statistics computed: the panel fades in like the others
     if (code == 3) press(w, "Button11");
     if (code == 2) trigger(w, "MenuItem1");
     if (code == 1) trigger(w, "MenuItem7");
     fadeToEnd(w);
     QVERIFY(!control<QWidget>(w, panel)->isHidden());
-    w.chart().setAnimation(ChartAnimation::Forward);
+    ShellTestAccess::setAnimation(w.chart(), ChartAnimation::Forward);
 
     press(w, opener);
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     QCOMPARE(w.setupRequested(), true);
-    QCOMPARE(w.nextPanel(), NextPanel(code));
+    QCOMPARE(w.nextPanel(), nextPanelCode(code));
     if (code == 2) QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
     fadeOut(w);
     QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
@@ -216,7 +217,7 @@ void SetupTest::comeBackToTheOpeningPanel() {
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
     QCOMPARE(w.state().powersDay, kNow);
-    QCOMPARE(w.nextPanel(), NextPanel(code));
+    QCOMPARE(w.nextPanel(), nextPanelCode(code));
 
     if (ok)
         press(w, "lbutton1");
@@ -249,10 +250,10 @@ void SetupTest::fromTheMenu() {
     if (windowShown) {
         press(w, "Button11");
         fadeToEnd(w);
-        w.setNextPanel(NextPanel::Today);
+        ShellTestAccess::setNextPanel(w, PanelId::Today);
     }
     control<QAction>(w, "MenuItem5")->trigger();
-    QCOMPARE(w.nextPanel(), NextPanel::None);
+    QCOMPARE(w.nextPanel(), PanelId::None);
     if (windowShown) {
         QCOMPARE(w.setupRequested(), true);
         QCOMPARE(w.fadeDirection(), FadeDirection::Out);
@@ -354,7 +355,7 @@ void SetupTest::okChecksTheFields() {
     QVERIFY(control<QRadioButton>(w, "RadioButton1")->isChecked());
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(w.powers().computed(), 1);
+    QCOMPARE(w.state().reportComputed, 1);
     QVERIFY(fx.readSettings().startsWith(saved));
     QVERIFY(fx.readSettings().endsWith('\n'));
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
@@ -389,8 +390,8 @@ void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
     QTest::mouseClick(control<Label>(w, "lbutton18"), Qt::LeftButton, {}, QPoint(30, 12));
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(QList<int>({w.state().person1Powers.value[0], w.state().person1Powers.value[1],
-                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
+    QCOMPARE(QList<int>({w.state().report.person1.value[0], w.state().report.person1.value[1],
+                         w.state().report.person1.value[2], w.state().report.person1.value[3]}),
              QList<int>({50, 50, 50, 50}));
     QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(),
              QStringLiteral("Hello Ann. Today you have 50 % of your emotional power"));
@@ -436,7 +437,7 @@ void SetupTest::personOneFieldsClearTheStatistics() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    w.statistics().markComputed();
+    ShellTestAccess::markComputed(w.statistics());
     auto* edit = control<Edit>(w, field);
     QVERIFY(edit);
     edit->setText(edit->text() + "1");
@@ -456,8 +457,8 @@ void SetupTest::configuration() {
     MainWindow& w = *fx.window;
     const QString before = fx.readSettings();
     control<Timer>(w, "Timer3")->setEnabled(false);
-    w.setNextPanel(NextPanel::Today);
-    w.setSetupRequested(1);
+    ShellTestAccess::setNextPanel(w, PanelId::Today);
+    ShellTestAccess::setSetupRequested(w, 1);
     control<QAction>(w, "MenuItem8")->trigger();
     fadeToEnd(w);
     QCOMPARE(w.alphaBlendValue(), 255);
@@ -473,7 +474,7 @@ void SetupTest::configuration() {
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Zoe;0990;05;31;Max\"1975;06;02;0;1;2\n") : before);
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(w.nextPanel(), NextPanel::None);
+    QCOMPARE(w.nextPanel(), PanelId::None);
     QCOMPARE(w.setupRequested(), false);
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     fadeToEnd(w);
@@ -508,8 +509,8 @@ void SetupTest::configurationOverAnOpenSetupEndsIt() {
     // Ended as its Cancel would: animation off, tray recomputed, day check on.
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(QList<int>({w.state().person1Powers.value[0], w.state().person1Powers.value[1],
-                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
+    QCOMPARE(QList<int>({w.state().report.person1.value[0], w.state().report.person1.value[1],
+                         w.state().report.person1.value[2], w.state().report.person1.value[3]}),
              QList<int>({50, 50, 50, 50}));
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Ann;2013;03;05;Bob\"1975;06;02;0;0;1\n") : kSettings);
@@ -683,7 +684,7 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
         QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
                      control<Edit>(w, "maskEdit1")->text()}),
         QStringList({"1980", "12", "31"}));
-    QCOMPARE(w.powers().computed(), 1);
+    QCOMPARE(w.state().reportComputed, 1);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     fadeToEnd(w);
 
@@ -694,7 +695,7 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
     QVERIFY(control<Timer>(*fx.window, "Timer3")->enabled());
     QVERIFY(!control<Timer>(*fx.window, "Timer2")->enabled());
-    QCOMPARE(fx.window->powers().computed(), 1);
+    QCOMPARE(fx.window->state().reportComputed, 1);
 }
 
 void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate_data() {

@@ -170,18 +170,18 @@ void ShellTest::dispatch() {
     MainWindow& w = *fx.window;
     showToday(w);
     // Leftovers the dispatch clears whatever comes next.
-    w.chart().setAnimation(ChartAnimation::Forward);
+    ShellTestAccess::setAnimation(w.chart(), ChartAnimation::Forward);
     control<Panel>(w, "Panel4")->show();
     control<Label>(w, "Label1")->show();
     control<Shape>(w, "Shape7")->show();
-    w.statistics().armBackground();
-    w.about().armBackground();
+    ShellTestAccess::armBackground(w.statistics());
+    ShellTestAccess::armBackground(w.about());
     // Statistics already computed: its panel then fades in like the others.
-    w.statistics().markComputed();
+    ShellTestAccess::markComputed(w.statistics());
     QVERIFY(w.sharedPicture());
 
-    w.setNextPanel(NextPanel(code));
-    w.setSetupRequested(setupRequest);
+    ShellTestAccess::setNextPanel(w, nextPanelCode(code));
+    ShellTestAccess::setSetupRequested(w, setupRequest);
     w.setFadeDirection(FadeDirection::Out);
     control<Timer>(w, "alpha")->setEnabled(true);
     fadeOut(w);
@@ -191,7 +191,7 @@ void ShellTest::dispatch() {
     QVERIFY(control<Label>(w, "Label1")->isHidden());
     QVERIFY(control<Shape>(w, "Shape7")->isHidden());
     QCOMPARE(w.setupRequested(), false);
-    QCOMPARE(w.nextPanel(), NextPanel(codeAfter));
+    QCOMPARE(w.nextPanel(), nextPanelCode(codeAfter));
     QCOMPARE(w.isVisible(), visibleAfter);
     if (!visibleAfter) {
         QCOMPARE(w.statistics().backgroundArmed(), 0);
@@ -226,11 +226,11 @@ void ShellTest::closeButtons() {
     fx.settle();
     MainWindow& w = *fx.window;
     showToday(w);
-    w.setNextPanel(NextPanel::Today); // left by a panel that came back here
+    ShellTestAccess::setNextPanel(w, PanelId::Today); // left by a panel that came back here
     QVERIFY(w.sharedPicture());
     press(w, button);
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
-    QCOMPARE(w.nextPanel(), NextPanel::None);
+    QCOMPARE(w.nextPanel(), PanelId::None);
     QVERIFY(control<Timer>(w, "alpha")->enabled());
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
@@ -257,10 +257,13 @@ void ShellTest::guardedMenuItems() {
     fx.settle();
     MainWindow& w = *fx.window;
     const QSize before = w.size();
-    if (animation)
+    if (animation) {
+        ShellTestAccess::setSetupOpen(w, true);
         control<Timer>(w, "Timer2")->setEnabled(true);
-    else
+    } else {
+        w.setComputing(true);
         control<Panel>(w, "Panel11")->show();
+    }
     auto* action = control<QAction>(w, item);
     QVERIFY(action);
     action->trigger();
@@ -287,10 +290,13 @@ void ShellTest::configIsNeverGuarded() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    if (animation)
+    if (animation) {
+        ShellTestAccess::setSetupOpen(w, true);
         control<Timer>(w, "Timer2")->setEnabled(true);
-    else
+    } else {
+        w.setComputing(true);
         control<Panel>(w, "Panel11")->show();
+    }
     control<QAction>(w, "MenuItem8")->trigger();
     QVERIFY(w.isVisible());
     QVERIFY(!control<Panel>(w, "Panel14")->isHidden());

@@ -4,9 +4,9 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "toolkit/colors.h"
 #include "guitest.h"
 #include "model/cycles.h"
+#include "toolkit/colors.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -69,7 +69,7 @@ void StartupTest::bannerThenSettingsTwoSecondsLater() {
     QVERIFY(control<Timer>(w, "Timer1")->enabled());
     // Nothing is computed at creation.
     QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
-    QCOMPARE(int(w.state().person1Powers.value[0]), 0);
+    QCOMPARE(int(w.state().report.person1.value[0]), 0);
     // The banner fades in.
     QTRY_COMPARE(w.alphaBlendValue(), 255);
     // Two seconds after creation: green, "Ondulis runs...", settings loaded.
@@ -107,11 +107,11 @@ void StartupTest::trayHintsAndPictures() {
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.powers().compute();
-    QCOMPARE(w.powers().computed(), 1);
+    w.computePowers();
+    QCOMPARE(w.state().reportComputed, 1);
     const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
-    QCOMPARE((QList<int>{w.state().person1Powers.value[0], w.state().person1Powers.value[1],
-                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
+    QCOMPARE((QList<int>{w.state().report.person1.value[0], w.state().report.person1.value[1],
+                         w.state().report.person1.value[2], w.state().report.person1.value[3]}),
              (QList<int>{p.value[0], p.value[1], p.value[2], p.value[3]}));
     const QString greetings[4] = {"Hello Ann. Today you have %1 % of your emotional power",
                                   "Hep Ann. Today you have %1 % of your intellectual power",
@@ -150,10 +150,10 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     control<Edit>(w, "Edit1")->setText("Ann");
     // The tick recomputes today's powers; the ones under test are put in afterwards.
     control<QCheckBox>(w, "CheckBox3")->setChecked(true);
-    w.state().person1Powers.value[0] = std::int8_t(powers[0]),
-    w.state().person1Powers.value[1] = std::int8_t(powers[1]),
-    w.state().person1Powers.value[2] = std::int8_t(powers[2]),
-    w.state().person1Powers.value[3] = std::int8_t(powers[3]);
+    w.state().report.person1.value[0] = std::int8_t(powers[0]),
+    w.state().report.person1.value[1] = std::int8_t(powers[1]),
+    w.state().report.person1.value[2] = std::int8_t(powers[2]),
+    w.state().report.person1.value[3] = std::int8_t(powers[3]);
     w.tray().showPowers();
     QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon1")->icon(),
                       w.state().pictureFolder + picture + ".ico"));
@@ -183,7 +183,7 @@ void StartupTest::switchingOneIconRecomputes() {
     QVERIFY(control<TrayItem>(w, "TrayIcon1")->toolTip().contains("of your emotional power"));
     QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon1")->icon(),
                       w.state().pictureFolder + "emo" +
-                          QString::number(level(w.state().person1Powers.value[0])) + ".ico"));
+                          QString::number(level(w.state().report.person1.value[0])) + ".ico"));
 }
 
 void StartupTest::animationFrames() {
@@ -207,7 +207,7 @@ void StartupTest::animationFrames() {
     control<Timer>(w, "Timer2")->setEnabled(true);
     control<Edit>(w, "maskEdit3")->setText("1980");
     w.state().powersDay = fromCivil(2013, 3, 5);
-    w.powers().compute();
+    w.computePowers();
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
 }
 
@@ -220,9 +220,9 @@ void StartupTest::failedComputationWarnsAndKeepsTheTray() {
     control<Edit>(w, "maskEdit2")->setText("02");
     control<Edit>(w, "maskEdit1")->setText("30");
     control<Timer>(w, "Timer2")->setEnabled(true);
-    w.powers().compute();
+    w.computePowers();
     QCOMPARE(answers.texts, QStringList{"Date format is not valid..."});
-    QCOMPARE(w.powers().computed(), 0);
+    QCOMPARE(w.state().reportComputed, 0);
     QVERIFY(control<Timer>(w, "Timer2")
                 ->enabled()); // failed before the tray update: the animation runs on
     QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
@@ -249,7 +249,7 @@ void StartupTest::dayRollover() {
     fire(w, "Timer3");
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     const Powers p = powersOn(encodeDate(1980, 6, 15), recomputes ? later : fromCivil(2013, 3, 5));
-    QCOMPARE(int(w.state().person1Powers.value[0]), p.value[0]);
+    QCOMPARE(int(w.state().report.person1.value[0]), p.value[0]);
     QCOMPARE(w.state().powersDay == later, recomputes);
     if (recomputes)
         QVERIFY(control<Label>(w, "Label2")
@@ -426,8 +426,8 @@ void StartupTest::hintsShowMarkupLiterally() {
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox3")->setChecked(oneIcon);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.powers().compute();
-    QCOMPARE(w.powers().computed(), 1);
+    w.computePowers();
+    QCOMPARE(w.state().reportComputed, 1);
     TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
     const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
@@ -479,29 +479,29 @@ void StartupTest::personTwoInTheComputation() {
     control<Edit>(w, "maskEdit6")->setText(person2[2]);
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     // Values no computation of these birthdays gives.
-    w.state().person1Powers.value[0] = w.state().person1Powers.value[1] =
-        w.state().person1Powers.value[2] = w.state().person1Powers.value[3] = -1;
-    w.state().person2Powers.value[0] = w.state().person2Powers.value[1] =
-        w.state().person2Powers.value[2] = w.state().person2Powers.value[3] = -2;
+    w.state().report.person1.value[0] = w.state().report.person1.value[1] =
+        w.state().report.person1.value[2] = w.state().report.person1.value[3] = -1;
+    w.state().report.person2.value[0] = w.state().report.person2.value[1] =
+        w.state().report.person2.value[2] = w.state().report.person2.value[3] = -2;
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.powers().compute();
-    QCOMPARE(w.powers().computed(), succeeds ? 1 : 0);
+    w.computePowers();
+    QCOMPARE(w.state().reportComputed, succeeds ? 1 : 0);
     QCOMPARE(answers.texts,
              succeeds ? QStringList() : QStringList{QStringLiteral("Date format is not valid...")});
     QCOMPARE(control<Label>(w, "Label2")->text(),
              compare ? QStringLiteral("Biorhythm of Ann and Bob for today : 05/03/2013")
                      : QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
     const Powers p1 = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
-    QCOMPARE((QList<int>{w.state().person1Powers.value[0], w.state().person1Powers.value[1],
-                         w.state().person1Powers.value[2], w.state().person1Powers.value[3]}),
+    QCOMPARE((QList<int>{w.state().report.person1.value[0], w.state().report.person1.value[1],
+                         w.state().report.person1.value[2], w.state().report.person1.value[3]}),
              (QList<int>{p1.value[0], p1.value[1], p1.value[2], p1.value[3]}));
     QList<int> expected2{-2, -2, -2, -2};
     if (compare && succeeds) {
         const Powers p2 = powersOn(encodeDate(1975, 6, 2), encodeDate(2013, 3, 5));
         expected2 = {p2.value[0], p2.value[1], p2.value[2], p2.value[3]};
     }
-    QCOMPARE((QList<int>{w.state().person2Powers.value[0], w.state().person2Powers.value[1],
-                         w.state().person2Powers.value[2], w.state().person2Powers.value[3]}),
+    QCOMPARE((QList<int>{w.state().report.person2.value[0], w.state().report.person2.value[1],
+                         w.state().report.person2.value[2], w.state().report.person2.value[3]}),
              expected2);
 }
 
@@ -543,7 +543,7 @@ void StartupTest::storedBirthdayRangeAtLoad() {
     QCOMPARE(w.fadeDirection(), FadeDirection::Out);
     if (birthdayUsed)
         QCOMPARE(
-            int(w.state().person1Powers.value[0]),
+            int(w.state().report.person1.value[0]),
             powersOn(encodeDate(line.mid(4, 4).toInt(), 6, 15), encodeDate(2013, 3, 5)).value[0]);
     control<Timer>(w, "Timer2")->setEnabled(false);
 }

@@ -391,8 +391,8 @@ void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
                       QPoint(8, 10));
     QVERIFY(s.texts(control<StringGrid>(*s.w, "StringGrid5")) != person1);
     s.closePanel();
-    s.w->statistics()
-        .markComputed(); // computed: only the OK's own recomputation may change the grids
+    // Computed: only the OK's own recomputation may change the grids.
+    ShellTestAccess::markComputed(s.w->statistics());
     trigger(*s.w, "MenuItem5");
     QTRY_VERIFY(!control<Timer>(*s.w, "alpha")->enabled());
     press(*s.w, "lbutton1");
@@ -400,7 +400,7 @@ void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
     QVERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
     QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid5")), person1);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Ann"));
-    QCOMPARE(s.w->powers().computed(), 1);
+    QCOMPARE(s.w->state().reportComputed, 1);
 }
 
 void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
@@ -526,7 +526,7 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
     QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
     QVERIFY(s.w->isVisible());
     QCOMPARE(s.w->fadeDirection(), FadeDirection::In);
-    QCOMPARE(s.w->nextPanel(), NextPanel::None);
+    QCOMPARE(s.w->nextPanel(), PanelId::None);
     QCOMPARE(s.w->setupRequested(), false);
     QCOMPARE(s.w->state().chartDay, chartDay);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
@@ -563,12 +563,12 @@ void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
     // Some other panel is showing, with a chart animation running.
     s.w->show();
     s.w->setAlphaBlendValue(255);
-    s.w->chart().setAnimation(ChartAnimation::Forward);
+    ShellTestAccess::setAnimation(s.w->chart(), ChartAnimation::Forward);
     QTest::mouseClick(control<Label>(*s.w, "lbutton14"), Qt::LeftButton);
     QCOMPARE(s.w->chart().animation(), ChartAnimation::Stopped);
     QCOMPARE(s.w->fadeDirection(), FadeDirection::Out);
     QTRY_VERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
-    QCOMPARE(s.w->nextPanel(), NextPanel::None);
+    QCOMPARE(s.w->nextPanel(), PanelId::None);
     QTRY_COMPARE(s.w->alphaBlendValue(), 255);
     QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
 

@@ -13,14 +13,14 @@ const QString kSettings = QStringLiteral("Annabelle;1980;12;31;Bo\"1975;06;02;0;
 const DateTime kNow = 41338.5; // 05/03/2013 12:00
 
 void setPowers(MainWindow& w, std::array<int, 4> p1, std::array<int, 4> p2) {
-    w.state().person1Powers.value[0] = static_cast<std::int8_t>(p1[0]);
-    w.state().person1Powers.value[1] = static_cast<std::int8_t>(p1[1]);
-    w.state().person1Powers.value[2] = static_cast<std::int8_t>(p1[2]);
-    w.state().person1Powers.value[3] = static_cast<std::int8_t>(p1[3]);
-    w.state().person2Powers.value[0] = static_cast<std::int8_t>(p2[0]);
-    w.state().person2Powers.value[1] = static_cast<std::int8_t>(p2[1]);
-    w.state().person2Powers.value[2] = static_cast<std::int8_t>(p2[2]);
-    w.state().person2Powers.value[3] = static_cast<std::int8_t>(p2[3]);
+    w.state().report.person1.value[0] = static_cast<std::int8_t>(p1[0]);
+    w.state().report.person1.value[1] = static_cast<std::int8_t>(p1[1]);
+    w.state().report.person1.value[2] = static_cast<std::int8_t>(p1[2]);
+    w.state().report.person1.value[3] = static_cast<std::int8_t>(p1[3]);
+    w.state().report.person2.value[0] = static_cast<std::int8_t>(p2[0]);
+    w.state().report.person2.value[1] = static_cast<std::int8_t>(p2[1]);
+    w.state().report.person2.value[2] = static_cast<std::int8_t>(p2[2]);
+    w.state().report.person2.value[3] = static_cast<std::int8_t>(p2[3]);
 }
 
 // The well's colour on row y: silver at the top down to one step short of black.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What several panels share: where the program's files are, today's powers and the chart's day.
-// The window owns the one instance; every panel reaches it through the window.
+// The window's shell owns the one instance and hands it to the panels.
 #include <QDate>
 #include <QString>
 
-#include "toolkit/paint.h"
-#include "model/cycles.h"
 #include "model/datetime.h"
+#include "powers/today_report.h"
+#include "toolkit/paint.h"
 
 namespace ondulis {
 
@@ -22,12 +22,10 @@ struct SharedState {
     DateTime chartDay = 0;
     // The day the program started: the date chooser's calendar shows it until the user picks.
     QDate startDay;
-    // Today's powers in cycle order, written only by the computation of today's powers.
-    Powers person1Powers;
-    Powers person2Powers;
-    // Today's power panel's heading, written with the powers: names and the powers' day.
-    QString todayHeading;
-    TextStyle canvasTextStyle; // how the chart and the result grids draw their texts
+    // Today's powers, written only by the shell's computation of them.
+    TodayReport report;
+    bool reportComputed = false; // false until the first computation, and after one that failed
+    TextStyle canvasTextStyle;   // how the chart and the result grids draw their texts
     // Result grids draw each cell's text again over the ground their cell painter laid.
     bool gridTextOverGround = false;
 };

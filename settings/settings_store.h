@@ -8,21 +8,39 @@
 #include <optional>
 
 #include "model/validation.h"
+#include "powers/today_report.h"
 
 namespace ondulis {
 
-class MainWindow;
+struct ComposedLine;
 
 class SettingsStore : public QObject {
     Q_OBJECT
 
 public:
-    explicit SettingsStore(MainWindow& window);
-    // Reads the file. With a usable birthday the powers are computed and the banner fades out;
-    // otherwise (no file, a damaged one) the banner fades into the setup.
-    void load();
-    // Writes the settings; false (after a message) when nothing was written.
-    bool save();
+    explicit SettingsStore(QObject* parent);
+    // Where the settings are read and written.
+    void setFile(const QString& file) { file_ = file; }
+
+    struct LoadResult {
+        // A file was read whose person 1's birthday is in range: the powers can be computed.
+        bool birthdayUsable = false;
+        QString warning; // why the file could not be read, for the user
+    };
+    // Reads the file; what it holds replaces the values here.
+    LoadResult load();
+
+    struct SaveResult {
+        bool saved = false;
+        QString error;  // why nothing was written
+        QString notice; // what was written in place of what was typed
+        // A birthday that is no date was put back to the stored one: the powers follow it.
+        bool birthdayPutBack = false;
+    };
+    SaveResult save();
+
+    // What today's powers are computed from.
+    PowersInput powersInput() const { return {name1_, name2_, birthday1_, birthday2_, comparing_}; }
 
     // As typed: a birthday may be no date until the setup's OK checks it.
     QString name1() const { return name1_; }
@@ -63,7 +81,9 @@ private:
     };
     SetupValues setupValues() const { return {name1_, name2_, birthday1_, birthday2_, comparing_}; }
 
-    MainWindow& window_;
+    // The line written from the values, or the reason there is none.
+    SaveResult compose(ComposedLine& composed, bool& keep1, bool& keep2);
+    QString file_;
     QString name1_;
     QString name2_;
     // What a first start shows: 1900/12/31 for both.
