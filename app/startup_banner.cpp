@@ -2,6 +2,7 @@
 #include "app/startup_banner.h"
 
 #include "app/main_window.h"
+#include "app/shell.h"
 #include "model/clock.h"
 #include "toolkit/colors.h"
 #include "tray/tray_icons.h"
@@ -27,8 +28,8 @@ void StartupBanner::show() {
     window_.processEvents();
     loadTimer_->setEnabled(true);
     window_.show();
-    window_.setFadeDirection(FadeDirection::In);
-    window_.fadeTimer().setEnabled(true);
+    window_.fade().setDirection(FadeDirection::In);
+    window_.fade().timer().setEnabled(true);
 }
 
 void StartupBanner::hide() {
@@ -43,10 +44,11 @@ void StartupBanner::finishLoading() {
     window_.setPalette(p);
     caption_->setText(tr("Ondulis runs..."));
     window_.tray().resetAnimationDirection();
-    window_.loadSettings();
-    if (todayRequested_ && window_.fadeDirection() == FadeDirection::Out &&
-        !window_.setupRequested())
-        window_.followFadeOutWith(PanelId::Today);
+    Shell& shell = window_.shell();
+    shell.loadSettings();
+    if (todayRequested_ && window_.fade().direction() == FadeDirection::Out &&
+        !shell.setupRequested())
+        shell.followFadeOutWith(PanelId::Today);
     todayRequested_ = false;
     loadTimer_->deleteLater();
     loadTimer_ = nullptr;
@@ -58,7 +60,7 @@ void StartupBanner::checkDayChange() {
     const DateTime current = now();
     if (formatDate(current) != formatDate(window_.state().powersDay)) {
         window_.state().powersDay = current;
-        window_.computePowers();
+        window_.shell().computePowers();
     }
     dayCheckTimer_->setEnabled(true);
 }

@@ -7,14 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
+#include "bench/bench_window.h"
+#include "chart/chart_drawing.h"
+#include "chart/chart_panel.h"
+#include "model/clock.h"
 #include "panels/today_panel.h"
+#include "statistics/statistics_panel.h"
 #include "toolkit/colors.h"
 #include "toolkit/paint.h"
-#include "bench/bench_window.h"
-#include "chart/chart_panel.h"
-#include "chart/chart_drawing.h"
-#include "model/clock.h"
-#include "statistics/statistics_panel.h"
 
 using namespace ondulis;
 using namespace ondulis::bench;
@@ -50,7 +50,7 @@ struct ChartWindow : BenchWindow {
     explicit ChartWindow(bool compare) : BenchWindow(kNow, true, compare) {
         trigger(*w, "MenuItem1");
         control<Timer>(*w, "alpha")->setEnabled(false);
-        w->setAlphaBlendValue(255);
+        w->fade().setAlphaBlendValue(255);
         QCoreApplication::processEvents();
     }
 };
@@ -59,7 +59,7 @@ void BM_DrawChart(benchmark::State& state) {
     ChartWindow chart(state.range(0) != 0);
     for (auto _ : state) {
         chart.w->state().chartDay += 1;
-        chart.w->chart().drawChart();
+        chart.w->panels().chart().drawChart();
     }
 }
 BENCHMARK(BM_DrawChart)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

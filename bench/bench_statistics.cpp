@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "panels/today_panel.h"
 #include "bench/bench_window.h"
 #include "chart/chart_panel.h"
 #include "model/clock.h"
+#include "panels/today_panel.h"
 #include "statistics/search.h"
 #include "statistics/statistics_panel.h"
 
@@ -52,7 +52,8 @@ struct Window : BenchWindow {
     // As at the end of a fade-out with nothing to open next; results to be computed again.
     void closeWindow() {
         w->finishFadeOut();
-        if (StatisticsPanel* statistics = w->built<StatisticsPanel>()) statistics->invalidate();
+        if (StatisticsPanel* statistics = w->panels().built<StatisticsPanel>())
+            statistics->invalidate();
         QCoreApplication::processEvents();
     }
 };

@@ -31,7 +31,7 @@ BENCHMARK(BM_FiveBandsToday)->Unit(benchmark::kMicrosecond);
 struct TodayWindow : BenchWindow {
     explicit TodayWindow(bool compare) : BenchWindow(fromCivil(2013, 3, 5, 14, 0), true, compare) {
         w->state().powersDay = fromCivil(2013, 3, 5, 14, 0);
-        w->computePowers();
+        w->shell().computePowers();
         w->finishFadeOut();
     }
 };

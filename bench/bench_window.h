@@ -23,7 +23,7 @@ struct BenchWindow {
         w = std::make_unique<MainWindow>();
         control<Timer>(*w, "Timer1")->setEnabled(false);
         control<Timer>(*w, "alpha")->setEnabled(false);
-        w->setup(); // built when first needed; the birthdays are typed into its fields
+        w->panels().setup(); // built when first needed; the birthdays are typed into its fields
         control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
         control<Edit>(*w, "maskEdit3")->setText(QStringLiteral("1980"));
         control<Edit>(*w, "maskEdit2")->setText(QStringLiteral("6"));

@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
         qint64 start = clock.nsecsElapsed();
         if (!runUntil(
                 [&] {
-                    return !control<Timer>(w, "alpha")->enabled() && w.alphaBlendValue() == 255;
+                    return !control<Timer>(w, "alpha")->enabled() &&
+                           w.fade().alphaBlendValue() == 255;
                 },
                 5000))
             return 1;
@@ -147,7 +148,9 @@ int main(int argc, char** argv) {
     // The chart of two persons, its fade-in done, then three seconds of animation forward.
     trigger(w, "MenuItem1");
     if (!runUntil(
-            [&] { return !control<Timer>(w, "alpha")->enabled() && w.alphaBlendValue() == 255; },
+            [&] {
+                return !control<Timer>(w, "alpha")->enabled() && w.fade().alphaBlendValue() == 255;
+            },
             5000))
         return 1;
     const DateTime first = w.state().chartDay;

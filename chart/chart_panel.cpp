@@ -287,7 +287,7 @@ bool ChartPanel::redraw(DateTime previous) {
 void ChartPanel::showPanel() {
     PanelHost& w = window_;
     // A running animation goes on: the chart is shown again where it is.
-    w.setAlphaBlendValue(0);
+    w.fade().setAlphaBlendValue(0);
     w.pause(10);
 
     const bool two = w.settings().comparing();
@@ -310,7 +310,7 @@ void ChartPanel::showPanel() {
           buttons_.statistics, buttons_.stop, buttons_.backward, buttons_.forward})
         b.panel->move(b.panel->x(), buttons_.back30.panel->y());
 
-    w.hidePanelsBut(this);
+    w.beginShowing(this);
 
     w.resize(812, 430);
     title_->setGeometry(0, title_->y(), w.width(), title_->height());
@@ -336,13 +336,13 @@ void ChartPanel::showPanel() {
 
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
 
-    w.setAlphaBlendValue(0);
+    w.fade().setAlphaBlendValue(0);
     w.processEvents();
-    w.setFadeDirection(FadeDirection::In);
+    w.fade().setDirection(FadeDirection::In);
     w.show();
     w.takeFocus(this);
     plot_->update();
-    w.fadeTimer().setEnabled(true);
+    w.fade().timer().setEnabled(true);
 }
 
 void ChartPanel::stepBack30Days() {
@@ -378,7 +378,7 @@ void ChartPanel::showDay(DateTime day) {
 void ChartPanel::openDateChooser() {
     stopAnimation();
     window_.processEvents();
-    window_.chooseChartDay();
+    emit dateChooserWanted();
 }
 
 void ChartPanel::runForward() {

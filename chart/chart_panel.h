@@ -32,6 +32,10 @@ public:
     // Stopped and its timer off at once: another panel takes the window.
     void endAnimation();
 
+signals:
+    // "Choose Date": the chart's date chooser over it.
+    void dateChooserWanted();
+
 protected:
     // Escape closes the panel; Page Up, Page Down and Home step the day as "- 30", "+ 30" and
     // "Today" do.

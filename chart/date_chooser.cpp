@@ -106,7 +106,7 @@ void DateChooser::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button: Escape closes the chooser and the chart keeps its day.
     const auto close = [this] {
         hide();
-        window_.chartDayNotChosen();
+        emit dayNotChosen();
     };
     if (!dialogKey(
             event, [this] { confirm(); }, close))
@@ -124,10 +124,10 @@ void DateChooser::confirm() {
         chosen = encodeFields({yearEdit_->text().toStdString(), monthEdit_->text().toStdString(),
                                dayEdit_->text().toStdString()});
     } catch (const std::exception& e) {
-        window_.chartDayInvalid(errorText(e));
+        emit dayInvalid(errorText(e));
         return;
     }
-    window_.chartDayChosen(chosen);
+    emit dayChosen(chosen);
 }
 
 } // namespace ondulis

@@ -3,6 +3,7 @@
 // The chart's date chooser: a month calendar and three fields, over the chart.
 #include <QDate>
 
+#include "model/datetime.h"
 #include "toolkit/widgets.h"
 
 class QCalendarWidget;
@@ -17,6 +18,13 @@ public:
     explicit DateChooser(PanelHost& window);
     // Shows the calendar's day in the fields and the chooser in the middle of the window.
     void open();
+
+signals:
+    // The chart moves to the day; the keyboard goes back to the chart in each case.
+    void dayChosen(DateTime day);
+    void dayNotChosen();
+    // The fields hold no date: why, for the user.
+    void dayInvalid(const QString& why);
 
 protected:
     // Enter takes the fields' day as "OK for that Date" does; Escape closes the chooser.

@@ -111,7 +111,7 @@ void AboutPanel::showPanel() {
     PanelHost& w = window_;
     // The fade belongs to this routine from here on: a fade-out still running must not end
     // inside one of the event passes below and take the panel and its picture away.
-    w.fadeTimer().setEnabled(false);
+    w.fade().timer().setEnabled(false);
     hide();
     w.beginShowing(this);
     showAboutText();
@@ -128,8 +128,8 @@ void AboutPanel::showPanel() {
     if (!w.sharedPicture()) w.makeSharedPicture(w.width(), w.height());
     paintFiveBands(*w.sharedPicture(), w.width(), w.height());
     w.processEvents();
-    w.setAlphaBlendValue(0);
-    w.setFadeDirection(FadeDirection::In);
+    w.fade().setAlphaBlendValue(0);
+    w.fade().setDirection(FadeDirection::In);
     w.processEvents();
     backgroundArmed_ = true;
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
@@ -140,7 +140,7 @@ void AboutPanel::showPanel() {
     w.repaint();
     // Shown over another panel, the window's own repaint does not reach the paint box.
     background_->repaint();
-    w.fadeTimer().setEnabled(true);
+    w.fade().timer().setEnabled(true);
 }
 
 void AboutPanel::showAboutText() {

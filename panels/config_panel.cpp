@@ -103,14 +103,11 @@ void ConfigPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void ConfigPanel::confirm() {
-    window_.configurationClosing();
-    if (!window_.saveSettings()) return;
-    window_.leaveFor(PanelId::None);
+    emit confirmed();
 }
 
 void ConfigPanel::cancel() {
-    window_.configurationClosing();
-    window_.leaveFor(PanelId::None);
+    emit cancelled();
 }
 
 } // namespace ondulis

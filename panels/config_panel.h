@@ -20,6 +20,12 @@ public:
     // Lays the panel out and fades it in; from the menu it also replaces an open birthday setup.
     void showPanel();
 
+signals:
+    // OK: the settings are written and the window fades out (it stays when nothing could be
+    // written); Cancel: it fades out.
+    void confirmed();
+    void cancelled();
+
 protected:
     // Enter confirms as OK does, Escape cancels as Cancel does.
     void keyPressEvent(QKeyEvent* event) override;

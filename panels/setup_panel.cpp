@@ -202,7 +202,7 @@ void SetupPanel::showPanel() {
     w.state().powersDay = now();
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
     w.fadeIn(this, name1Edit_);
-    w.setupShown();
+    emit shown();
 }
 
 void SetupPanel::enablePerson2() {
@@ -215,7 +215,7 @@ void SetupPanel::enablePerson2() {
 
 void SetupPanel::confirm() {
     PanelHost& w = window_;
-    w.setupConfirming();
+    emit confirming();
     const SettingsStore& settings = w.settings();
     const bool compare = settings.comparing();
     const DateFields birthday1 = settings.birthday1();
@@ -231,7 +231,7 @@ void SetupPanel::confirm() {
         w.warn(dateCheckText(kDateFormatWarning));
         return;
     }
-    w.setupEnded(SetupEnd::Confirmed);
+    emit ended(SetupEnd::Confirmed);
 }
 
 void SetupPanel::keyPressEvent(QKeyEvent* event) {
@@ -241,7 +241,7 @@ void SetupPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void SetupPanel::cancel() {
-    window_.setupEnded(SetupEnd::Cancelled);
+    emit ended(SetupEnd::Cancelled);
 }
 
 bool SetupPanel::mayQuit() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "model/validation.h"
+#include "toolkit/panel_host.h"
 #include "toolkit/widgets.h"
 
 namespace ondulis {
@@ -32,6 +33,14 @@ public:
     // "Quit" while the setup shows what was typed and not saved: true when the user still
     // wants to quit.
     bool mayQuit();
+
+signals:
+    // Shown: the icons animate and the day check rests until the setup ends.
+    void shown();
+    // OK pressed, before the birthdays are checked.
+    void confirming();
+    // Confirmed with birthdays that are dates, or cancelled.
+    void ended(SetupEnd how);
 
 protected:
     // Enter confirms as OK does, Escape cancels as Cancel does.

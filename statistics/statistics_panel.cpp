@@ -284,7 +284,7 @@ void StatisticsPanel::showProgress(const QString& text, const QColor& ground, co
 
 void StatisticsPanel::coverControls(bool covered) {
     computing_ = covered;
-    window_.setComputing(covered);
+    emit computingChanged(covered);
     if (covered) {
         progressBanner_->show();
         progressBanner_->raise();
@@ -482,7 +482,7 @@ void StatisticsPanel::showPanel() {
     w.processEvents();
     if (!computed_) {
         // First opening: shown at once, so that the banner can report the run.
-        w.setAlphaBlendValue(255);
+        w.fade().setAlphaBlendValue(255);
         w.show();
         backgroundArmed_ = true;
         // A repaint paints nothing until the display has mapped the window.
@@ -496,14 +496,14 @@ void StatisticsPanel::showPanel() {
         compute();
         w.takeFocus(this);
     } else {
-        w.setAlphaBlendValue(0);
-        w.setFadeDirection(FadeDirection::In);
+        w.fade().setAlphaBlendValue(0);
+        w.fade().setDirection(FadeDirection::In);
         if (!w.isVisible()) w.show();
         backgroundArmed_ = true;
         w.repaint();
         background_->repaint();
         w.takeFocus(this);
-        w.fadeTimer().setEnabled(true);
+        w.fade().timer().setEnabled(true);
     }
 }
 
@@ -540,7 +540,7 @@ void StatisticsPanel::openChartAt(StringGrid* grid) {
         const int year = strToIntOrThrow(text.mid(6, 4).toStdString());
         const int month = strToIntOrThrow(text.mid(3, 2).toStdString());
         const int day = strToIntOrThrow(text.mid(0, 2).toStdString());
-        window_.showChartAt(encodeDate(year, month, day));
+        emit chartWantedAt(encodeDate(year, month, day));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/datetime.h"
 #include "toolkit/stringgrid.h"
 #include "toolkit/widgets.h"
 
@@ -40,6 +41,12 @@ public:
     StringGrid* grid(int number) const;
     // The fifteen grids in the order of their numbers.
     const std::array<StringGrid*, 15>& grids() const { return grids_; }
+
+signals:
+    // A date of a list double-clicked (or Enter): the chart at that day.
+    void chartWantedAt(DateTime day);
+    // The run starts or ends; while it runs the menu opens no panel.
+    void computingChanged(bool computing);
 
 protected:
     // Escape closes the panel as its OK does.

@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include "app/main_window.h"
+#include "app/shell.h"
 #include "language/language.h"
 #include "model/cycles.h"
 #include "powers/names.h"
@@ -235,15 +236,15 @@ TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window), he
         return a;
     };
     MainWindow* w = &window;
-    item("MenuItem3", tr("Today's power"), [w] { w->open(PanelId::Today); });
-    item("MenuItem1", tr("Graphic"), [w] { w->open(PanelId::Chart); });
-    item("MenuItem7", tr("Statistic"), [w] { w->open(PanelId::Statistics); });
-    item("MenuItem5", tr("Setup birthdays"), [w] { w->open(PanelId::Setup); });
-    item("MenuItem8", tr("Config"), [w] { w->open(PanelId::Config); });
-    item("MenuItem4", tr("About"), [w] { w->open(PanelId::About); });
+    item("MenuItem3", tr("Today's power"), [w] { w->shell().open(PanelId::Today); });
+    item("MenuItem1", tr("Graphic"), [w] { w->shell().open(PanelId::Chart); });
+    item("MenuItem7", tr("Statistic"), [w] { w->shell().open(PanelId::Statistics); });
+    item("MenuItem5", tr("Setup birthdays"), [w] { w->shell().open(PanelId::Setup); });
+    item("MenuItem8", tr("Config"), [w] { w->shell().open(PanelId::Config); });
+    item("MenuItem4", tr("About"), [w] { w->shell().open(PanelId::About); });
     // Quit opens nothing: it is never dropped. It asks first while the setup holds typing.
     item(
-        "MenuItem2", tr("Quit"), [w] { w->quitWhenAllowed(); }, false);
+        "MenuItem2", tr("Quit"), [w] { w->shell().quitWhenAllowed(); }, false);
 
     for (std::size_t i = 0; i < 4; ++i) {
         auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);

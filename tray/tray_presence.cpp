@@ -25,6 +25,7 @@
 #endif
 
 #include "app/main_window.h"
+#include "app/shell.h"
 #include "app/startup_banner.h"
 #include "toolkit/widgets.h"
 #include "tray/session_bus.h"
@@ -731,7 +732,7 @@ void TrayPresence::showOnRequest() {
     // During start-up the banner is on screen: today's power follows it. While the setup or a
     // computation holds the window, today's power waits and the window comes forward.
     if (form_.banner().loading()) return form_.banner().showTodayAfterLoading();
-    form_.present(PanelId::Today);
+    form_.shell().present(PanelId::Today);
     if (form_.isVisible()) {
         form_.raise();
         form_.activateWindow();

@@ -103,13 +103,13 @@ void failMissingControl(const QString& name, const char* type) {
 void buildEveryPanel(const QObject& root) {
     auto* window = qobject_cast<MainWindow*>(const_cast<QObject*>(&root));
     if (!window) return;
-    window->today();
-    window->setup();
-    window->config();
-    window->chart();
-    window->dateChooser();
-    window->statistics();
-    window->about();
+    window->panels().today();
+    window->panels().setup();
+    window->panels().config();
+    window->panels().chart();
+    window->panels().dateChooser();
+    window->panels().statistics();
+    window->panels().about();
 }
 
 void press(const QObject& root, const QString& name) {

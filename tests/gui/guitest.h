@@ -13,6 +13,8 @@
 #include <QMenu>
 
 #include "app/main_window.h"
+#include "app/panel_shelf.h"
+#include "app/shell.h"
 #include "app/startup_banner.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
@@ -31,10 +33,13 @@ namespace ondulis {
 // What tests set directly that the program sets only through its own paths: the state a
 // test starts from.
 struct ShellTestAccess {
-    static void setNextPanel(MainWindow& w, PanelId next) { w.nextPanel_ = next; }
-    static void setSetupRequested(MainWindow& w, bool requested) { w.setupRequested_ = requested; }
-    // The busy state of an open setup, without opening it.
-    static void setSetupOpen(MainWindow& w, bool open) { w.setupOpen_ = open; }
+    static void setNextPanel(MainWindow& w, PanelId next) { w.shell().nextPanel_ = next; }
+    static void setSetupRequested(MainWindow& w, bool requested) {
+        w.shell().setupRequested_ = requested;
+    }
+    // The busy states of an open setup and of a statistics run, without either.
+    static void setSetupOpen(MainWindow& w, bool open) { w.shell().setupOpen_ = open; }
+    static void setComputing(MainWindow& w, bool computing) { w.shell().computing_ = computing; }
     static void setAnimation(ChartPanel& chart, ChartAnimation animation) {
         chart.animation_ = animation;
     }

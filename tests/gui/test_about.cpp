@@ -51,7 +51,7 @@ class AboutTest : public QObject {
 
     void openAbout() {
         trigger(*w, "MenuItem4");
-        QTRY_COMPARE(w->alphaBlendValue(), 255);
+        QTRY_COMPARE(w->fade().alphaBlendValue(), 255);
     }
 
     // A browser that writes its arguments, one a line, beside itself.
@@ -125,8 +125,8 @@ private slots:
             QVERIFY2(other->isHidden(), qPrintable(other->objectName()));
         QCOMPARE(control<Shape>(*w, "Shape6")->geometry(), QRect(1, 1, 517, 510));
         QCOMPARE(w->holdsSharedPicture(), true);
-        QCOMPARE(w->about().backgroundArmed(), 1);
-        QCOMPARE(w->statistics().backgroundArmed(), 0);
+        QCOMPARE(w->panels().about().backgroundArmed(), 1);
+        QCOMPARE(w->panels().statistics().backgroundArmed(), 0);
 
         QCOMPARE(control<Label>(*w, "Label21")->y(), 60);
         QCOMPARE(control<Label>(*w, "Label21")->font().family(), QStringLiteral("Arial"));
@@ -282,7 +282,7 @@ private slots:
         QTest::mouseClick(control<Label>(*w, "lbutton12"), Qt::LeftButton, Qt::NoModifier,
                           QPoint(10, 10));
         QTRY_VERIFY(w->isHidden());
-        QCOMPARE(w->about().backgroundArmed(), 0);
+        QCOMPARE(w->panels().about().backgroundArmed(), 0);
         QCOMPARE(w->holdsSharedPicture(), false);
         QVERIFY(!control<Panel>(*w, "Panel9")->isHidden());
         openAbout();
@@ -295,14 +295,14 @@ private slots:
     void reopenedWhileFadingOut() {
         openAbout();
         press(*w, "lbutton12");
-        QTRY_VERIFY(w->alphaBlendValue() < 200);
+        QTRY_VERIFY(w->fade().alphaBlendValue() < 200);
         trigger(*w, "MenuItem4");
-        QTRY_COMPARE(w->alphaBlendValue(), 255);
+        QTRY_COMPARE(w->fade().alphaBlendValue(), 255);
         QVERIFY(w->isVisible());
         QVERIFY(!control<Panel>(*w, "Panel8")->isHidden());
         QCOMPARE(w->holdsSharedPicture(), true);
         QVERIFY(w->sharedPicture());
-        QCOMPARE(w->about().backgroundArmed(), 1);
+        QCOMPARE(w->panels().about().backgroundArmed(), 1);
     }
 };
 

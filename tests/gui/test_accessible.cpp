@@ -248,9 +248,9 @@ void AccessibleTest::pressActionRunsTheButtonsRoutine() {
     QAccessibleInterface* stat = accessible(control<QWidget>(w, "lbutton14"));
     stat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Run after the screen reader's call has returned.
-    QCOMPARE(w.nextPanel(), PanelId::None);
-    QTRY_COMPARE(w.nextPanel(), PanelId::Statistics);
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.shell().nextPanel(), PanelId::None);
+    QTRY_COMPARE(w.shell().nextPanel(), PanelId::Statistics);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
 }
 
 void AccessibleTest::chartDescriptionFollowsTheDay() {

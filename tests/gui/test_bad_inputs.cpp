@@ -312,7 +312,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QTRY_VERIFY(!w.isVisible());
     press(w, "Button11");
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
-    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
 }
 
 void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
@@ -448,7 +448,7 @@ void BadInputsTest::longNamesAreShownCut() {
     QVERIFY2(!text.contains(name.right(4)), qPrintable(text.right(80)));
     QVERIFY(text.size() < kShownNameLength * 2 + 200);
     // The next save writes the names whole.
-    w.saveSettings();
+    w.shell().saveSettings();
     QVERIFY(fx.readSettings().startsWith(name1 + ";1980;06;15;" + name2 + "\""));
     QCOMPARE(answers.texts, QStringList());
 }

@@ -221,7 +221,7 @@ void ChartTest::timeOfDayChangesNothing() {
     ChartWindow c(birthday, fromCivil(2013, 3, 5, 0, 0, 0));
     const QImage midnight = c.picture();
     c.w->state().chartDay = fromCivil(2013, 3, 5, 23, 59, 59);
-    c.w->chart().drawChart();
+    c.w->panels().chart().drawChart();
     QCOMPARE(firstDifference(c.picture(), midnight), QString());
 }
 
@@ -361,7 +361,7 @@ void ChartTest::labels() {
     ChartWindow c(fromCivil(1980, 6, 15), reference, compare, fromCivil(1975, 6, 2));
     control<Edit>(*c.w, "Edit1")->setText(QStringLiteral("  Ann Lee \t"));
     control<Edit>(*c.w, "Edit2")->setText(QStringLiteral(" Bob  "));
-    c.w->chart().drawChart();
+    c.w->panels().chart().drawChart();
     QCOMPARE(control<Label>(*c.w, "Label6")->text(), title);
     QCOMPARE(control<Label>(*c.w, "Label22")->text(), referenceDay);
     QCOMPARE(control<Label>(*c.w, "Label22")->pos(), QPoint(370, 36));
@@ -434,7 +434,7 @@ void ChartTest::legend() {
         QCOMPARE(b->y(), 395);
     QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
     QVERIFY(control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.fadeDirection(), FadeDirection::In);
+    QCOMPARE(w.fade().direction(), FadeDirection::In);
 }
 
 void ChartTest::drawingPassRunsOtherHandlers() {
@@ -443,7 +443,7 @@ void ChartTest::drawingPassRunsOtherHandlers() {
     // "+ 30" runs inside the drawing's event pass: its drawing replaces the bitmap, and the
     // interrupted drawing carries on, on that bitmap, with the new day.
     QTimer::singleShot(0, &w, [&w] { press(w, "lbutton7"); });
-    w.chart().drawChart();
+    w.panels().chart().drawChart();
     QCOMPARE(w.state().chartDay, kNow + 30);
     QCOMPARE(w.holdsSharedPicture(), true);
     ChartWindow fresh(fromCivil(1980, 6, 15), kNow + 30);
@@ -452,7 +452,7 @@ void ChartTest::drawingPassRunsOtherHandlers() {
     // The end of a fade-out inside the pass closes the chart and releases the bitmap: the
     // drawing stops there instead of drawing on nothing.
     QTimer::singleShot(0, &w, [&w] { w.finishFadeOut(); });
-    w.chart().drawChart();
+    w.panels().chart().drawChart();
     QVERIFY(!w.sharedPicture());
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(control<Panel>(w, "Panel2")->isHidden());
@@ -480,7 +480,7 @@ void ChartTest::todayGoesBackToNow() {
     c.click(control<Label>(*c.w, "lbutton5"));
     QCOMPARE(c.w->state().chartDay, fromCivil(2013, 3, 6, 9, 15, 0));
     QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("06/03/2013"));
-    QCOMPARE(c.w->chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(c.w->panels().chart().animation(), ChartAnimation::Stopped);
 }
 
 void ChartTest::tenTicksForward() {
@@ -530,7 +530,7 @@ void ChartTest::clickOnTheChartStopsButKeepsStopShown() {
     c.click(control<Label>(w, "lbutton21"));
     fire(w, "Timer4");
     c.click(control<PaintBox>(w, "PB1"));
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     const DateTime stoppedAt = w.state().chartDay;
     fire(w, "Timer4");
     QCOMPARE(w.state().chartDay, stoppedAt);
@@ -556,7 +556,7 @@ void ChartTest::stopEndsTheAnimationAtTheNextTick() {
     // "+ 30" stops a run too, without hiding "stop".
     c.click(control<Label>(w, "lbutton21"));
     c.click(control<Label>(w, "lbutton7"));
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
 }
 
@@ -565,7 +565,7 @@ void ChartTest::chooserShowsTheCalendarDayNotTheReference() {
     MainWindow& w = *c.w;
     c.click(control<Label>(w, "lbutton21"));
     c.click(control<Label>(w, "lbutton3"));
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     QCOMPARE(control<Edit>(w, "maskEdit7")->text(), QStringLiteral("2013"));
     QCOMPARE(control<Edit>(w, "maskEdit8")->text(), QStringLiteral("03"));
     QCOMPARE(control<Edit>(w, "maskEdit9")->text(), QStringLiteral("05"));
@@ -600,7 +600,7 @@ void ChartTest::chooserTakesTheDate() {
     QVERIFY(control<Panel>(w, "Panel4")->isHidden());
     QCOMPARE(w.state().chartDay, fromCivil(2012, 12, 31));
     QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("31/12/2012"));
-    QCOMPARE(w.chart().animation(), ChartAnimation::Forward);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Forward);
     c.click(control<Label>(w, "lbutton23"));
     // The calendar keeps the last pick for the next opening.
     c.click(control<Label>(w, "lbutton3"));
@@ -643,7 +643,7 @@ void ChartTest::badChooserEntryChangesNothing() {
     QVERIFY(!answerer.texts[0].isEmpty());
     QVERIFY(control<Panel>(w, "Panel4")->isHidden());
     QCOMPARE(w.state().chartDay, kNow);
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     QCOMPARE(firstDifference(c.picture(), before), QString());
     QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("05/03/2013"));
 }
@@ -679,7 +679,7 @@ void ChartTest::damagedBirthdayLeavesTheChartAsItWas() {
     QCOMPARE(w.state().chartDay, reference);
     QCOMPARE(firstDifference(c.picture(), before), QString());
     QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("09/07/2001"));
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
 }
 
@@ -690,12 +690,12 @@ void ChartTest::damagedBirthdayKeepsTheChartClosed() {
     control<Timer>(w, "Timer1")->setEnabled(false);
     control<Edit>(w, "maskEdit1")->setText(QStringLiteral("30"));
     control<Edit>(w, "maskEdit2")->setText(QStringLiteral("2")); // 30 February
-    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
     MessageBoxAnswerer answerer;
     trigger(w, "MenuItem1");
     QCOMPARE(answerer.texts.size(), 1);
     // No fade-in starts: the window stays invisible.
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
     QCOMPARE(w.holdsSharedPicture(), false);
 }
@@ -707,7 +707,7 @@ void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
     QTRY_VERIFY(w.state().chartDay >= kNow + 2);
     c.click(control<Label>(w, "lbutton2"));
     QTRY_VERIFY(!w.isVisible());
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
     QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
@@ -716,23 +716,23 @@ void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
     QCOMPARE(w.state().chartDay, stoppedAt);
     QCOMPARE(control<Label>(w, "Label22")->text(), QString::fromStdString(formatDate(stoppedAt)));
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
-    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
 }
 
 // "Graphic" from the tray shows the chart again; only a stop ends a running animation.
 void ChartTest::trayGraphicKeepsARunningAnimation() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
     c.click(control<Label>(w, "lbutton21"));
     QTRY_VERIFY(w.state().chartDay >= kNow + 2);
     trigger(w, "MenuItem1");
-    QCOMPARE(w.chart().animation(), ChartAnimation::Forward);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Forward);
     QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
     const DateTime shownAgainAt = w.state().chartDay;
     QTRY_VERIFY(w.state().chartDay >= shownAgainAt + 2);
     QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
-    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
     QCOMPARE(control<Label>(w, "Label22")->text(),
              QString::fromStdString(formatDate(w.state().chartDay)));
     c.click(control<Label>(w, "lbutton23"));
@@ -751,13 +751,13 @@ void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {
     press(w, "lbutton16");
     QVERIFY(control<Panel>(w, "Panel2")->isHidden());
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.nextPanel(), PanelId::None);
+    QCOMPARE(w.shell().nextPanel(), PanelId::None);
     ShellTestAccess::setSetupOpen(w, false);
     control<Timer>(w, "Timer2")->setEnabled(false);
     // Otherwise "Graphic" fades out towards the chart.
     press(w, "lbutton16");
-    QCOMPARE(w.nextPanel(), PanelId::Chart);
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.shell().nextPanel(), PanelId::Chart);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
 }
 
 QTEST_MAIN(ChartTest)

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "toolkit/access.h"
 #include "guitest.h"
 #include "model/clock.h"
+#include "toolkit/access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -41,12 +41,12 @@ QString outcome(MainWindow& w) {
         if (!control<QWidget>(w, QString::fromLatin1(p))->isHidden()) shown << QLatin1String(p);
     return QStringLiteral("fade %1 timer %2 next %3 setup %4 day %5 animation %6 shown %7 "
                           "tray animating %8")
-        .arg(w.fadeDirection() == FadeDirection::In ? "in" : "out")
+        .arg(w.fade().direction() == FadeDirection::In ? "in" : "out")
         .arg(control<Timer>(w, "alpha")->enabled())
-        .arg(int(w.nextPanel()))
-        .arg(w.setupRequested())
+        .arg(int(w.shell().nextPanel()))
+        .arg(w.shell().setupRequested())
         .arg(w.state().chartDay, 0, 'f', 3)
-        .arg(int(w.chart().animation()))
+        .arg(int(w.panels().chart().animation()))
         .arg(shown.join(','))
         .arg(w.tray().animating());
 }

@@ -127,7 +127,7 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     QVERIFY(window->isVisible());
     // A tray appears: the next update puts the window away.
     tray = true;
-    w.computePowers();
+    w.shell().computePowers();
     QVERIFY(!w.tray().presence().noTray());
     QVERIFY(!window->isVisible());
     // With a tray, a later start shows today's power in the window itself.

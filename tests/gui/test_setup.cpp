@@ -21,8 +21,8 @@ const QString kDateFormat = QStringLiteral("Date format is not valid...");
 
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 void fadeOut(MainWindow& w) {
-    for (int i = 0;
-         i < 60 && control<Timer>(w, "alpha")->enabled() && w.fadeDirection() == FadeDirection::Out;
+    for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled() &&
+                    w.fade().direction() == FadeDirection::Out;
          ++i)
         fire(w, "alpha");
 }
@@ -36,7 +36,7 @@ void openSetup(MainWindow& w) {
 bool setupIsOpen(MainWindow& w) {
     return w.isVisible() && !control<Panel>(w, "Panel12")->isHidden() &&
            control<Timer>(w, "Timer2")->enabled() && !control<Timer>(w, "Timer3")->enabled() &&
-           !control<Timer>(w, "alpha")->enabled() && w.alphaBlendValue() == 255;
+           !control<Timer>(w, "alpha")->enabled() && w.fade().alphaBlendValue() == 255;
 }
 
 void type(MainWindow& w, const QStringList& fields) {
@@ -94,7 +94,7 @@ void SetupTest::firstStartOpensTheSetupAfterTheBanner() {
     fadeToEnd(w);
     fire(w, "Timer1");
     // The banner fades out first.
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
     QVERIFY(control<Panel>(w, "Panel12")->isHidden());
     fadeOut(w);
     QVERIFY(control<Label>(w, "Label1")->isHidden());
@@ -198,41 +198,41 @@ void SetupTest::comeBackToTheOpeningPanel() {
     fx.settle();
     MainWindow& w = *fx.window;
     ShellTestAccess::markComputed(
-        w.statistics()); // statistics computed: the panel fades in like the others
+        w.panels().statistics()); // statistics computed: the panel fades in like the others
     if (code == 3) press(w, "Button11");
     if (code == 2) trigger(w, "MenuItem1");
     if (code == 1) trigger(w, "MenuItem7");
     fadeToEnd(w);
     QVERIFY(!control<QWidget>(w, panel)->isHidden());
-    ShellTestAccess::setAnimation(w.chart(), ChartAnimation::Forward);
+    ShellTestAccess::setAnimation(w.panels().chart(), ChartAnimation::Forward);
 
     press(w, opener);
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
-    QCOMPARE(w.setupRequested(), true);
-    QCOMPARE(w.nextPanel(), nextPanelCode(code));
-    if (code == 2) QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
+    QCOMPARE(w.shell().setupRequested(), true);
+    QCOMPARE(w.shell().nextPanel(), nextPanelCode(code));
+    if (code == 2) QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     fadeOut(w);
     QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
     QVERIFY(control<QWidget>(w, panel)->isHidden());
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
     QCOMPARE(w.state().powersDay, kNow);
-    QCOMPARE(w.nextPanel(), nextPanelCode(code));
+    QCOMPARE(w.shell().nextPanel(), nextPanelCode(code));
 
     if (ok)
         press(w, "lbutton1");
     else
         press(w, "lbutton18");
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     fadeOut(w);
     QVERIFY(w.isVisible());
     QVERIFY(!control<QWidget>(w, panel)->isHidden());
     QVERIFY(control<Panel>(w, "Panel12")->isHidden());
-    QCOMPARE(w.fadeDirection(), FadeDirection::In);
+    QCOMPARE(w.fade().direction(), FadeDirection::In);
     fadeToEnd(w);
-    QCOMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.fade().alphaBlendValue(), 255);
     QVERIFY(answerer->texts.isEmpty());
 }
 
@@ -253,17 +253,17 @@ void SetupTest::fromTheMenu() {
         ShellTestAccess::setNextPanel(w, PanelId::Today);
     }
     control<QAction>(w, "MenuItem5")->trigger();
-    QCOMPARE(w.nextPanel(), PanelId::None);
+    QCOMPARE(w.shell().nextPanel(), PanelId::None);
     if (windowShown) {
-        QCOMPARE(w.setupRequested(), true);
-        QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+        QCOMPARE(w.shell().setupRequested(), true);
+        QCOMPARE(w.fade().direction(), FadeDirection::Out);
         QVERIFY(control<Panel>(w, "Panel12")->isHidden());
         fadeOut(w);
     }
     QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
     QVERIFY(control<Panel>(w, "Panel5")->isHidden());
-    QCOMPARE(w.alphaBlendValue(), 0);
-    QCOMPARE(w.fadeDirection(), FadeDirection::In);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
+    QCOMPARE(w.fade().direction(), FadeDirection::In);
     // (800 - 238) / 2 and (800 - 314) / 2 on the offscreen screen.
     QCOMPARE(w.pos(), QPoint(281, 243));
     fadeToEnd(w);
@@ -271,7 +271,7 @@ void SetupTest::fromTheMenu() {
     press(w, "lbutton1");
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
 }
 
@@ -358,7 +358,7 @@ void SetupTest::okChecksTheFields() {
     QCOMPARE(w.state().reportComputed, 1);
     QVERIFY(fx.readSettings().startsWith(saved));
     QVERIFY(fx.readSettings().endsWith('\n'));
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
 }
@@ -437,11 +437,11 @@ void SetupTest::personOneFieldsClearTheStatistics() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    ShellTestAccess::markComputed(w.statistics());
+    ShellTestAccess::markComputed(w.panels().statistics());
     auto* edit = control<Edit>(w, field);
     QVERIFY(edit);
     edit->setText(edit->text() + "1");
-    QCOMPARE(w.statistics().computed(), tagAfter);
+    QCOMPARE(w.panels().statistics().computed(), tagAfter);
 }
 
 void SetupTest::configuration_data() {
@@ -461,7 +461,7 @@ void SetupTest::configuration() {
     ShellTestAccess::setSetupRequested(w, 1);
     control<QAction>(w, "MenuItem8")->trigger();
     fadeToEnd(w);
-    QCOMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.fade().alphaBlendValue(), 255);
     control<Edit>(w, "Edit1")->setText("Zoe");
     control<Edit>(w, "maskEdit3")->setText("990");
     control<Edit>(w, "maskEdit2")->setText("5");
@@ -474,9 +474,9 @@ void SetupTest::configuration() {
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Zoe;0990;05;31;Max\"1975;06;02;0;1;2\n") : before);
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QCOMPARE(w.nextPanel(), PanelId::None);
-    QCOMPARE(w.setupRequested(), false);
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.shell().nextPanel(), PanelId::None);
+    QCOMPARE(w.shell().setupRequested(), false);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QVERIFY(control<Panel>(w, "Panel14")->isHidden());
@@ -550,7 +550,7 @@ void SetupTest::failedSaveKeepsThePanelOpen() {
     QCOMPARE(answerer->texts.size(), 1);
     QVERIFY(answerer->texts[0].startsWith(QStringLiteral("The settings were not saved")));
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.fade().alphaBlendValue(), 255);
     QVERIFY(w.isVisible());
     QCOMPARE(fx.readSettings(), kSettings);
 }
@@ -622,7 +622,7 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
                      control<Edit>(w, "maskEdit6")->text()}),
         shown);
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
     // The next save goes through as well.
     fadeToEnd(w);
     control<QAction>(w, "MenuItem8")->trigger();
@@ -749,7 +749,7 @@ void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate() {
     // The configuration stays open.
     QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.fade().alphaBlendValue(), 255);
 }
 
 void SetupTest::setupClosedDuringAnAnimationFrame_data() {
@@ -768,7 +768,7 @@ void SetupTest::setupClosedDuringAnAnimationFrame() {
     // The click comes while the frame lets pending events run.
     QTimer::singleShot(0, &w, [&w, closer] { press(w, closer); });
     fire(w, "Timer2");
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     // The frame is skipped and the animation stays off.
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());

@@ -19,10 +19,10 @@ const DateTime kNow = 41338.5; // 05/03/2013 12:00
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 QList<int> fadeOut(MainWindow& w) {
     QList<int> values;
-    while (control<Timer>(w, "alpha")->enabled() && w.fadeDirection() == FadeDirection::Out &&
+    while (control<Timer>(w, "alpha")->enabled() && w.fade().direction() == FadeDirection::Out &&
            values.size() < 60) {
         fire(w, "alpha");
-        values << w.alphaBlendValue();
+        values << w.fade().alphaBlendValue();
     }
     return values;
 }
@@ -78,7 +78,7 @@ void ShellTest::startUpEndsHiddenWithNothingHeld() {
     fx.settle();
     MainWindow& w = *fx.window;
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QVERIFY(control<Label>(w, "Label1")->isHidden());
     QVERIFY(control<Shape>(w, "Shape7")->isHidden());
     QCOMPARE(w.holdsSharedPicture(), false);
@@ -91,11 +91,11 @@ void ShellTest::fadeInTakesSeventeenTicks() {
     fx.settle();
     MainWindow& w = *fx.window;
     press(w, "Button11");
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QList<int> values;
     while (control<Timer>(w, "alpha")->enabled() && values.size() < 60) {
         fire(w, "alpha");
-        values << w.alphaBlendValue();
+        values << w.fade().alphaBlendValue();
     }
     QList<int> expected;
     for (int v = 15; v <= 240; v += 15)
@@ -129,7 +129,7 @@ void ShellTest::okHalfWayThroughAFadeIn() {
     press(w, "Button11");
     for (int i = 0; i < 8; ++i)
         fire(w, "alpha");
-    QCOMPARE(w.alphaBlendValue(), 120);
+    QCOMPARE(w.fade().alphaBlendValue(), 120);
     press(w, "lbutton8");
     QList<int> expected;
     for (int v = 105; v >= 15; v -= 15)
@@ -170,46 +170,46 @@ void ShellTest::dispatch() {
     MainWindow& w = *fx.window;
     showToday(w);
     // Leftovers the dispatch clears whatever comes next.
-    ShellTestAccess::setAnimation(w.chart(), ChartAnimation::Forward);
+    ShellTestAccess::setAnimation(w.panels().chart(), ChartAnimation::Forward);
     control<Panel>(w, "Panel4")->show();
     control<Label>(w, "Label1")->show();
     control<Shape>(w, "Shape7")->show();
-    ShellTestAccess::armBackground(w.statistics());
-    ShellTestAccess::armBackground(w.about());
+    ShellTestAccess::armBackground(w.panels().statistics());
+    ShellTestAccess::armBackground(w.panels().about());
     // Statistics already computed: its panel then fades in like the others.
-    ShellTestAccess::markComputed(w.statistics());
+    ShellTestAccess::markComputed(w.panels().statistics());
     QVERIFY(w.sharedPicture());
 
     ShellTestAccess::setNextPanel(w, nextPanelCode(code));
     ShellTestAccess::setSetupRequested(w, setupRequest);
-    w.setFadeDirection(FadeDirection::Out);
+    w.fade().setDirection(FadeDirection::Out);
     control<Timer>(w, "alpha")->setEnabled(true);
     fadeOut(w);
 
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     QVERIFY(control<Panel>(w, "Panel4")->isHidden());
     QVERIFY(control<Label>(w, "Label1")->isHidden());
     QVERIFY(control<Shape>(w, "Shape7")->isHidden());
-    QCOMPARE(w.setupRequested(), false);
-    QCOMPARE(w.nextPanel(), nextPanelCode(codeAfter));
+    QCOMPARE(w.shell().setupRequested(), false);
+    QCOMPARE(w.shell().nextPanel(), nextPanelCode(codeAfter));
     QCOMPARE(w.isVisible(), visibleAfter);
     if (!visibleAfter) {
-        QCOMPARE(w.statistics().backgroundArmed(), 0);
-        QCOMPARE(w.about().backgroundArmed(), 0);
+        QCOMPARE(w.panels().statistics().backgroundArmed(), 0);
+        QCOMPARE(w.panels().about().backgroundArmed(), 0);
         QCOMPARE(w.holdsSharedPicture(), false);
         QVERIFY(!w.sharedPicture());
         QVERIFY(!control<Timer>(w, "alpha")->enabled());
         return;
     }
     // The next panel fades in from 0, alone.
-    QCOMPARE(w.fadeDirection(), FadeDirection::In);
+    QCOMPARE(w.fade().direction(), FadeDirection::In);
     QVERIFY(control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     for (QWidget* p : mainPanels(w))
         QCOMPARE(p->objectName() + (p->isHidden() ? " hidden" : " shown"),
                  p->objectName() + (p->objectName() == panelAfter ? " shown" : " hidden"));
     fadeToEnd(w);
-    QCOMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.fade().alphaBlendValue(), 255);
     if (panelAfter == QStringLiteral("Panel12")) QVERIFY(control<Timer>(w, "Timer2")->enabled());
     control<Timer>(w, "Timer2")->setEnabled(false);
 }
@@ -229,12 +229,12 @@ void ShellTest::closeButtons() {
     ShellTestAccess::setNextPanel(w, PanelId::Today); // left by a panel that came back here
     QVERIFY(w.sharedPicture());
     press(w, button);
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
-    QCOMPARE(w.nextPanel(), PanelId::None);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
+    QCOMPARE(w.shell().nextPanel(), PanelId::None);
     QVERIFY(control<Timer>(w, "alpha")->enabled());
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
     for (QWidget* p : mainPanels(w))
@@ -261,7 +261,7 @@ void ShellTest::guardedMenuItems() {
         ShellTestAccess::setSetupOpen(w, true);
         control<Timer>(w, "Timer2")->setEnabled(true);
     } else {
-        w.setComputing(true);
+        ShellTestAccess::setComputing(w, true);
         control<Panel>(w, "Panel11")->show();
     }
     auto* action = control<QAction>(w, item);
@@ -269,9 +269,9 @@ void ShellTest::guardedMenuItems() {
     action->trigger();
     QVERIFY(!w.isVisible());
     QVERIFY(!control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QCOMPARE(w.size(), before);
-    QCOMPARE(w.setupRequested(), false);
+    QCOMPARE(w.shell().setupRequested(), false);
     QCOMPARE(w.holdsSharedPicture(), false);
     for (QWidget* p : mainPanels(w))
         QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
@@ -294,7 +294,7 @@ void ShellTest::configIsNeverGuarded() {
         ShellTestAccess::setSetupOpen(w, true);
         control<Timer>(w, "Timer2")->setEnabled(true);
     } else {
-        w.setComputing(true);
+        ShellTestAccess::setComputing(w, true);
         control<Panel>(w, "Panel11")->show();
     }
     control<QAction>(w, "MenuItem8")->trigger();
@@ -302,7 +302,7 @@ void ShellTest::configIsNeverGuarded() {
     QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
     QCOMPARE(w.size(), QSize(238, 126));
     QVERIFY(control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(w.fadeDirection(), FadeDirection::In);
+    QCOMPARE(w.fade().direction(), FadeDirection::In);
     control<Timer>(w, "Timer2")->setEnabled(false);
 }
 
@@ -314,7 +314,7 @@ void ShellTest::menuItemOverAShownPanel() {
     QVERIFY(w.sharedPicture());
     control<QAction>(w, "MenuItem8")->trigger();
     // The old panel vanishes at once; the new one fades in from 0 at its own size, centred.
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QVERIFY(control<Panel>(w, "Panel5")->isHidden());
     QCOMPARE(w.size(), QSize(238, 126));
     QCOMPARE(w.pos(), QPoint((800 - 238) / 2, (800 - 126) / 2));
@@ -359,9 +359,9 @@ void ShellTest::everyPanelOverEveryOtherStandsAlone() {
     MainWindow& w = *fx.window;
     // Widgets built later stand over those built earlier.
     const QHash<QString, std::function<void()>> build = {
-        {"Panel5", [&w] { w.today(); }},       {"Panel2", [&w] { w.chart(); }},
-        {"Panel10", [&w] { w.statistics(); }}, {"Panel12", [&w] { w.setup(); }},
-        {"Panel14", [&w] { w.config(); }},     {"Panel8", [&w] { w.about(); }},
+        {"Panel5", [&w] { w.panels().today(); }},       {"Panel2", [&w] { w.panels().chart(); }},
+        {"Panel10", [&w] { w.panels().statistics(); }}, {"Panel12", [&w] { w.panels().setup(); }},
+        {"Panel14", [&w] { w.panels().config(); }},     {"Panel8", [&w] { w.panels().about(); }},
     };
     if (overBuiltFirst) build.value(over)();
     openPanel(w, under);
@@ -380,10 +380,10 @@ void ShellTest::menuItemDuringARunningFadeOut() {
     showToday(w);
     // A real fade-out with its timer running: a tick is pending when the menu item comes.
     press(w, "lbutton8");
-    QTRY_VERIFY(w.alphaBlendValue() < 255 && w.alphaBlendValue() > 0);
+    QTRY_VERIFY(w.fade().alphaBlendValue() < 255 && w.fade().alphaBlendValue() > 0);
     control<QAction>(w, "MenuItem3")->trigger();
     // The fade-out turns into today's power fading in whole, with its bitmap held.
-    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QVERIFY(w.isVisible());
     QCOMPARE(w.holdsSharedPicture(), true);
@@ -406,7 +406,7 @@ void ShellTest::backInTheTrayHoldsNoPixels() {
     control<QAction>(w, "MenuItem1")->trigger();
     fadeToEnd(w);
     QVERIFY(chart::renderedTextCount() > 0);
-    QTest::keyClick(&w.chart(), Qt::Key_Escape);
+    QTest::keyClick(&w.panels().chart(), Qt::Key_Escape);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QCOMPARE(chart::renderedTextCount(), 0);
@@ -425,14 +425,14 @@ void ShellTest::quitDuringAFadeEndsAtOnce() {
     QTimer::singleShot(0, &w, [&] {
         fire(w, "alpha");
         fire(w, "alpha");
-        valueAtQuit = w.alphaBlendValue();
+        valueAtQuit = w.fade().alphaBlendValue();
         QVERIFY(control<Timer>(w, "alpha")->enabled());
         control<QAction>(w, "MenuItem2")->trigger();
     });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(valueAtQuit, 30);
     // No further fade step ran and nothing was written.
-    QCOMPARE(w.alphaBlendValue(), 30);
+    QCOMPARE(w.fade().alphaBlendValue(), 30);
     QCOMPARE(fx.readSettings(), kSettings);
 }
 
@@ -469,7 +469,7 @@ void ShellTest::menuItemEndsAChartAnimation() {
     control<QAction>(w, item)->trigger();
     fadeToEnd(w);
     QVERIFY(!control<QWidget>(w, panel)->isHidden());
-    QCOMPARE(w.chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
     QVERIFY(!control<Timer>(w, "Timer4")->enabled());
     const DateTime reference = w.state().chartDay;
     const QImage shown = w.sharedPicture() ? *w.sharedPicture() : QImage();
@@ -477,7 +477,7 @@ void ShellTest::menuItemEndsAChartAnimation() {
     // The ticks that would have come, and a drawing of the chart asked for meanwhile.
     for (int i = 0; i < 3; ++i)
         fire(w, "Timer4");
-    w.chart().drawChart();
+    w.panels().chart().drawChart();
     QCOMPARE(w.state().chartDay, reference);
     QVERIFY(!control<QWidget>(w, panel)->isHidden());
     QCOMPARE(firstDifference(w.sharedPicture() ? *w.sharedPicture() : QImage(), shown), QString());

@@ -71,7 +71,7 @@ void StartupTest::bannerThenSettingsTwoSecondsLater() {
     QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
     QCOMPARE(int(w.state().report.person1.value[0]), 0);
     // The banner fades in.
-    QTRY_COMPARE(w.alphaBlendValue(), 255);
+    QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
     // Two seconds after creation: green, "Ondulis runs...", settings loaded.
     QTRY_COMPARE_WITH_TIMEOUT(control<Label>(w, "Label1")->text(),
                               QStringLiteral("Ondulis runs..."), 5000);
@@ -107,7 +107,7 @@ void StartupTest::trayHintsAndPictures() {
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.computePowers();
+    w.shell().computePowers();
     QCOMPARE(w.state().reportComputed, 1);
     const Powers p = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
     QCOMPARE((QList<int>{w.state().report.person1.value[0], w.state().report.person1.value[1],
@@ -207,7 +207,7 @@ void StartupTest::animationFrames() {
     control<Timer>(w, "Timer2")->setEnabled(true);
     control<Edit>(w, "maskEdit3")->setText("1980");
     w.state().powersDay = fromCivil(2013, 3, 5);
-    w.computePowers();
+    w.shell().computePowers();
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
 }
 
@@ -220,7 +220,7 @@ void StartupTest::failedComputationWarnsAndKeepsTheTray() {
     control<Edit>(w, "maskEdit2")->setText("02");
     control<Edit>(w, "maskEdit1")->setText("30");
     control<Timer>(w, "Timer2")->setEnabled(true);
-    w.computePowers();
+    w.shell().computePowers();
     QCOMPARE(answers.texts, QStringList{"Date format is not valid..."});
     QCOMPARE(w.state().reportComputed, 0);
     QVERIFY(control<Timer>(w, "Timer2")
@@ -313,7 +313,7 @@ void StartupTest::laterStartDuringTheLoad() {
     // The banner fades out, and what follows it fades in.
     fadeToEnd(w);
     QVERIFY(w.isVisible());
-    QCOMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.fade().alphaBlendValue(), 255);
     QWidget* panel = w.findChild<QWidget*>(shown);
     QVERIFY2(panel && panel->isVisible(), qPrintable(shown));
     QVERIFY(control<Label>(w, "Label1")->isHidden());
@@ -426,7 +426,7 @@ void StartupTest::hintsShowMarkupLiterally() {
     control<Edit>(w, "maskEdit1")->setText("15");
     control<QCheckBox>(w, "CheckBox3")->setChecked(oneIcon);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.computePowers();
+    w.shell().computePowers();
     QCOMPARE(w.state().reportComputed, 1);
     TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
@@ -484,7 +484,7 @@ void StartupTest::personTwoInTheComputation() {
     w.state().report.person2.value[0] = w.state().report.person2.value[1] =
         w.state().report.person2.value[2] = w.state().report.person2.value[3] = -2;
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
-    w.computePowers();
+    w.shell().computePowers();
     QCOMPARE(w.state().reportComputed, succeeds ? 1 : 0);
     QCOMPARE(answers.texts,
              succeeds ? QStringList() : QStringList{QStringLiteral("Date format is not valid...")});
@@ -539,8 +539,8 @@ void StartupTest::storedBirthdayRangeAtLoad() {
              warned ? QStringList{QStringLiteral("Date format is not valid...")} : QStringList());
     QCOMPARE(control<Timer>(w, "Timer3")->enabled(), birthdayUsed);
     // Without a usable birthday the banner fades out into the setup.
-    QCOMPARE(w.setupRequested(), birthdayUsed ? 0 : 1);
-    QCOMPARE(w.fadeDirection(), FadeDirection::Out);
+    QCOMPARE(w.shell().setupRequested(), birthdayUsed ? 0 : 1);
+    QCOMPARE(w.fade().direction(), FadeDirection::Out);
     if (birthdayUsed)
         QCOMPARE(
             int(w.state().report.person1.value[0]),

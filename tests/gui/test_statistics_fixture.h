@@ -17,8 +17,8 @@ struct StatisticsWindow {
         // Start-up is not what these tests are about: no settings load, no banner fade.
         control<Timer>(*w, "Timer1")->setEnabled(false);
         control<Timer>(*w, "alpha")->setEnabled(false);
-        w->setFadeDirection(FadeDirection::In);
-        w->setAlphaBlendValue(0);
+        w->fade().setDirection(FadeDirection::In);
+        w->fade().setAlphaBlendValue(0);
         w->hide();
         control<Label>(*w, "Label1")->hide();
         control<Shape>(*w, "Shape7")->hide();
@@ -26,7 +26,7 @@ struct StatisticsWindow {
         control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
         setPerson1(1980, 6, 15);
         setPerson2(1980, 6, 15);
-        w->statistics().invalidate();
+        w->panels().statistics().invalidate();
     }
 
     void setPerson1(int year, int month, int day) {

@@ -76,13 +76,13 @@ void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
     BannerRecorder banner(s.w);
     trigger(*s.w, "MenuItem7");
 
-    QCOMPARE(s.w->alphaBlendValue(), 255);
+    QCOMPARE(s.w->fade().alphaBlendValue(), 255);
     QVERIFY(!control<Timer>(*s.w, "alpha")->enabled());
     QVERIFY(s.w->isVisible());
     QCOMPARE(s.w->size(), QSize(692, 464));
     QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
     QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
-    QCOMPARE(s.w->statistics().computed(), 1);
+    QCOMPARE(s.w->panels().statistics().computed(), 1);
     QCOMPARE(banner.looks, QStringList({
                                "Preparing Calculation... #ffffff on #ff0000",
                                "Calculating Top Emotional... #ffffff on #ff0000",
@@ -126,15 +126,15 @@ void TestStatisticsPanel::laterOpeningsOnlyFadeIn() {
     const QStringList before = s.texts(control<StringGrid>(*s.w, "StringGrid13"));
     s.closePanel();
     QCOMPARE(s.w->holdsSharedPicture(), false);
-    QCOMPARE(s.w->statistics().backgroundArmed(), 0);
+    QCOMPARE(s.w->panels().statistics().backgroundArmed(), 0);
 
     BannerRecorder banner(s.w);
     trigger(*s.w, "MenuItem7");
-    QCOMPARE(s.w->alphaBlendValue(), 0);
+    QCOMPARE(s.w->fade().alphaBlendValue(), 0);
     QVERIFY(control<Timer>(*s.w, "alpha")->enabled());
-    QCOMPARE(s.w->fadeDirection(), FadeDirection::In);
-    QCOMPARE(s.w->statistics().backgroundArmed(), 1);
-    QTRY_COMPARE(s.w->alphaBlendValue(), 255);
+    QCOMPARE(s.w->fade().direction(), FadeDirection::In);
+    QCOMPARE(s.w->panels().statistics().backgroundArmed(), 1);
+    QTRY_COMPARE(s.w->fade().alphaBlendValue(), 255);
     QCOMPARE(banner.shown, 0);
     QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid13")), before);
 }
@@ -240,12 +240,12 @@ void TestStatisticsPanel::equalBirthdaysGiveEqualLists() {
     control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
     trigger(*s.w, "MenuItem7");
     QList<QStringList> person1;
-    for (StringGrid* g : s.w->statistics().grids())
+    for (StringGrid* g : s.w->panels().statistics().grids())
         person1 << s.texts(g);
     control<QRadioButton>(*s.w, "RadioButton2")->setChecked(true);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Bob"));
     QList<QStringList> person2;
-    for (StringGrid* g : s.w->statistics().grids())
+    for (StringGrid* g : s.w->panels().statistics().grids())
         person2 << s.texts(g);
     QCOMPARE(person2, person1);
     QCOMPARE(person1.first().size(), 1567);
@@ -296,7 +296,7 @@ void TestStatisticsPanel::combinationGridWidths() {
             control<StringGrid>(*s.w, "StringGrid11"), control<StringGrid>(*s.w, "StringGrid13"),
             control<StringGrid>(*s.w, "StringGrid14"), control<StringGrid>(*s.w, "StringGrid15"),
             control<StringGrid>(*s.w, "StringGrid16")};
-        for (StringGrid* g : s.w->statistics().grids()) {
+        for (StringGrid* g : s.w->panels().statistics().grids()) {
             QCOMPARE(g->rowCount(), 1);
             QCOMPARE(g->width(), narrow.contains(g) ? 92 : 107);
         }
@@ -330,7 +330,7 @@ void TestStatisticsPanel::birthdayThatIsNoDateWarnsAndLeavesTitlesOnly() {
     control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true);
     QCOMPARE(answerer.texts, QStringList{"Date format is not valid..."});
     QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
-    for (StringGrid* g : s.w->statistics().grids()) {
+    for (StringGrid* g : s.w->panels().statistics().grids()) {
         QCOMPARE(g->rowCount(), 1);
         QVERIFY(!g->cell(0).isEmpty());
     }
@@ -370,7 +370,7 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     if (button != Qt::LeftButton) {
         QCOMPARE(s.w->state().chartDay, before);
         QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
-                s.w->fadeDirection() != FadeDirection::Out);
+                s.w->fade().direction() != FadeDirection::Out);
         QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
         return;
     }
@@ -392,7 +392,7 @@ void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
     QVERIFY(s.texts(control<StringGrid>(*s.w, "StringGrid5")) != person1);
     s.closePanel();
     // Computed: only the OK's own recomputation may change the grids.
-    ShellTestAccess::markComputed(s.w->statistics());
+    ShellTestAccess::markComputed(s.w->panels().statistics());
     trigger(*s.w, "MenuItem5");
     QTRY_VERIFY(!control<Timer>(*s.w, "alpha")->enabled());
     press(*s.w, "lbutton1");
@@ -460,7 +460,7 @@ void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere() {
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(s.w->state().chartDay, before);
         QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
-                s.w->fadeDirection() != FadeDirection::Out);
+                s.w->fade().direction() != FadeDirection::Out);
         QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
         return;
     }
@@ -525,16 +525,16 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
     QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
     QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
     QVERIFY(s.w->isVisible());
-    QCOMPARE(s.w->fadeDirection(), FadeDirection::In);
-    QCOMPARE(s.w->nextPanel(), PanelId::None);
-    QCOMPARE(s.w->setupRequested(), false);
+    QCOMPARE(s.w->fade().direction(), FadeDirection::In);
+    QCOMPARE(s.w->shell().nextPanel(), PanelId::None);
+    QCOMPARE(s.w->shell().setupRequested(), false);
     QCOMPARE(s.w->state().chartDay, chartDay);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
     // One run's lists: the worst days from the birthday, each grid whole and alone.
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
     for (const ResultList& list : kResultLists) {
         const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(s.w->statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+        QCOMPARE(s.w->panels().statistics().grid(list.grid)->rowCount(), int(expected) + 1);
     }
     QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("06/07/1980"));
     // The controls take input again once the run is over.
@@ -554,7 +554,7 @@ void TestStatisticsPanel::anOptionSetByCodeDuringARunIsComputedAfterIt() {
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
     for (const ResultList& list : kResultLists) {
         const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(s.w->statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+        QCOMPARE(s.w->panels().statistics().grid(list.grid)->rowCount(), int(expected) + 1);
     }
 }
 
@@ -562,20 +562,20 @@ void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
     StatisticsWindow s;
     // Some other panel is showing, with a chart animation running.
     s.w->show();
-    s.w->setAlphaBlendValue(255);
-    ShellTestAccess::setAnimation(s.w->chart(), ChartAnimation::Forward);
+    s.w->fade().setAlphaBlendValue(255);
+    ShellTestAccess::setAnimation(s.w->panels().chart(), ChartAnimation::Forward);
     QTest::mouseClick(control<Label>(*s.w, "lbutton14"), Qt::LeftButton);
-    QCOMPARE(s.w->chart().animation(), ChartAnimation::Stopped);
-    QCOMPARE(s.w->fadeDirection(), FadeDirection::Out);
+    QCOMPARE(s.w->panels().chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(s.w->fade().direction(), FadeDirection::Out);
     QTRY_VERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
-    QCOMPARE(s.w->nextPanel(), PanelId::None);
-    QTRY_COMPARE(s.w->alphaBlendValue(), 255);
+    QCOMPARE(s.w->shell().nextPanel(), PanelId::None);
+    QTRY_COMPARE(s.w->fade().alphaBlendValue(), 255);
     QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
 
     QTest::mouseClick(control<Label>(*s.w, "lbutton13"), Qt::LeftButton);
-    QCOMPARE(s.w->fadeDirection(), FadeDirection::Out);
+    QCOMPARE(s.w->fade().direction(), FadeDirection::Out);
     QTRY_VERIFY(!s.w->isVisible());
-    QCOMPARE(s.w->alphaBlendValue(), 0);
+    QCOMPARE(s.w->fade().alphaBlendValue(), 0);
     QCOMPARE(s.w->holdsSharedPicture(), false);
     QVERIFY(!s.w->sharedPicture());
 }
@@ -593,7 +593,7 @@ void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
     // The white frame just inside the edge.
     QCOMPARE(pixelHex(shot, 1, 150), QStringLiteral("#ffffff"));
 
-    s.w->statistics().disarmBackground();
+    s.w->panels().statistics().disarmBackground();
     control<PaintBox>(*s.w, "PB2")->update();
     shot = control<Panel>(*s.w, "Panel10")->grab().toImage();
     QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#7ab47a"));

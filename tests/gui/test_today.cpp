@@ -243,7 +243,7 @@ void TodayTest::layoutOfTheOpenPanel() {
              QStringLiteral("Biorhythm of Annabelle for today : 05/03/2013"));
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QCOMPARE(w.holdsSharedPicture(), true);
-    QCOMPARE(w.fadeDirection(), FadeDirection::In);
+    QCOMPARE(w.fade().direction(), FadeDirection::In);
     QVERIFY(control<Timer>(w, "alpha")->enabled());
     QVERIFY(w.isVisible());
     // The paint box copies the bitmap: what the window shows is what was drawn.
@@ -279,9 +279,9 @@ void TodayTest::openedFromTheMenuOverTheChart() {
     w.resize(812, 430);
     control<Panel>(w, "Panel2")->show();
     w.show();
-    w.setAlphaBlendValue(255);
+    w.fade().setAlphaBlendValue(255);
     control<QAction>(w, "MenuItem3")->trigger();
-    QCOMPARE(w.alphaBlendValue(), 0);
+    QCOMPARE(w.fade().alphaBlendValue(), 0);
     QVERIFY(control<Panel>(w, "Panel2")->isHidden());
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
     QCOMPARE(w.size(), QSize(655, 284));
@@ -289,7 +289,7 @@ void TodayTest::openedFromTheMenuOverTheChart() {
     QCOMPARE(w.screen()->geometry().size(), QSize(800, 800));
     QCOMPARE(w.pos(), QPoint(72, 258));
     fadeToEnd(w);
-    QCOMPARE(w.alphaBlendValue(), 255);
+    QCOMPARE(w.fade().alphaBlendValue(), 255);
 }
 
 QTEST_MAIN(TodayTest)

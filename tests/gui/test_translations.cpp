@@ -15,12 +15,12 @@
 #include <QtTest>
 #include <set>
 
-#include "language/language.h"
-#include "toolkit/stringgrid.h"
 #include "guitest.h"
+#include "language/language.h"
 #include "model/convert.h"
 #include "model/datetime.h"
 #include "settings/settings_codec.h"
+#include "toolkit/stringgrid.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -275,7 +275,7 @@ void TranslationsTest::everyCaptionFits() {
         // Each panel opened through the menu, with what its show routine writes.
         for (const char* item : {"MenuItem3", "MenuItem1", "MenuItem5", "MenuItem8", "MenuItem4"}) {
             trigger(w, QString::fromLatin1(item));
-            QTRY_COMPARE(w.alphaBlendValue(), 255);
+            QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
             collectMisfits(w, !language.isEmpty(), found);
             if (QByteArray(item) == "MenuItem1") {
                 press(w, QStringLiteral("lbutton3")); // the date chooser over the chart
@@ -285,11 +285,12 @@ void TranslationsTest::everyCaptionFits() {
             if (QByteArray(item) == "MenuItem8") press(w, QStringLiteral("lbutton20"));
         }
         trigger(w, QStringLiteral("MenuItem7"));
-        QTRY_VERIFY(w.built<StatisticsPanel>() && w.built<StatisticsPanel>()->computed());
-        QTRY_COMPARE(w.alphaBlendValue(), 255);
+        QTRY_VERIFY(w.panels().built<StatisticsPanel>() &&
+                    w.panels().built<StatisticsPanel>()->computed());
+        QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
         collectMisfits(w, !language.isEmpty(), found);
         press(w, QStringLiteral("CheckBox2")); // the worst days: the other title
-        QTRY_VERIFY(w.built<StatisticsPanel>()->computed());
+        QTRY_VERIFY(w.panels().built<StatisticsPanel>()->computed());
         collectMisfits(w, !language.isEmpty(), found);
         // The progress banner's captions come and go while the lists are computed.
         auto* progress = control<Label>(w, "Panel11Caption");
