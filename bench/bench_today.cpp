@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "panels/today_panel.h"
 #include "app/todays_powers.h"
-#include "toolkit/paint.h"
 #include "bench/bench_window.h"
 #include "chart/chart_panel.h"
 #include "model/clock.h"
+#include "panels/today_panel.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/paint.h"
 
 using namespace ondulis;
 using namespace ondulis::bench;
@@ -41,11 +41,11 @@ void BM_ShowTodaysPower(benchmark::State& state) {
     TodayWindow today(state.range(0) != 0);
     if (!today.w->powers().computed()) state.SkipWithError("today's powers not computed");
     for (auto _ : state) {
-        press(*today.w, "Button11");
+        press(*today.w, ids::window::todayOpener);
         // The paints the show routine left pending, as the event loop would run them.
         QCoreApplication::processEvents();
         state.PauseTiming();
-        control<Timer>(*today.w, "alpha")->setEnabled(false);
+        control<Timer>(*today.w, ids::window::fadeTimer)->setEnabled(false);
         today.w->finishFadeOut();
         state.ResumeTiming();
     }
