@@ -48,8 +48,8 @@ BENCHMARK(BM_ChartPicture)
 // The chart opened from the tray menu, shown (offscreen), its fade-in finished.
 struct ChartWindow : BenchWindow {
     explicit ChartWindow(bool compare) : BenchWindow(kNow, true, compare) {
-        trigger(*w, "MenuItem1");
-        control<Timer>(*w, "alpha")->setEnabled(false);
+        trigger(*w, ids::tray::chartItem);
+        control<Timer>(*w, ids::window::fadeTimer)->setEnabled(false);
         w->fade().setAlphaBlendValue(255);
         QCoreApplication::processEvents();
     }
@@ -66,12 +66,12 @@ BENCHMARK(BM_DrawChart)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 void BM_AnimationTick(benchmark::State& state) {
     ChartWindow chart(state.range(0) != 0);
-    press(*chart.w, "lbutton21");
+    press(*chart.w, ids::chart::animateForwardButton);
     for (auto _ : state) {
         // The tick switches its timer off before its event pass, so only these ticks run.
-        fire(*chart.w, "Timer4");
+        fire(*chart.w, ids::chart::animationTimer);
     }
-    press(*chart.w, "lbutton23");
+    press(*chart.w, ids::chart::stopAnimationButton);
 }
 BENCHMARK(BM_AnimationTick)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -45,8 +45,8 @@ BENCHMARK(BM_SearchDays)
 // A window past its start-up, with person 1's birthday typed in and nothing computed yet.
 struct Window : BenchWindow {
     Window() : BenchWindow(fromCivil(2013, 3, 5, 14, 0), false, false) {
-        control<Label>(*w, "Label1")->hide();
-        control<Shape>(*w, "Shape7")->hide();
+        control<Label>(*w, ids::banner::caption)->hide();
+        control<Shape>(*w, ids::banner::frame)->hide();
         closeWindow();
     }
     // As at the end of a fade-out with nothing to open next; results to be computed again.
@@ -61,11 +61,11 @@ struct Window : BenchWindow {
 void BM_FirstOpening(benchmark::State& state) {
     Window win;
     for (auto _ : state) {
-        trigger(*win.w, "MenuItem7");
+        trigger(*win.w, ids::tray::statisticsItem);
         // The paints the run left pending.
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (control<StringGrid>(*win.w, "StringGrid1")->rowCount() != 1567)
+        if (control<StringGrid>(*win.w, ids::statistics::emotionalDays)->rowCount() != 1567)
             state.SkipWithError("grids not filled");
         win.closeWindow();
         state.ResumeTiming();
@@ -78,10 +78,10 @@ void BM_FirstOpeningBuildingThePanel(benchmark::State& state) {
         state.PauseTiming();
         auto win = std::make_unique<Window>();
         state.ResumeTiming();
-        trigger(*win->w, "MenuItem7");
+        trigger(*win->w, ids::tray::statisticsItem);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (control<StringGrid>(*win->w, "StringGrid1")->rowCount() != 1567)
+        if (control<StringGrid>(*win->w, ids::statistics::emotionalDays)->rowCount() != 1567)
             state.SkipWithError("grids not filled");
         win.reset();
         state.ResumeTiming();
@@ -93,9 +93,9 @@ BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
 // A change of option with the panel open: the run and its repaints only.
 void BM_Recompute(benchmark::State& state) {
     Window win;
-    trigger(*win.w, "MenuItem7");
+    trigger(*win.w, ids::tray::statisticsItem);
     for (auto _ : state) {
-        control<QCheckBox>(*win.w, "CheckBox2")->toggle();
+        control<QCheckBox>(*win.w, ids::statistics::worstDaysBox)->toggle();
         QCoreApplication::processEvents();
     }
 }
@@ -104,18 +104,19 @@ BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond);
 // Painting alone: the whole panel with its fifteen grids, and one grid's cells.
 void BM_PaintPanel(benchmark::State& state) {
     Window win;
-    trigger(*win.w, "MenuItem7");
-    QPixmap target(control<Panel>(*win.w, "Panel10")->size());
+    trigger(*win.w, ids::tray::statisticsItem);
+    QPixmap target(control<Panel>(*win.w, ids::statistics::panel)->size());
     for (auto _ : state)
-        control<Panel>(*win.w, "Panel10")->render(&target);
+        control<Panel>(*win.w, ids::statistics::panel)->render(&target);
 }
 BENCHMARK(BM_PaintPanel)->Unit(benchmark::kMillisecond);
 
 void BM_RenderGridCells(benchmark::State& state) {
     Window win;
-    trigger(*win.w, "MenuItem7");
+    trigger(*win.w, ids::tray::statisticsItem);
     for (auto _ : state)
-        benchmark::DoNotOptimize(control<StringGrid>(*win.w, "StringGrid16")->renderCells());
+        benchmark::DoNotOptimize(
+            control<StringGrid>(*win.w, ids::statistics::allCyclesDays)->renderCells());
 }
 BENCHMARK(BM_RenderGridCells)->Unit(benchmark::kMicrosecond);
 

@@ -40,11 +40,11 @@ void BM_ShowTodaysPower(benchmark::State& state) {
     TodayWindow today(state.range(0) != 0);
     if (!today.w->state().reportComputed) state.SkipWithError("today's powers not computed");
     for (auto _ : state) {
-        press(*today.w, "Button11");
+        press(*today.w, ids::window::todayOpener);
         // The paints the show routine left pending, as the event loop would run them.
         QCoreApplication::processEvents();
         state.PauseTiming();
-        control<Timer>(*today.w, "alpha")->setEnabled(false);
+        control<Timer>(*today.w, ids::window::fadeTimer)->setEnabled(false);
         today.w->finishFadeOut();
         state.ResumeTiming();
     }

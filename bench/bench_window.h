@@ -21,20 +21,20 @@ struct BenchWindow {
         setClock([clockAt] { return clockAt; });
         setProgramFolderOverride(folder.path());
         w = std::make_unique<MainWindow>();
-        control<Timer>(*w, "Timer1")->setEnabled(false);
-        control<Timer>(*w, "alpha")->setEnabled(false);
+        control<Timer>(*w, ids::banner::settingsLoadTimer)->setEnabled(false);
+        control<Timer>(*w, ids::window::fadeTimer)->setEnabled(false);
         w->panels().setup(); // built when first needed; the birthdays are typed into its fields
-        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
-        control<Edit>(*w, "maskEdit3")->setText(QStringLiteral("1980"));
-        control<Edit>(*w, "maskEdit2")->setText(QStringLiteral("6"));
-        control<Edit>(*w, "maskEdit1")->setText(QStringLiteral("15"));
+        control<Edit>(*w, ids::setup::person1Name)->setText(QStringLiteral("Ann"));
+        control<Edit>(*w, ids::setup::person1Year)->setText(QStringLiteral("1980"));
+        control<Edit>(*w, ids::setup::person1Month)->setText(QStringLiteral("6"));
+        control<Edit>(*w, ids::setup::person1Day)->setText(QStringLiteral("15"));
         if (withPerson2) {
-            control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
-            control<Edit>(*w, "maskEdit4")->setText(QStringLiteral("1975"));
-            control<Edit>(*w, "maskEdit5")->setText(QStringLiteral("6"));
-            control<Edit>(*w, "maskEdit6")->setText(QStringLiteral("2"));
+            control<Edit>(*w, ids::setup::person2Name)->setText(QStringLiteral("Bob"));
+            control<Edit>(*w, ids::setup::person2Year)->setText(QStringLiteral("1975"));
+            control<Edit>(*w, ids::setup::person2Month)->setText(QStringLiteral("6"));
+            control<Edit>(*w, ids::setup::person2Day)->setText(QStringLiteral("2"));
         }
-        control<QCheckBox>(*w, "CheckBox1")->setChecked(compare);
+        control<QCheckBox>(*w, ids::setup::compareBox)->setChecked(compare);
     }
     ~BenchWindow() {
         w.reset();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's controls by their objectNames, and their signals, for the benchmark programs.
+// The window's controls by their objectNames (toolkit/control_ids.h), and their signals, for
+// the benchmark programs.
 #include <QAction>
 #include <QObject>
 #include <QtGlobal>
 
+#include "toolkit/control_ids.h"
 #include "toolkit/widgets.h"
 
 namespace ondulis::bench {

@@ -90,8 +90,11 @@ int main(int argc, char** argv) {
 
     MainWindow w;
     // The real start-up: banner, settings, tray, fade-out.
-    if (!runUntil([&] { return control<Timer>(w, "Timer3")->enabled() && !w.isVisible(); },
-                  15000)) {
+    if (!runUntil(
+            [&] {
+                return control<Timer>(w, ids::banner::dayCheckTimer)->enabled() && !w.isVisible();
+            },
+            15000)) {
         std::fprintf(stderr, "the start-up did not end\n");
         return 1;
     }
@@ -99,17 +102,17 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     std::vector<qint64> ticks; // end of each fade tick, in ns
-    QObject::connect(control<Timer>(w, "alpha"), &Timer::timeout,
+    QObject::connect(control<Timer>(w, ids::window::fadeTimer), &Timer::timeout,
                      [&] { ticks.push_back(clock.nsecsElapsed()); });
 
     std::vector<double> fadeIn, fadeOut, hidden, ticksIn, ticksOut;
     for (int round = 0; round < 5; ++round) {
-        press(w, "Button11"); // today's power: the window appears at 0 and fades in
+        press(w, ids::window::todayOpener); // today's power: the window appears at 0 and fades in
         ticks.clear();
         qint64 start = clock.nsecsElapsed();
         if (!runUntil(
                 [&] {
-                    return !control<Timer>(w, "alpha")->enabled() &&
+                    return !control<Timer>(w, ids::window::fadeTimer)->enabled() &&
                            w.fade().alphaBlendValue() == 255;
                 },
                 5000))
@@ -125,11 +128,14 @@ int main(int argc, char** argv) {
         }
         ticksIn.push_back(double(ticks.size()));
         AlphaZeroWatch zero(w, clock);
-        press(w, "lbutton8"); // its OK: fade out, then hide
+        press(w, ids::today::okButton); // its OK: fade out, then hide
         ticks.clear();
         start = clock.nsecsElapsed();
-        if (!runUntil([&] { return !w.isVisible() && !control<Timer>(w, "alpha")->enabled(); },
-                      5000))
+        if (!runUntil(
+                [&] {
+                    return !w.isVisible() && !control<Timer>(w, ids::window::fadeTimer)->enabled();
+                },
+                5000))
             return 1;
         fadeOut.push_back((zero.at - start) / 1e6);
         hidden.push_back((ticks.back() - start) / 1e6);
@@ -146,20 +152,21 @@ int main(int argc, char** argv) {
     print("fade_out_ratio", median(fadeOut) / nominalFade);
 
     // The chart of two persons, its fade-in done, then three seconds of animation forward.
-    trigger(w, "MenuItem1");
+    trigger(w, ids::tray::chartItem);
     if (!runUntil(
             [&] {
-                return !control<Timer>(w, "alpha")->enabled() && w.fade().alphaBlendValue() == 255;
+                return !control<Timer>(w, ids::window::fadeTimer)->enabled() &&
+                       w.fade().alphaBlendValue() == 255;
             },
             5000))
         return 1;
     const DateTime first = w.state().chartDay;
-    press(w, "lbutton21");
+    press(w, ids::chart::animateForwardButton);
     const qint64 start = clock.nsecsElapsed();
     runUntil([] { return false; }, 3000);
     const double seconds = (clock.nsecsElapsed() - start) / 1e9;
     const double days = w.state().chartDay - first;
-    press(w, "lbutton23");
+    press(w, ids::chart::stopAnimationButton);
     const double nominalRate = 1000.0 / kTickMs;
     print("animation_days_per_second", days / seconds);
     print("animation_nominal_days_per_second", nominalRate);

@@ -90,7 +90,7 @@ void WindowFixture::startWindow() {
 void WindowFixture::settle() {
     startWindow();
     fadeToEnd(*window);
-    fire(*window, "Timer1");
+    fire(*window, ids::banner::settingsLoadTimer);
     fadeToEnd(*window);
 }
 
@@ -100,16 +100,43 @@ void failMissingControl(const QString& name, const char* type) {
     throw std::runtime_error(what.toStdString());
 }
 
-void buildEveryPanel(const QObject& root) {
-    auto* window = qobject_cast<MainWindow*>(const_cast<QObject*>(&root));
-    if (!window) return;
-    window->panels().today();
-    window->panels().setup();
-    window->panels().config();
-    window->panels().chart();
-    window->panels().dateChooser();
-    window->panels().statistics();
-    window->panels().about();
+QWidget& panelNamed(MainWindow& w, const QString& panelName) {
+    using Reach = QWidget& (*)(MainWindow&);
+    static const QHash<QString, Reach> kPanels = {
+        {QString::fromLatin1(ids::today::panel),
+         [](MainWindow& m) -> QWidget& { return panelOf<TodayPanel>(m); }},
+        {QString::fromLatin1(ids::chart::panel),
+         [](MainWindow& m) -> QWidget& { return panelOf<ChartPanel>(m); }},
+        {QString::fromLatin1(ids::dateChooser::panel),
+         [](MainWindow& m) -> QWidget& { return panelOf<DateChooser>(m); }},
+        {QString::fromLatin1(ids::statistics::panel),
+         [](MainWindow& m) -> QWidget& { return panelOf<StatisticsPanel>(m); }},
+        {QString::fromLatin1(ids::setup::panel),
+         [](MainWindow& m) -> QWidget& { return panelOf<SetupPanel>(m); }},
+        {QString::fromLatin1(ids::config::panel),
+         [](MainWindow& m) -> QWidget& { return panelOf<ConfigPanel>(m); }},
+        {QString::fromLatin1(ids::about::panel),
+         [](MainWindow& m) -> QWidget& { return panelOf<AboutPanel>(m); }},
+    };
+    const Reach reach = kPanels.value(panelName);
+    if (!reach) failMissingControl(panelName, "panel");
+    return reach(w);
+}
+
+void buildEveryPanel(MainWindow& w) {
+    panelOf<TodayPanel>(w);
+    panelOf<SetupPanel>(w);
+    panelOf<ConfigPanel>(w);
+    panelOf<ChartPanel>(w);
+    panelOf<DateChooser>(w);
+    panelOf<StatisticsPanel>(w);
+    panelOf<AboutPanel>(w);
+}
+
+QObject* panelTimer(const QObject& root, const QString& name) {
+    if (!qobject_cast<const Panel*>(&root) || !qobject_cast<MainWindow*>(root.parent()))
+        return nullptr;
+    return root.parent()->findChild<Timer*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void press(const QObject& root, const QString& name) {
@@ -127,26 +154,27 @@ void fire(const QObject& root, const QString& name) {
 }
 
 void fadeToEnd(MainWindow& w) {
-    for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled(); ++i)
-        fire(w, "alpha");
+    for (int i = 0; i < 60 && control<Timer>(w, ids::window::fadeTimer)->enabled(); ++i)
+        fire(w, ids::window::fadeTimer);
 }
 
-void openPanel(MainWindow& w, const QString& panel) {
-    if (panel == QLatin1String("Panel4")) {
-        trigger(w, "MenuItem1");
+void openPanel(MainWindow& w, const QString& panelName) {
+    if (panelName == QLatin1String(ids::dateChooser::panel)) {
+        trigger(w, ids::tray::chartItem);
         fadeToEnd(w);
-        press(w, "lbutton3");
+        press(panelNamed(w, ids::chart::panel), ids::chart::chooseDateButton);
         return;
     }
     static const QHash<QString, QString> kItems = {
-        {QStringLiteral("Panel5"), QStringLiteral("MenuItem3")},
-        {QStringLiteral("Panel2"), QStringLiteral("MenuItem1")},
-        {QStringLiteral("Panel10"), QStringLiteral("MenuItem7")},
-        {QStringLiteral("Panel12"), QStringLiteral("MenuItem5")},
-        {QStringLiteral("Panel14"), QStringLiteral("MenuItem8")},
-        {QStringLiteral("Panel8"), QStringLiteral("MenuItem4")},
+        {QString::fromLatin1(ids::today::panel), QString::fromLatin1(ids::tray::todayItem)},
+        {QString::fromLatin1(ids::chart::panel), QString::fromLatin1(ids::tray::chartItem)},
+        {QString::fromLatin1(ids::statistics::panel),
+         QString::fromLatin1(ids::tray::statisticsItem)},
+        {QString::fromLatin1(ids::setup::panel), QString::fromLatin1(ids::tray::setupItem)},
+        {QString::fromLatin1(ids::config::panel), QString::fromLatin1(ids::tray::configItem)},
+        {QString::fromLatin1(ids::about::panel), QString::fromLatin1(ids::tray::aboutItem)},
     };
-    trigger(w, kItems.value(panel));
+    trigger(w, kItems.value(panelName));
     fadeToEnd(w);
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -24,6 +25,7 @@
 #include "panels/today_panel.h"
 #include "settings/settings_store.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/control_ids.h"
 #include "tray/tray_icons.h"
 #include "tray/tray_item.h"
 #include "tray/tray_presence.h"
@@ -91,15 +93,46 @@ struct WindowFixture {
     QString readSettings() const;
 };
 
-// Every control is found by its objectName: the name it has on the window's form.
+// Every control is found by its objectName, the name it has on the window's form
+// (toolkit/control_ids.h names them by what they are for).
 [[noreturn]] void failMissingControl(const QString& name, const char* type);
-// The control of that name and type under root; a missing one fails the test with its name.
-// The window builds some panels only when they are first needed; looking into one counts.
-void buildEveryPanel(const QObject& root);
+
+// The one place a test reaches a panel: the window builds each the first time it is asked for.
+template <class P> P& panelOf(MainWindow& w) {
+    if constexpr (std::is_same_v<P, TodayPanel>)
+        return w.panels().today();
+    else if constexpr (std::is_same_v<P, ChartPanel>)
+        return w.panels().chart();
+    else if constexpr (std::is_same_v<P, DateChooser>)
+        return w.panels().dateChooser();
+    else if constexpr (std::is_same_v<P, StatisticsPanel>)
+        return w.panels().statistics();
+    else if constexpr (std::is_same_v<P, SetupPanel>)
+        return w.panels().setup();
+    else if constexpr (std::is_same_v<P, ConfigPanel>)
+        return w.panels().config();
+    else {
+        static_assert(std::is_same_v<P, AboutPanel>, "no such panel");
+        return w.panels().about();
+    }
+}
+// The panel of that objectName (ids::setup::panel and the like), built only when asked for; an
+// unknown name fails the test.
+QWidget& panelNamed(MainWindow& w, const QString& panelName);
+// Builds every panel, for a test that watches them all.
+void buildEveryPanel(MainWindow& w);
+
+// A control a panel makes but hangs on the window (its timers); null when root is no panel.
+QObject* panelTimer(const QObject& root, const QString& name);
+// The control of that name and type: root itself or one under it. Nothing is built on the way:
+// a panel's control is looked up in its panel (`control<Edit>(panelNamed(w, ids::setup::panel),
+// ids::setup::person1Year)`), so that no other panel is built for it. A panel's timers are
+// found from the panel too. A missing control fails the test with its name.
 template <typename T = QWidget> T* control(const QObject& root, const QString& name) {
+    if (root.objectName() == name)
+        if (T* self = qobject_cast<T*>(const_cast<QObject*>(&root))) return self;
     if (T* found = root.findChild<T*>(name)) return found;
-    buildEveryPanel(root);
-    if (T* found = root.findChild<T*>(name)) return found;
+    if (T* timer = qobject_cast<T*>(panelTimer(root, name))) return timer;
     failMissingControl(name, T::staticMetaObject.className());
 }
 // Presses the button of that name (a caption label, a picture, a paint box or a push button)
@@ -112,9 +145,9 @@ void fire(const QObject& root, const QString& name);
 
 // Runs the fade's ticks directly until the fade stops (at most 60 ticks).
 void fadeToEnd(MainWindow& w);
-// Opens the panel of that name the way the mouse does (a tray menu item, or the chart's button
-// for the date chooser) and lets it fade in.
-void openPanel(MainWindow& w, const QString& panel);
+// Opens the panel of that objectName the way the mouse does (a tray menu item, or the chart's
+// button for the date chooser) and lets it fade in.
+void openPanel(MainWindow& w, const QString& panelName);
 
 // "x,y: expected #rrggbb, got #rrggbb" for the first differing pixel, or empty when equal.
 QString firstDifference(const QImage& actual, const QImage& expected);

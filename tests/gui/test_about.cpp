@@ -44,13 +44,13 @@ class AboutTest : public QObject {
         boxes = std::make_unique<MessageBoxAnswerer>();
         fx->startWindow();
         w = fx->window.get();
-        control<Timer>(*w, "Timer1")->setEnabled(false);
-        fire(*w, "Timer1");
+        control<Timer>(*w, ids::banner::settingsLoadTimer)->setEnabled(false);
+        fire(*w, ids::banner::settingsLoadTimer);
         QTRY_VERIFY(w->isHidden());
     }
 
     void openAbout() {
-        trigger(*w, "MenuItem4");
+        trigger(*w, ids::tray::aboutItem);
         QTRY_COMPARE(w->fade().alphaBlendValue(), 255);
     }
 
@@ -84,16 +84,12 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("when");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("note after start-up") << "Label23"
-                                             << "start-up" << 13;
-        QTest::newRow("thank-you after start-up") << "Label24"
-                                                  << "start-up" << 40;
-        QTest::newRow("about text once shown") << "Label21"
-                                               << "shown" << 15;
-        QTest::newRow("note once shown") << "Label23"
-                                         << "shown" << 15;
-        QTest::newRow("thank-you after a donation click") << "Label24"
-                                                          << "donation" << 40;
+        QTest::newRow("note after start-up") << ids::about::donationCaption << "start-up" << 13;
+        QTest::newRow("thank-you after start-up") << ids::about::thanksText << "start-up" << 40;
+        QTest::newRow("about text once shown") << ids::about::aboutText << "shown" << 15;
+        QTest::newRow("note once shown") << ids::about::donationCaption << "shown" << 15;
+        QTest::newRow("thank-you after a donation click")
+            << ids::about::thanksText << "donation" << 40;
     }
     void fontSizesArePointsAt96Dpi() {
         QFETCH(QString, label);
@@ -101,9 +97,10 @@ private slots:
         QFETCH(int, pixels);
         if (when != QLatin1String("start-up")) openAbout();
         if (when == QLatin1String("donation"))
-            QTest::mouseClick(control<Image>(*w, "Image1"), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(10, 10));
-        const auto* l = control<QLabel>(*w, label);
+            QTest::mouseClick(
+                control<Image>(panelNamed(*w, ids::about::panel), ids::about::donationPicture),
+                Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        const auto* l = control<QLabel>(panelNamed(*w, ids::about::panel), label);
         QVERIFY(l);
         QCOMPARE(l->font().pixelSize(), pixels);
         QCOMPARE(QFontInfo(l->font()).pixelSize(), pixels);
@@ -114,28 +111,52 @@ private slots:
         QCOMPARE(w->size(), QSize(519, 512));
         const QRect screen = w->screen()->geometry();
         QCOMPARE(w->pos(), QPoint((screen.width() - 519) / 2, (screen.height() - 512) / 2));
-        QCOMPARE(control<Panel>(*w, "Panel8")->geometry(), QRect(0, 0, 519, 512));
-        QVERIFY(!control<Panel>(*w, "Panel8")->isHidden());
-        for (QWidget* other : {static_cast<QWidget*>(control<Panel>(*w, "Panel5")),
-                               static_cast<QWidget*>(control<Panel>(*w, "Panel2")),
-                               static_cast<QWidget*>(control<Panel>(*w, "Panel10")),
-                               static_cast<QWidget*>(control<Panel>(*w, "Panel12")),
-                               static_cast<QWidget*>(control<Panel>(*w, "Panel14")),
-                               static_cast<QWidget*>(control<Panel>(*w, "Panel4"))})
+        QCOMPARE(control<Panel>(panelNamed(*w, ids::about::panel), ids::about::panel)->geometry(),
+                 QRect(0, 0, 519, 512));
+        QVERIFY(!control<Panel>(panelNamed(*w, ids::about::panel), ids::about::panel)->isHidden());
+        for (QWidget* other :
+             {static_cast<QWidget*>(
+                  control<Panel>(panelNamed(*w, ids::today::panel), ids::today::panel)),
+              static_cast<QWidget*>(
+                  control<Panel>(panelNamed(*w, ids::chart::panel), ids::chart::panel)),
+              static_cast<QWidget*>(
+                  control<Panel>(panelNamed(*w, ids::statistics::panel), ids::statistics::panel)),
+              static_cast<QWidget*>(
+                  control<Panel>(panelNamed(*w, ids::setup::panel), ids::setup::panel)),
+              static_cast<QWidget*>(
+                  control<Panel>(panelNamed(*w, ids::config::panel), ids::config::panel)),
+              static_cast<QWidget*>(control<Panel>(panelNamed(*w, ids::dateChooser::panel),
+                                                   ids::dateChooser::panel))})
             QVERIFY2(other->isHidden(), qPrintable(other->objectName()));
-        QCOMPARE(control<Shape>(*w, "Shape6")->geometry(), QRect(1, 1, 517, 510));
+        QCOMPARE(control<Shape>(panelNamed(*w, ids::about::panel), ids::about::frame)->geometry(),
+                 QRect(1, 1, 517, 510));
         QCOMPARE(w->holdsSharedPicture(), true);
-        QCOMPARE(w->panels().about().backgroundArmed(), 1);
-        QCOMPARE(w->panels().statistics().backgroundArmed(), 0);
+        QCOMPARE(panelOf<AboutPanel>(*w).backgroundArmed(), 1);
+        QCOMPARE(panelOf<StatisticsPanel>(*w).backgroundArmed(), 0);
 
-        QCOMPARE(control<Label>(*w, "Label21")->y(), 60);
-        QCOMPARE(control<Label>(*w, "Label21")->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(control<Label>(*w, "Label21")->font().pixelSize(), 15);
-        QCOMPARE(control<Label>(*w, "Label23")->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(control<Label>(*w, "Label23")->font().pixelSize(), 15);
-        QVERIFY(control<Label>(*w, "Label23")->font().bold());
+        QCOMPARE(control<Label>(panelNamed(*w, ids::about::panel), ids::about::aboutText)->y(), 60);
+        QCOMPARE(control<Label>(panelNamed(*w, ids::about::panel), ids::about::aboutText)
+                     ->font()
+                     .family(),
+                 QStringLiteral("Arial"));
+        QCOMPARE(control<Label>(panelNamed(*w, ids::about::panel), ids::about::aboutText)
+                     ->font()
+                     .pixelSize(),
+                 15);
+        QCOMPARE(control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption)
+                     ->font()
+                     .family(),
+                 QStringLiteral("Arial"));
+        QCOMPARE(control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption)
+                     ->font()
+                     .pixelSize(),
+                 15);
+        QVERIFY(control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption)
+                    ->font()
+                    .bold());
 
-        const QString text = control<Label>(*w, "Label21")->text();
+        const QString text =
+            control<Label>(panelNamed(*w, ids::about::panel), ids::about::aboutText)->text();
         QVERIFY(!text.endsWith('\n'));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 19);
@@ -156,30 +177,54 @@ private slots:
         for (int i : {3, 4, 5, 6, 7, 8, 16, 17, 18})
             QVERIFY2(!lines[i].isEmpty(), qPrintable(QString::number(i + 1)));
         // Every line fits the label's width, and the last one ends above the link.
-        const QFontMetrics metrics(control<Label>(*w, "Label21")->font());
+        const QFontMetrics metrics(
+            control<Label>(panelNamed(*w, ids::about::panel), ids::about::aboutText)->font());
         for (const QString& line : lines)
-            QVERIFY2(metrics.horizontalAdvance(line) <= control<Label>(*w, "Label21")->width(),
+            QVERIFY2(metrics.horizontalAdvance(line) <=
+                         control<Label>(panelNamed(*w, ids::about::panel), ids::about::aboutText)
+                             ->width(),
                      qPrintable(line));
-        QVERIFY(control<Label>(*w, "Label21")->y() + metrics.lineSpacing() * 19 <=
-                control<Label>(*w, "OvcURL1")->y());
-        QVERIFY(QFontMetrics(control<Label>(*w, "Label23")->font())
-                    .horizontalAdvance(control<Label>(*w, "Label23")->text()) <=
-                control<Label>(*w, "Label23")->width());
+        QVERIFY(control<Label>(panelNamed(*w, ids::about::panel), ids::about::aboutText)->y() +
+                    metrics.lineSpacing() * 19 <=
+                control<Label>(panelNamed(*w, ids::about::panel), ids::about::projectLink)->y());
+        QVERIFY(QFontMetrics(
+                    control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption)
+                        ->font())
+                    .horizontalAdvance(control<Label>(panelNamed(*w, ids::about::panel),
+                                                      ids::about::donationCaption)
+                                           ->text()) <=
+                control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption)
+                    ->width());
         // The donation label stands on its own red ground, not on the bands behind it.
-        QCOMPARE(w->grab().toImage().pixelColor(control<Label>(*w, "Label23")->x() + 1,
-                                                control<Label>(*w, "Label23")->y() + 1),
+        QCOMPARE(w->grab().toImage().pixelColor(
+                     control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption)
+                             ->x() +
+                         1,
+                     control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption)
+                             ->y() +
+                         1),
                  QColor(0xFF, 0x00, 0x00));
 
         const QString bits =
             sizeof(void*) == 8 ? QStringLiteral(" 64 bits") : QStringLiteral(" 32 bits");
-        QCOMPARE(control<Label>(*w, "Label20")->text(),
+        QCOMPARE(control<Label>(panelNamed(*w, ids::about::panel), ids::about::title)->text(),
                  QStringLiteral("Ondulis by TAVRO v.2.12.11.22") + bits);
-        QCOMPARE(control<Label>(*w, "OvcURL1")->geometry(), QRect(0, 426, 519, 19));
-        QCOMPARE(control<Image>(*w, "Image1")->geometry(), QRect(234, 452, 147, 47));
-        QCOMPARE(control<Image>(*w, "Image1")->picture().size(), QSize(147, 47));
+        QCOMPARE(
+            control<Label>(panelNamed(*w, ids::about::panel), ids::about::projectLink)->geometry(),
+            QRect(0, 426, 519, 19));
+        QCOMPARE(control<Image>(panelNamed(*w, ids::about::panel), ids::about::donationPicture)
+                     ->geometry(),
+                 QRect(234, 452, 147, 47));
+        QCOMPARE(control<Image>(panelNamed(*w, ids::about::panel), ids::about::donationPicture)
+                     ->picture()
+                     .size(),
+                 QSize(147, 47));
 
         // The five bands behind the texts: stripes start at 0, 103, 207, 311 and 415.
-        const QImage painted = control<PaintBox>(*w, "PB3")->grab().toImage();
+        const QImage painted =
+            control<PaintBox>(panelNamed(*w, ids::about::panel), ids::about::background)
+                ->grab()
+                .toImage();
         QCOMPARE(pixelHex(painted, 0, 250), QStringLiteral("#000000"));
         QCOMPARE(pixelHex(painted, 103, 250), QStringLiteral("#ff0000"));
         QCOMPARE(pixelHex(painted, 207, 250), QStringLiteral("#808000"));
@@ -192,9 +237,10 @@ private slots:
         QTest::addColumn<QPoint>("pressed");
         QTest::addColumn<QPoint>("released");
         QTest::newRow("the link moves one pixel right and down and back")
-            << QStringLiteral("OvcURL1") << QPoint(1, 427) << QPoint(0, 426);
+            << QString::fromLatin1(ids::about::projectLink) << QPoint(1, 427) << QPoint(0, 426);
         QTest::newRow("the donation picture moves one pixel right and down and back")
-            << QStringLiteral("Image1") << QPoint(235, 453) << QPoint(234, 452);
+            << QString::fromLatin1(ids::about::donationPicture) << QPoint(235, 453)
+            << QPoint(234, 452);
     }
 
     void pressEffects() {
@@ -202,7 +248,7 @@ private slots:
         QFETCH(QPoint, pressed);
         QFETCH(QPoint, released);
         openAbout();
-        QWidget* c = control(*w, name);
+        QWidget* c = control(panelNamed(*w, ids::about::panel), name);
         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(c->pos(), pressed);
         // A second press does not push it further.
@@ -220,11 +266,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("donation");
         QTest::newRow("the link opens the project page it shows")
-            << QStringLiteral("OvcURL1") << false;
+            << QString::fromLatin1(ids::about::projectLink) << false;
         QTest::newRow("the donation picture opens the donation form")
-            << QStringLiteral("Image1") << true;
+            << QString::fromLatin1(ids::about::donationPicture) << true;
         QTest::newRow("the red label opens the donation form too")
-            << QStringLiteral("Label23") << true;
+            << QString::fromLatin1(ids::about::donationCaption) << true;
     }
 
     void linksOpenTheirAddresses() {
@@ -233,7 +279,7 @@ private slots:
         openAbout();
         const QString browser = fakeBrowser();
         THEDEFAULTBROWSER = browser.toStdString();
-        QWidget* c = control(*w, name);
+        QWidget* c = control(panelNamed(*w, ids::about::panel), name);
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));
         QFile record(browser + QStringLiteral(".args"));
@@ -243,11 +289,16 @@ private slots:
         QCOMPARE(args.size(), 1);
         if (donation) {
             QVERIFY(args[0].startsWith(QStringLiteral("https://")));
-            QVERIFY(args[0] != control<Label>(*w, "OvcURL1")->text());
+            QVERIFY(
+                args[0] !=
+                control<Label>(panelNamed(*w, ids::about::panel), ids::about::projectLink)->text());
         } else {
-            QCOMPARE(args[0], control<Label>(*w, "OvcURL1")->text());
+            QCOMPARE(
+                args[0],
+                control<Label>(panelNamed(*w, ids::about::panel), ids::about::projectLink)->text());
         }
-        QCOMPARE(control<Panel>(*w, "Panel9")->isHidden(), !donation);
+        QCOMPARE(control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isHidden(),
+                 !donation);
         QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join('\n')));
     }
 
@@ -256,20 +307,28 @@ private slots:
         // No browser known: the click still shows the note, and says nothing.
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(control<Image>(*w, "Image1"), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(10, 10));
-        QVERIFY(control<Panel>(*w, "Panel9")->isVisible());
-        QCOMPARE(control<Label>(*w, "Label24")->font().pixelSize(), 40);
+        QTest::mouseClick(
+            control<Image>(panelNamed(*w, ids::about::panel), ids::about::donationPicture),
+            Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isVisible());
+        QCOMPARE(control<Label>(panelNamed(*w, ids::about::panel), ids::about::thanksText)
+                     ->font()
+                     .pixelSize(),
+                 40);
         QTest::qWait(2000);
-        QVERIFY(control<Panel>(*w, "Panel9")->isVisible());
+        QVERIFY(control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isVisible());
         const qint64 second = clock.elapsed();
-        QTest::mouseClick(control<Image>(*w, "Image1"), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(10, 10));
-        QTRY_VERIFY_WITH_TIMEOUT(control<Panel>(*w, "Panel9")->isHidden(), 15000);
+        QTest::mouseClick(
+            control<Image>(panelNamed(*w, ids::about::panel), ids::about::donationPicture),
+            Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isHidden(),
+            15000);
         const qint64 shown = clock.elapsed() - second;
         QVERIFY2(shown >= 4900,
                  qPrintable(QStringLiteral("hidden %1 ms after the second click").arg(shown)));
-        QVERIFY(!control<Timer>(*w, "Timer5")->enabled());
+        QVERIFY(
+            !control<Timer>(panelNamed(*w, ids::about::panel), ids::about::thanksTimer)->enabled());
         QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join('\n')));
     }
 
@@ -277,32 +336,35 @@ private slots:
         openAbout();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(control<Label>(*w, "Label23"), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(10, 10));
-        QTest::mouseClick(control<Label>(*w, "lbutton12"), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(10, 10));
+        QTest::mouseClick(
+            control<Label>(panelNamed(*w, ids::about::panel), ids::about::donationCaption),
+            Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(control<Label>(panelNamed(*w, ids::about::panel), ids::about::okButton),
+                          Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTRY_VERIFY(w->isHidden());
-        QCOMPARE(w->panels().about().backgroundArmed(), 0);
+        QCOMPARE(panelOf<AboutPanel>(*w).backgroundArmed(), 0);
         QCOMPARE(w->holdsSharedPicture(), false);
-        QVERIFY(!control<Panel>(*w, "Panel9")->isHidden());
+        QVERIFY(!control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isHidden());
         openAbout();
-        QVERIFY(control<Panel>(*w, "Panel9")->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(control<Panel>(*w, "Panel9")->isHidden(), 15000);
+        QVERIFY(control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isHidden(),
+            15000);
         QVERIFY(clock.elapsed() >= 4900);
         QVERIFY(w->isVisible());
     }
 
     void reopenedWhileFadingOut() {
         openAbout();
-        press(*w, "lbutton12");
+        press(panelNamed(*w, ids::about::panel), ids::about::okButton);
         QTRY_VERIFY(w->fade().alphaBlendValue() < 200);
-        trigger(*w, "MenuItem4");
+        trigger(*w, ids::tray::aboutItem);
         QTRY_COMPARE(w->fade().alphaBlendValue(), 255);
         QVERIFY(w->isVisible());
-        QVERIFY(!control<Panel>(*w, "Panel8")->isHidden());
+        QVERIFY(!control<Panel>(panelNamed(*w, ids::about::panel), ids::about::panel)->isHidden());
         QCOMPARE(w->holdsSharedPicture(), true);
         QVERIFY(w->sharedPicture());
-        QCOMPARE(w->panels().about().backgroundArmed(), 1);
+        QCOMPARE(panelOf<AboutPanel>(*w).backgroundArmed(), 1);
     }
 };
 

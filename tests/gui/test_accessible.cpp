@@ -59,118 +59,127 @@ void AccessibleTest::tree_data() {
     const int button = QAccessible::Button, text = QAccessible::StaticText,
               edit = QAccessible::EditableText, check = QAccessible::CheckBox;
 
-    QTest::newRow("today: Graphic") << kSettings << "Panel5"
-                                    << "lbutton9" << button << "Graphic"
-                                    << "Show the graphic level of powers..." << true;
-    QTest::newRow("today: Stat") << kSettings << "Panel5"
-                                 << "lbutton14" << button << "Stat"
+    QTest::newRow("today: Graphic")
+        << kSettings << ids::today::panel << ids::today::chartButton << button << "Graphic"
+        << "Show the graphic level of powers..." << true;
+    QTest::newRow("today: Stat") << kSettings << ids::today::panel << ids::today::statisticsButton
+                                 << button << "Stat"
                                  << "Show statistics" << true;
-    QTest::newRow("today: OK") << kSettings << "Panel5"
-                               << "lbutton8" << button << "OK"
+    QTest::newRow("today: OK") << kSettings << ids::today::panel << ids::today::okButton << button
+                               << "OK"
                                << "Close the window..." << true;
-    QTest::newRow("today: emotional value") << kSettings << "Panel5"
-                                            << "Labelemo" << text << "Emotional: 5 %"
-                                            << "" << false;
-    QTest::newRow("today: intellectual value") << kSettings << "Panel5"
-                                               << "Labelemo11" << text << "Intellectual: 91 %"
-                                               << "" << false;
-    QTest::newRow("today: physical value") << kSettings << "Panel5"
-                                           << "Labelemo16" << text << "Physical: 18 %"
-                                           << "" << false;
-    QTest::newRow("today: intuitive value") << kSettings << "Panel5"
-                                            << "Labelemo18" << text << "Intuitive: 50 %"
-                                            << "" << false;
+    QTest::newRow("today: emotional value")
+        << kSettings << ids::today::panel << ids::today::person1Emotional << text
+        << "Emotional: 5 %"
+        << "" << false;
+    QTest::newRow("today: intellectual value")
+        << kSettings << ids::today::panel << ids::today::person1Intellectual << text
+        << "Intellectual: 91 %"
+        << "" << false;
+    QTest::newRow("today: physical value")
+        << kSettings << ids::today::panel << ids::today::person1Physical << text << "Physical: 18 %"
+        << "" << false;
+    QTest::newRow("today: intuitive value")
+        << kSettings << ids::today::panel << ids::today::person1Intuitive << text
+        << "Intuitive: 50 %"
+        << "" << false;
     QTest::newRow("today comparing: person 1's value names the person")
-        << kComparing << "Panel5"
-        << "Labelemo" << text << "Emotional, Ann: 5 %"
+        << kComparing << ids::today::panel << ids::today::person1Emotional << text
+        << "Emotional, Ann: 5 %"
         << "" << false;
     QTest::newRow("today comparing: person 2's value")
-        << kComparing << "Panel5"
-        << "Labelemo10" << text << "Emotional, Bob: 39 %"
+        << kComparing << ids::today::panel << ids::today::person2Emotional << text
+        << "Emotional, Bob: 39 %"
         << "" << false;
     QTest::newRow("today comparing: person 2's intuitive value")
-        << kComparing << "Panel5"
-        << "Labelemo19" << text << "Intuitive, Bob: 26 %"
+        << kComparing << ids::today::panel << ids::today::person2Intuitive << text
+        << "Intuitive, Bob: 26 %"
         << "" << false;
     QTest::newRow("chart: the plot")
-        << kSettings << "Panel2"
-        << "PB1" << int(QAccessible::Chart) << "Biorhythm from 18/02/2013 to 20/03/2013 of Ann"
+        << kSettings << ids::chart::panel << ids::chart::plot << int(QAccessible::Chart)
+        << "Biorhythm from 18/02/2013 to 20/03/2013 of Ann"
         << "Powers on 05/03/2013. Ann: emotional 5 %, intellectual 91 %, physical 18 %, "
            "intuitive 50 %."
         << false;
     QTest::newRow("chart comparing: both persons' powers")
-        << kComparing << "Panel2"
-        << "PB1" << int(QAccessible::Chart)
+        << kComparing << ids::chart::panel << ids::chart::plot << int(QAccessible::Chart)
         << "Biorhythm from 18/02/2013 to 20/03/2013 of Ann and Bob"
         << "Powers on 05/03/2013. Ann: emotional 5 %, intellectual 91 %, physical 18 %, "
            "intuitive 50 %. Bob: emotional 39 %, intellectual 23 %, physical 18 %, intuitive "
            "26 %."
         << false;
-    QTest::newRow("chart: - 30") << kSettings << "Panel2"
-                                 << "lbutton6" << button << "- 30"
+    QTest::newRow("chart: - 30") << kSettings << ids::chart::panel << ids::chart::back30Button
+                                 << button << "- 30"
                                  << "30 days before..." << true;
-    QTest::newRow("chart: >") << kSettings << "Panel2"
-                              << "lbutton21" << button << ">"
+    QTest::newRow("chart: >") << kSettings << ids::chart::panel << ids::chart::animateForwardButton
+                              << button << ">"
                               << "Animate >" << true;
-    QTest::newRow("chart: Choose Date") << kSettings << "Panel2"
-                                        << "lbutton3" << button << "Choose Date"
-                                        << "Choose a date..." << true;
-    QTest::newRow("date chooser: year") << kSettings << "Panel4"
-                                        << "maskEdit7" << edit << "Year of the reference date"
-                                        << "" << false;
-    QTest::newRow("date chooser: OK for that Date") << kSettings << "Panel4"
-                                                    << "lbutton4" << button << "OK for that Date"
-                                                    << "Choose that date..." << true;
+    QTest::newRow("chart: Choose Date")
+        << kSettings << ids::chart::panel << ids::chart::chooseDateButton << button << "Choose Date"
+        << "Choose a date..." << true;
+    QTest::newRow("date chooser: year")
+        << kSettings << ids::dateChooser::panel << ids::dateChooser::yearEdit << edit
+        << "Year of the reference date"
+        << "" << false;
+    QTest::newRow("date chooser: OK for that Date")
+        << kSettings << ids::dateChooser::panel << ids::dateChooser::okButton << button
+        << "OK for that Date"
+        << "Choose that date..." << true;
     QTest::newRow("statistics: the first list")
-        << kSettings << "Panel10"
-        << "StringGrid1" << int(QAccessible::List) << "Emotion"
+        << kSettings << ids::statistics::panel << ids::statistics::emotionalDays
+        << int(QAccessible::List) << "Emotion"
         << "Dbl Click to show the graphic" << false;
     QTest::newRow("statistics: the last list")
-        << kSettings << "Panel10"
-        << "StringGrid16" << int(QAccessible::List) << "All together"
+        << kSettings << ids::statistics::panel << ids::statistics::allCyclesDays
+        << int(QAccessible::List) << "All together"
         << "Dbl Click to show the graphic" << false;
-    QTest::newRow("statistics: worst days option") << kSettings << "Panel10"
-                                                   << "CheckBox2" << check << "Show the worst days"
-                                                   << "Switch for bad or good days" << false;
+    QTest::newRow("statistics: worst days option")
+        << kSettings << ids::statistics::panel << ids::statistics::worstDaysBox << check
+        << "Show the worst days"
+        << "Switch for bad or good days" << false;
     QTest::newRow("statistics: the progress banner is a status line")
-        << kSettings << "Panel10"
-        << "Panel11Caption" << int(QAccessible::StatusBar) << "Calculating Top Intuitive..."
+        << kSettings << ids::statistics::panel << ids::statistics::progressCaption
+        << int(QAccessible::StatusBar) << "Calculating Top Intuitive..."
         << "" << false;
-    QTest::newRow("statistics: OK") << kSettings << "Panel10"
-                                    << "lbutton13" << button << "OK"
-                                    << "Close the panel..." << true;
-    QTest::newRow("setup: person 1's name") << kSettings << "Panel12"
-                                            << "Edit1" << edit << "Name, person 1"
-                                            << "" << false;
-    QTest::newRow("setup: person 1's year") << kSettings << "Panel12"
-                                            << "maskEdit3" << edit << "Year of birth, person 1"
-                                            << "" << false;
-    QTest::newRow("setup: person 1's day") << kSettings << "Panel12"
-                                           << "maskEdit1" << edit << "Day of birth, person 1"
-                                           << "" << false;
-    QTest::newRow("setup: person 2's month") << kComparing << "Panel12"
-                                             << "maskEdit5" << edit << "Month of birth, person 2"
-                                             << "" << false;
-    QTest::newRow("setup: the comparison switch") << kSettings << "Panel12"
-                                                  << "CheckBox1" << check << "Compare with :"
-                                                  << "" << false;
-    QTest::newRow("setup: Cancel, which has no hint") << kSettings << "Panel12"
-                                                      << "lbutton18" << button << "Cancel"
-                                                      << "" << true;
+    QTest::newRow("statistics: OK")
+        << kSettings << ids::statistics::panel << ids::statistics::okButton << button << "OK"
+        << "Close the panel..." << true;
+    QTest::newRow("setup: person 1's name")
+        << kSettings << ids::setup::panel << ids::setup::person1Name << edit << "Name, person 1"
+        << "" << false;
+    QTest::newRow("setup: person 1's year")
+        << kSettings << ids::setup::panel << ids::setup::person1Year << edit
+        << "Year of birth, person 1"
+        << "" << false;
+    QTest::newRow("setup: person 1's day")
+        << kSettings << ids::setup::panel << ids::setup::person1Day << edit
+        << "Day of birth, person 1"
+        << "" << false;
+    QTest::newRow("setup: person 2's month")
+        << kComparing << ids::setup::panel << ids::setup::person2Month << edit
+        << "Month of birth, person 2"
+        << "" << false;
+    QTest::newRow("setup: the comparison switch")
+        << kSettings << ids::setup::panel << ids::setup::compareBox << check << "Compare with :"
+        << "" << false;
+    QTest::newRow("setup: Cancel, which has no hint")
+        << kSettings << ids::setup::panel << ids::setup::cancelButton << button << "Cancel"
+        << "" << true;
     QTest::newRow("configuration: the one-icon switch")
-        << kSettings << "Panel14"
-        << "CheckBox3" << check << "Only one icon in traybar"
+        << kSettings << ids::config::panel << ids::config::oneIconBox << check
+        << "Only one icon in traybar"
         << "" << false;
-    QTest::newRow("configuration: OK") << kSettings << "Panel14"
-                                       << "lbutton19" << button << "OK"
-                                       << "" << true;
+    QTest::newRow("configuration: OK")
+        << kSettings << ids::config::panel << ids::config::okButton << button << "OK"
+        << "" << true;
     QTest::newRow("about: the project link")
-        << kSettings << "Panel8"
-        << "OvcURL1" << int(QAccessible::Link) << "(its text: the address)"
+        << kSettings << ids::about::panel << ids::about::projectLink << int(QAccessible::Link)
+        << "(its text: the address)"
         << "Click to download update" << true;
-    QTest::newRow("about: the donation") << kSettings << "Panel8"
-                                         << "Label23" << button << "That is the best thing to do >"
-                                         << "Good idea to help us with some money.." << true;
+    QTest::newRow("about: the donation")
+        << kSettings << ids::about::panel << ids::about::donationCaption << button
+        << "That is the best thing to do >"
+        << "Good idea to help us with some money.." << true;
 }
 
 void AccessibleTest::tree() {
@@ -185,23 +194,27 @@ void AccessibleTest::tree() {
     fx.settle();
     MainWindow& w = *fx.window;
     openPanel(w, panel);
-    QAccessibleInterface* iface = accessible(ondulis::test::control<QWidget>(w, control));
+    QAccessibleInterface* iface =
+        accessible(ondulis::test::control<QWidget>(panelNamed(w, panel), control));
     QVERIFY(iface);
     QCOMPARE(int(iface->role()), role);
     if (name.startsWith(QLatin1String("(its text")))
-        name = ondulis::test::control<QLabel>(w, control)->text();
+        name = ondulis::test::control<QLabel>(panelNamed(w, panel), control)->text();
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
     QCOMPARE(actionsOf(iface).contains(QAccessibleActionInterface::pressAction()), press);
     // The progress banner is hidden once the run is over.
-    QCOMPARE(bool(iface->state().invisible), control == QLatin1String("Panel11Caption"));
-    ondulis::test::control<Timer>(w, "Timer2")->setEnabled(false);
+    QCOMPARE(bool(iface->state().invisible),
+             control == QLatin1String(ids::statistics::progressCaption));
+    ondulis::test::control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void AccessibleTest::everyControlInTheTabChainIsReadable_data() {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("panel");
-    for (const char* p : {"Panel5", "Panel2", "Panel4", "Panel10", "Panel12", "Panel14", "Panel8"})
+    for (const char* p :
+         {ids::today::panel, ids::chart::panel, ids::dateChooser::panel, ids::statistics::panel,
+          ids::setup::panel, ids::config::panel, ids::about::panel})
         QTest::newRow(p) << kComparing << p;
 }
 
@@ -237,15 +250,16 @@ void AccessibleTest::everyControlInTheTabChainIsReadable() {
                      qPrintable(who));
     }
     QVERIFY(reached >= 3);
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void AccessibleTest::pressActionRunsTheButtonsRoutine() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, QStringLiteral("Panel5"));
-    QAccessibleInterface* stat = accessible(control<QWidget>(w, "lbutton14"));
+    openPanel(w, QString::fromLatin1(ids::today::panel));
+    QAccessibleInterface* stat = accessible(
+        control<QWidget>(panelNamed(w, ids::today::panel), ids::today::statisticsButton));
     stat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Run after the screen reader's call has returned.
     QCOMPARE(w.shell().nextPanel(), PanelId::None);
@@ -257,23 +271,25 @@ void AccessibleTest::chartDescriptionFollowsTheDay() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, QStringLiteral("Panel2"));
-    QAccessibleInterface* plot = accessible(control<QWidget>(w, "PB1"));
+    openPanel(w, QString::fromLatin1(ids::chart::panel));
+    QAccessibleInterface* plot =
+        accessible(control<QWidget>(panelNamed(w, ids::chart::panel), ids::chart::plot));
     QVERIFY(
         plot->text(QAccessible::Description).startsWith(QStringLiteral("Powers on 05/03/2013.")));
-    QTest::keyClick(control<QWidget>(w, "Panel2"), Qt::Key_PageDown);
+    QTest::keyClick(control<QWidget>(panelNamed(w, ids::chart::panel), ids::chart::panel),
+                    Qt::Key_PageDown);
     QCOMPARE(plot->text(QAccessible::Name),
              QStringLiteral("Biorhythm from 20/03/2013 to 19/04/2013 of Ann"));
     QVERIFY(
         plot->text(QAccessible::Description).startsWith(QStringLiteral("Powers on 04/04/2013.")));
     // While the animation runs the description stays; the stop reads the day it stopped on.
-    press(w, "lbutton21");
+    press(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton);
     const QString before = plot->text(QAccessible::Description);
     for (int i = 0; i < 3; ++i)
-        fire(w, "Timer4");
+        fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QCOMPARE(plot->text(QAccessible::Description), before);
-    press(w, "lbutton23");
-    fire(w, "Timer4");
+    press(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButton);
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QVERIFY2(
         plot->text(QAccessible::Description).startsWith(QStringLiteral("Powers on 07/04/2013.")),
         qPrintable(plot->text(QAccessible::Description)));
@@ -283,9 +299,11 @@ void AccessibleTest::statisticsListsReadTheirDays() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, QStringLiteral("Panel10"));
-    auto* emotional = control<StringGrid>(w, "StringGrid1");
-    auto* all = control<StringGrid>(w, "StringGrid16");
+    openPanel(w, QString::fromLatin1(ids::statistics::panel));
+    auto* emotional =
+        control<StringGrid>(panelNamed(w, ids::statistics::panel), ids::statistics::emotionalDays);
+    auto* all =
+        control<StringGrid>(panelNamed(w, ids::statistics::panel), ids::statistics::allCyclesDays);
     QAccessibleInterface* list = accessible(emotional);
     QVERIFY(emotional->rowCount() > 2);
     QCOMPARE(list->childCount(), emotional->rowCount() - 1);
@@ -307,7 +325,8 @@ void AccessibleTest::statisticsListsReadTheirDays() {
     QVERIFY(first->state().focused);
     QCOMPARE(list->focusChild(), first);
     // The worst days read as such.
-    control<QCheckBox>(w, "CheckBox2")->click();
+    control<QCheckBox>(panelNamed(w, ids::statistics::panel), ids::statistics::worstDaysBox)
+        ->click();
     QCOMPARE(accessible(emotional)->child(0)->text(QAccessible::Name),
              emotional->cell(1) + QStringLiteral(", emotional, worst"));
 }
@@ -318,8 +337,9 @@ void AccessibleTest::warningIsReadAsAnAlert() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, QStringLiteral("Panel12"));
-    control<QLineEdit>(w, "maskEdit2")->setText(QStringLiteral("13"));
+    openPanel(w, QString::fromLatin1(ids::setup::panel));
+    control<QLineEdit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)
+        ->setText(QStringLiteral("13"));
     int role = -1;
     QString text;
     QTimer::singleShot(50, [&] {
@@ -333,10 +353,10 @@ void AccessibleTest::warningIsReadAsAnAlert() {
                 box->buttons().value(0)->click();
             }
     });
-    press(w, "lbutton1");
+    press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
     QCOMPARE(role, int(QAccessible::AlertMessage));
     QVERIFY2(text.contains(QStringLiteral("Year / Month / Day")), qPrintable(text));
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 // Without a tray the plain window stands for the icons: its hints carry the four powers, and
@@ -349,15 +369,15 @@ void AccessibleTest::noTrayWindowReadsTheHintsAndOffersItsMenu() {
     QVERIFY(window && window->isVisible());
     QStringList read;
     for (int i = 1; i <= 4; ++i)
-        read << accessible(control<QLabel>(*window, QStringLiteral("noTrayHint%1").arg(i)))
+        read << accessible(control<QLabel>(*window, ids::tray::noTrayHints[i - 1]))
                     ->text(QAccessible::Name);
     const QString all = read.join(QLatin1Char(' '));
     for (const char* power : {" 5", " 91", " 18", " 50"})
         QVERIFY2(all.contains(QLatin1String(power)), qPrintable(all));
-    QVERIFY(accessible(control<QLabel>(*window, "noTrayNote"))
+    QVERIFY(accessible(control<QLabel>(*window, ids::tray::noTrayNote))
                 ->text(QAccessible::Name)
                 .startsWith(QStringLiteral("No system tray was found.")));
-    auto* menu = control<QWidget>(*window, "noTrayMenu");
+    auto* menu = control<QWidget>(*window, ids::tray::noTrayMenuButton);
     QAccessibleInterface* button = accessible(menu);
     // A push button that opens a menu.
     QCOMPARE(int(button->role()), int(QAccessible::ButtonMenu));

@@ -34,16 +34,18 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 // The settings load as start-up runs it; true when the stored birthday was used (the day check
 // runs), false when it fell back to the birthday setup (the icons animate).
 bool loadSettings(MainWindow& w) {
-    fire(w, "Timer1");
-    return control<Timer>(w, "Timer3")->enabled() && !control<Timer>(w, "Timer2")->enabled();
+    fire(w, ids::banner::settingsLoadTimer);
+    return control<Timer>(w, ids::banner::dayCheckTimer)->enabled() &&
+           !control<Timer>(w, ids::tray::iconAnimationTimer)->enabled();
 }
 
 // Setup OK as the user presses it, with the setup open as after the menu item (once the fade
 // under way has ended).
 void confirmSetup(MainWindow& w) {
-    QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
-    if (!control<Timer>(w, "Timer2")->enabled()) press(w, "Button12");
-    press(w, "lbutton1");
+    QTRY_VERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
+    if (!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled())
+        press(w, ids::window::setupOpener);
+    press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
 }
 
 // A folder in which no file can be made, even by root (a read-only or virtual file system).
@@ -101,9 +103,13 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
-    control<Edit>(*fx.window, "Edit1")->setText(name1);
-    control<Edit>(*fx.window, "Edit2")->setText(name2);
-    QCOMPARE(control<Edit>(*fx.window, "Edit1")->text().size(),
+    control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person1Name)
+        ->setText(name1);
+    control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person2Name)
+        ->setText(name2);
+    QCOMPARE(control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person1Name)
+                 ->text()
+                 .size(),
              name1.size()); // the field takes all of it
     confirmSetup(*fx.window);
     QCOMPARE(answers.texts, QStringList());
@@ -112,12 +118,21 @@ void BadInputsTest::namesTypedAreSavedAndLoadedBack() {
     fx.startWindow(); // the next run of the program
     QVERIFY(loadSettings(*fx.window));
     QCOMPARE(answers.texts, QStringList());
-    QVERIFY2(control<Edit>(*fx.window, "Edit1")->text() == name1,
-             qPrintable(QStringLiteral("person 1's name came back as %1 characters, not %2")
-                            .arg(control<Edit>(*fx.window, "Edit1")->text().size())
-                            .arg(name1.size())));
-    QVERIFY(control<Edit>(*fx.window, "Edit2")->text() == name2);
-    QCOMPARE(control<Edit>(*fx.window, "maskEdit3")->text(), QStringLiteral("1980"));
+    QVERIFY2(
+        control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person1Name)->text() ==
+            name1,
+        qPrintable(QStringLiteral("person 1's name came back as %1 characters, not %2")
+                       .arg(control<Edit>(panelNamed(*fx.window, ids::setup::panel),
+                                          ids::setup::person1Name)
+                                ->text()
+                                .size())
+                       .arg(name1.size())));
+    QVERIFY(
+        control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person2Name)->text() ==
+        name2);
+    QCOMPARE(
+        control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person1Year)->text(),
+        QStringLiteral("1980"));
     QCOMPARE(int(fx.window->state().report.person1.value[0]),
              powersOn(encodeDate(1980, 6, 15), kToday).value[0]);
 }
@@ -171,8 +186,10 @@ void BadInputsTest::damagedSettingsFiles() {
     MessageBoxAnswerer answers;
     QCOMPARE(loadSettings(w), birthdayUsed);
     QCOMPARE(answers.texts, QStringList()); // a damaged line is no error, only the setup opens
-    QCOMPARE(control<Edit>(w, "Edit1")->text(), name1);
-    QCOMPARE(control<Edit>(w, "Edit2")->text(), name2);
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text(),
+             name1);
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name)->text(),
+             name2);
     if (birthdayUsed) {
         QCOMPARE(int(w.state().report.person1.value[2]),
                  powersOn(encodeDate(1980, 6, 15), kToday).value[Physical]);
@@ -190,16 +207,19 @@ void BadInputsTest::nameTooLongForTheFileIsRefused() {
     QVERIFY(loadSettings(w));
     const QString path = fx.folder.path() + QStringLiteral("/ondulis.ini");
     // Three bytes a character once percent-encoded: far beyond what a load reads back.
-    control<Edit>(w, "Edit1")->setText(QString(3 << 20, QChar('%')));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)
+        ->setText(QString(3 << 20, QChar('%')));
     confirmSetup(w);
     QCOMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].startsWith(QStringLiteral("The settings were not saved")),
              qPrintable(answers.texts[0]));
     QCOMPARE(fileBytes(path), kAnnLine);
-    QCOMPARE(control<Edit>(w, "Edit1")->text().size(),
-             3 << 20);                               // the typed name is still there to shorten
-    QVERIFY(control<Timer>(w, "Timer2")->enabled()); // and the setup is still open
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    QCOMPARE(
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text().size(),
+        3 << 20); // the typed name is still there to shorten
+    QVERIFY(
+        control<Timer>(w, ids::tray::iconAnimationTimer)->enabled()); // and the setup is still open
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void BadInputsTest::settingsThatCannotBeWritten_data() {
@@ -230,12 +250,17 @@ void BadInputsTest::settingsThatCannotBeWritten() {
     QCOMPARE(w.state().settingsFile, settings);
     MessageBoxAnswerer answers;
     loadSettings(w);
-    QTRY_VERIFY(control<Timer>(w, "Timer2")->enabled()); // the fallback has opened the setup
-    answers.texts.clear(); // the folder case warns on load already (covered with start-up)
-    control<Edit>(w, "Edit1")->setText(QStringLiteral("Ann"));
-    control<Edit>(w, "maskEdit3")->setText(QStringLiteral("1980"));
-    control<Edit>(w, "maskEdit2")->setText(QStringLiteral("6"));
-    control<Edit>(w, "maskEdit1")->setText(QStringLiteral("15"));
+    QTRY_VERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)
+                    ->enabled()); // the fallback has opened the setup
+    answers.texts.clear();        // the folder case warns on load already (covered with start-up)
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)
+        ->setText(QStringLiteral("Ann"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)
+        ->setText(QStringLiteral("1980"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)
+        ->setText(QStringLiteral("6"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)
+        ->setText(QStringLiteral("15"));
     confirmSetup(w);
     QCOMPARE(answers.texts.size(), 1);
     // The folder is named, never the random name of a temporary file.
@@ -244,14 +269,15 @@ void BadInputsTest::settingsThatCannotBeWritten() {
                  !answers.texts[0].contains(QStringLiteral("ondulis.ini.")),
              qPrintable(answers.texts[0]));
     // Everything typed stays, the setup stays open for another try, the folder is untouched.
-    QCOMPARE(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"));
-    QVERIFY(control<Timer>(w, "Timer2")->enabled());
-    QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text(),
+             QStringLiteral("Ann"));
+    QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
     if (where == QLatin1String("folder"))
         QVERIFY(QFileInfo(settings + QStringLiteral("/inside")).isDir());
     else
         QVERIFY(!QFileInfo::exists(settings));
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void BadInputsTest::trayPicturesThatCannotBeRead_data() {
@@ -288,7 +314,7 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     const bool noFolder = damage == QLatin1String("no folder") || damage == QLatin1String("file");
     if (noFolder) w.state().pictureFolder = icobio + '/';
     MessageBoxAnswerer answers;
-    fire(w, "Timer1");
+    fire(w, ids::banner::settingsLoadTimer);
     // Reported once as what it is, with the file and the reason; not as a date error.
     const Powers p = powersOn(encodeDate(1980, 6, 15), kToday);
     const QString failed =
@@ -299,19 +325,20 @@ void BadInputsTest::trayPicturesThatCannotBeRead() {
     QVERIFY2(!answers.texts[0].mid(prefix.size()).startsWith('.'), qPrintable(answers.texts[0]));
     // The computation went through: hints set, icons with a missing picture show the heart.
     QCOMPARE(w.state().reportComputed, 1);
-    QCOMPARE(control<TrayItem>(w, "TrayIcon3")->toolTip(),
+    QCOMPARE(control<TrayItem>(w, ids::tray::physicalIcon)->toolTip(),
              QStringLiteral("Ola Ann. Today you have %1 % of your physical power")
                  .arg(p.value[Physical]));
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
-    QCOMPARE(control<TrayItem>(w, "TrayIcon3")->icon().pixmap(22).toImage(), heart);
-    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->icon().pixmap(22).toImage() == heart, noFolder);
+    QCOMPARE(control<TrayItem>(w, ids::tray::physicalIcon)->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->icon().pixmap(22).toImage() == heart,
+             noFolder);
     // The stored settings and the window are intact.
     QCOMPARE(fileBytes(fx.folder.path() + QStringLiteral("/ondulis.ini")), kAnnLine);
     QCOMPARE(int(w.state().report.person1.value[2]), p.value[Physical]);
     // Once the start-up window has faded out, today's power still opens.
     QTRY_VERIFY(!w.isVisible());
-    press(w, "Button11");
-    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
+    press(w, ids::window::todayOpener);
+    QVERIFY(!control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
 }
 
@@ -322,23 +349,23 @@ void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
     w.tray().setNextAnimationLevel(0);
-    control<Timer>(w, "Timer2")->setEnabled(true);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(true);
     QTRY_COMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].contains(QStringLiteral("int3.ico")), qPrintable(answers.texts[0]));
     // The animation goes on past the missing frame (it guards the menu while the setup is open).
     QTRY_VERIFY(w.tray().nextAnimationLevel() >= 5);
-    QVERIFY(control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
     // Frame 3 again: the heart for the missing picture, the others' pictures, no second report.
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
     w.tray().setNextAnimationLevel(3);
-    fire(w, "Timer2");
+    fire(w, ids::tray::iconAnimationTimer);
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
-    QCOMPARE(control<TrayItem>(w, "TrayIcon2")->icon().pixmap(22).toImage(), heart);
-    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->icon().pixmap(22).toImage(),
+    QCOMPARE(control<TrayItem>(w, ids::tray::intellectualIcon)->icon().pixmap(22).toImage(), heart);
+    QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->icon().pixmap(22).toImage(),
              QIcon(w.state().pictureFolder + QStringLiteral("emo3.ico")).pixmap(22).toImage());
     QCOMPARE(answers.texts.size(), 1);
     QCOMPARE(w.tray().nextAnimationLevel(), 4);
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 // Without PATH the system's default search path stands in, as for execvp: the process list
@@ -364,7 +391,7 @@ void BadInputsTest::noSearchPath() {
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
-    press(*fx.window, "OvcURL1");
+    press(panelNamed(*fx.window, ids::about::panel), ids::about::projectLink);
     QCOMPARE(OPENURLINBROWSER("https://example.org/"), kNoBrowser);
     QCOMPARE(answers.texts, QStringList());
 }
@@ -384,8 +411,9 @@ void BadInputsTest::setupSavesThroughALinkedFile() {
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
-    press(*fx.window, "Button12");
-    control<Edit>(*fx.window, "Edit1")->setText("Zoe");
+    press(*fx.window, ids::window::setupOpener);
+    control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person1Name)
+        ->setText("Zoe");
     confirmSetup(*fx.window);
     QCOMPARE(answers.texts, QStringList());
     QVERIFY(QFileInfo(link).isSymLink());
@@ -401,29 +429,35 @@ void BadInputsTest::setupSavesThroughALinkedFile() {
 }
 
 void BadInputsTest::longNamesAreShownCut_data() {
+    QTest::addColumn<QString>("panel"); // empty for the tray
     QTest::addColumn<QString>("place");
     QTest::addColumn<int>("person");
-    QTest::newRow("today's heading, person 1") << "Label2" << 1;
-    QTest::newRow("today's heading, person 2") << "Label2" << 2;
-    QTest::newRow("tray hint") << "TrayIcon2" << 1;
-    QTest::newRow("one-icon tray hint") << "TrayIcon1" << 1;
-    QTest::newRow("chart title, person 1") << "Label6" << 1;
-    QTest::newRow("chart title, person 2") << "Label6" << 2;
-    QTest::newRow("chart name label, person 1") << "Labelemo20" << 1;
-    QTest::newRow("chart name label, person 2") << "Labelemo27" << 2;
-    QTest::newRow("statistics title") << "Label25" << 1;
-    QTest::newRow("statistics choice, person 1") << "RadioButton1" << 1;
-    QTest::newRow("statistics choice, person 2") << "RadioButton2" << 2;
+    QTest::newRow("today's heading, person 1") << ids::today::panel << ids::today::heading << 1;
+    QTest::newRow("today's heading, person 2") << ids::today::panel << ids::today::heading << 2;
+    QTest::newRow("tray hint") << "" << ids::tray::intellectualIcon << 1;
+    QTest::newRow("one-icon tray hint") << "" << ids::tray::emotionalIcon << 1;
+    QTest::newRow("chart title, person 1") << ids::chart::panel << ids::chart::title << 1;
+    QTest::newRow("chart title, person 2") << ids::chart::panel << ids::chart::title << 2;
+    QTest::newRow("chart name label, person 1")
+        << ids::chart::panel << ids::chart::person1EmotionalName << 1;
+    QTest::newRow("chart name label, person 2")
+        << ids::chart::panel << ids::chart::person2IntuitiveName << 2;
+    QTest::newRow("statistics title") << ids::statistics::panel << ids::statistics::title << 1;
+    QTest::newRow("statistics choice, person 1")
+        << ids::statistics::panel << ids::statistics::person1Choice << 1;
+    QTest::newRow("statistics choice, person 2")
+        << ids::statistics::panel << ids::statistics::person2Choice << 2;
 }
 
 // A name of thousands of characters is shown cut with an ellipsis wherever a line shows it;
 // the fields and the file keep it whole.
 void BadInputsTest::longNamesAreShownCut() {
+    QFETCH(QString, panel);
     QFETCH(QString, place);
     QFETCH(int, person);
     const QString name1 = "Ann" + QString(3000, QChar('a')) + "End1";
     const QString name2 = "Bob" + QString(3000, QChar('b')) + "End2";
-    const bool oneIcon = place == "TrayIcon1";
+    const bool oneIcon = place == ids::tray::emotionalIcon;
     WindowFixture fx(name1 + ";1980;06;15;" + name2 + "\"1975;06;02;1;" + (oneIcon ? "1" : "0") +
                          ";1\n",
                      kToday);
@@ -431,17 +465,19 @@ void BadInputsTest::longNamesAreShownCut() {
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
     MainWindow& w = *fx.window;
-    QCOMPARE(control<Edit>(w, "Edit1")->text(), name1);
-    QCOMPARE(control<Edit>(w, "Edit2")->text(), name2);
-    if (place.startsWith("Label6") || place.startsWith("Labelemo")) trigger(w, "MenuItem1");
-    if (place == "Label25" || place.startsWith("RadioButton")) trigger(w, "MenuItem7");
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text(),
+             name1);
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name)->text(),
+             name2);
+    if (panel == ids::chart::panel) trigger(w, ids::tray::chartItem);
+    if (panel == ids::statistics::panel) trigger(w, ids::tray::statisticsItem);
     QString text;
-    if (place.startsWith("TrayIcon"))
+    if (panel.isEmpty())
         text = control<TrayItem>(w, place)->toolTip();
-    else if (place.startsWith("RadioButton"))
-        text = control<QAbstractButton>(w, place)->text();
+    else if (place == ids::statistics::person1Choice || place == ids::statistics::person2Choice)
+        text = control<QAbstractButton>(panelNamed(w, panel), place)->text();
     else
-        text = control<QLabel>(w, place)->text();
+        text = control<QLabel>(panelNamed(w, panel), place)->text();
     const QString name = person == 1 ? name1 : name2;
     const QString cut = name.left(kShownNameLength) + QChar(0x2026);
     QVERIFY2(text.contains(cut), qPrintable(text.left(80)));

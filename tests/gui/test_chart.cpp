@@ -31,18 +31,25 @@ struct ChartWindow {
         fx.startWindow();
         w = fx.window.get();
         // No settings load and no banner: the test sets the fields itself.
-        control<Timer>(*w, "Timer1")->setEnabled(false);
-        control<Timer>(*w, "alpha")->setEnabled(false);
-        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
-        control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
-        setDate(control<Edit>(*w, "maskEdit3"), control<Edit>(*w, "maskEdit2"),
-                control<Edit>(*w, "maskEdit1"), birthday1);
-        control<QCheckBox>(*w, "CheckBox1")->setChecked(compare);
+        control<Timer>(*w, ids::banner::settingsLoadTimer)->setEnabled(false);
+        control<Timer>(*w, ids::window::fadeTimer)->setEnabled(false);
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Name)
+            ->setText(QStringLiteral("Ann"));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Name)
+            ->setText(QStringLiteral("Bob"));
+        setDate(control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Year),
+                control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Month),
+                control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Day),
+                birthday1);
+        control<QCheckBox>(panelNamed(*w, ids::setup::panel), ids::setup::compareBox)
+            ->setChecked(compare);
         if (compare)
-            setDate(control<Edit>(*w, "maskEdit4"), control<Edit>(*w, "maskEdit5"),
-                    control<Edit>(*w, "maskEdit6"), birthday2);
+            setDate(control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Year),
+                    control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Month),
+                    control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Day),
+                    birthday2);
         w->state().chartDay = reference;
-        trigger(*w, "MenuItem1");
+        trigger(*w, ids::tray::chartItem);
     }
     QImage picture() const { return w->sharedPicture() ? *w->sharedPicture() : QImage(); }
     void click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton); }
@@ -221,7 +228,7 @@ void ChartTest::timeOfDayChangesNothing() {
     ChartWindow c(birthday, fromCivil(2013, 3, 5, 0, 0, 0));
     const QImage midnight = c.picture();
     c.w->state().chartDay = fromCivil(2013, 3, 5, 23, 59, 59);
-    c.w->panels().chart().drawChart();
+    panelOf<ChartPanel>(*c.w).drawChart();
     QCOMPARE(firstDifference(c.picture(), midnight), QString());
 }
 
@@ -359,19 +366,31 @@ void ChartTest::labels() {
     QFETCH(QString, person2Names);
     QFETCH(QString, referenceDay);
     ChartWindow c(fromCivil(1980, 6, 15), reference, compare, fromCivil(1975, 6, 2));
-    control<Edit>(*c.w, "Edit1")->setText(QStringLiteral("  Ann Lee \t"));
-    control<Edit>(*c.w, "Edit2")->setText(QStringLiteral(" Bob  "));
-    c.w->panels().chart().drawChart();
-    QCOMPARE(control<Label>(*c.w, "Label6")->text(), title);
-    QCOMPARE(control<Label>(*c.w, "Label22")->text(), referenceDay);
-    QCOMPARE(control<Label>(*c.w, "Label22")->pos(), QPoint(370, 36));
-    QVERIFY(control<Label>(*c.w, "Label22")->width() >=
-            control<Label>(*c.w, "Label22")->sizeHint().width());
-    for (Label* l : {control<Label>(*c.w, "Labelemo20"), control<Label>(*c.w, "Labelemo22"),
-                     control<Label>(*c.w, "Labelemo24"), control<Label>(*c.w, "Labelemo25")})
+    control<Edit>(panelNamed(*c.w, ids::setup::panel), ids::setup::person1Name)
+        ->setText(QStringLiteral("  Ann Lee \t"));
+    control<Edit>(panelNamed(*c.w, ids::setup::panel), ids::setup::person2Name)
+        ->setText(QStringLiteral(" Bob  "));
+    panelOf<ChartPanel>(*c.w).drawChart();
+    QCOMPARE(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::title)->text(), title);
+    QCOMPARE(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             referenceDay);
+    QCOMPARE(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::dayLabel)->pos(),
+             QPoint(370, 36));
+    QVERIFY(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::dayLabel)->width() >=
+            control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::dayLabel)
+                ->sizeHint()
+                .width());
+    for (Label* l :
+         {control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person1EmotionalName),
+          control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person1IntellectualName),
+          control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person1PhysicalName),
+          control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person1IntuitiveName)})
         QCOMPARE(l->text(), person1Names);
-    for (Label* l : {control<Label>(*c.w, "Labelemo21"), control<Label>(*c.w, "Labelemo23"),
-                     control<Label>(*c.w, "Labelemo26"), control<Label>(*c.w, "Labelemo27")})
+    for (Label* l :
+         {control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person2EmotionalName),
+          control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person2IntellectualName),
+          control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person2PhysicalName),
+          control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::person2IntuitiveName)})
         QCOMPARE(l->text(), person2Names);
 }
 
@@ -393,14 +412,24 @@ void ChartTest::legend() {
     QFETCH(int, height);
     ChartWindow c(fromCivil(1980, 6, 15), kNow, compare, fromCivil(1975, 6, 2));
     MainWindow& w = *c.w;
-    const QList<Label*> boxes{control<Label>(w, "Labelemo1"), control<Label>(w, "Labelemo2"),
-                              control<Label>(w, "Labelemo3"), control<Label>(w, "Labelemo4"),
-                              control<Label>(w, "Labelemo5"), control<Label>(w, "Labelemo6"),
-                              control<Label>(w, "Labelemo7"), control<Label>(w, "Labelemo8")};
-    const QList<Label*> names{control<Label>(w, "Labelemo20"), control<Label>(w, "Labelemo22"),
-                              control<Label>(w, "Labelemo24"), control<Label>(w, "Labelemo25"),
-                              control<Label>(w, "Labelemo21"), control<Label>(w, "Labelemo23"),
-                              control<Label>(w, "Labelemo26"), control<Label>(w, "Labelemo27")};
+    const QList<Label*> boxes{
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1EmotionalLegend),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1IntellectualLegend),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1PhysicalLegend),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1IntuitiveLegend),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2EmotionalLegend),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2IntellectualLegend),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2PhysicalLegend),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2IntuitiveLegend)};
+    const QList<Label*> names{
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1EmotionalName),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1IntellectualName),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1PhysicalName),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person1IntuitiveName),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2EmotionalName),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2IntellectualName),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2PhysicalName),
+        control<Label>(panelNamed(w, ids::chart::panel), ids::chart::person2IntuitiveName)};
     for (int i = 0; i < 8; ++i) {
         const bool shown = i < lefts.size();
         QCOMPARE(boxes[i]->isHidden(), !shown);
@@ -422,18 +451,28 @@ void ChartTest::legend() {
     }
     // The rest of the layout: window, panel, chart and the button row.
     QCOMPARE(w.size(), QSize(812, 430));
-    QCOMPARE(control<Panel>(w, "Panel2")->geometry(), QRect(0, 0, 812, 430));
-    QCOMPARE(control<PaintBox>(w, "PB1")->geometry(), QRect(4, 52, 804, 340));
-    QCOMPARE(control<Shape>(w, "Shape1")->geometry(), QRect(1, 1, 810, 428));
-    QCOMPARE(control<Label>(w, "Label6")->geometry(), QRect(0, 2, 812, 22));
-    for (QWidget* b : {control<Panel>(w, "pbutton2"), control<Panel>(w, "pbutton3"),
-                       control<Panel>(w, "pbutton5"), control<Panel>(w, "pbutton6"),
-                       control<Panel>(w, "pbutton7"), control<Panel>(w, "pbutton11"),
-                       control<Panel>(w, "pbutton15"), control<Panel>(w, "pbutton21"),
-                       control<Panel>(w, "pbutton22"), control<Panel>(w, "pbutton23")})
+    QCOMPARE(control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel)->geometry(),
+             QRect(0, 0, 812, 430));
+    QCOMPARE(control<PaintBox>(panelNamed(w, ids::chart::panel), ids::chart::plot)->geometry(),
+             QRect(4, 52, 804, 340));
+    QCOMPARE(control<Shape>(panelNamed(w, ids::chart::panel), ids::chart::frame)->geometry(),
+             QRect(1, 1, 810, 428));
+    QCOMPARE(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::title)->geometry(),
+             QRect(0, 2, 812, 22));
+    for (QWidget* b :
+         {control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::okButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::chooseDateButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::todayButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::back30ButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::forward30ButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::setupButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::statisticsButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::animateBackwardButtonBox),
+          control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)})
         QCOMPARE(b->y(), 395);
-    QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
-    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel)->isHidden());
+    QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.fade().direction(), FadeDirection::In);
 }
 
@@ -442,8 +481,9 @@ void ChartTest::drawingPassRunsOtherHandlers() {
     MainWindow& w = *c.w;
     // "+ 30" runs inside the drawing's event pass: its drawing replaces the bitmap, and the
     // interrupted drawing carries on, on that bitmap, with the new day.
-    QTimer::singleShot(0, &w, [&w] { press(w, "lbutton7"); });
-    w.panels().chart().drawChart();
+    QTimer::singleShot(
+        0, &w, [&w] { press(panelNamed(w, ids::chart::panel), ids::chart::forward30Button); });
+    panelOf<ChartPanel>(w).drawChart();
     QCOMPARE(w.state().chartDay, kNow + 30);
     QCOMPARE(w.holdsSharedPicture(), true);
     ChartWindow fresh(fromCivil(1980, 6, 15), kNow + 30);
@@ -452,10 +492,10 @@ void ChartTest::drawingPassRunsOtherHandlers() {
     // The end of a fade-out inside the pass closes the chart and releases the bitmap: the
     // drawing stops there instead of drawing on nothing.
     QTimer::singleShot(0, &w, [&w] { w.finishFadeOut(); });
-    w.panels().chart().drawChart();
+    panelOf<ChartPanel>(w).drawChart();
     QVERIFY(!w.sharedPicture());
     QCOMPARE(w.holdsSharedPicture(), false);
-    QVERIFY(control<Panel>(w, "Panel2")->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel)->isHidden());
 }
 
 // ---- navigation ----
@@ -463,41 +503,50 @@ void ChartTest::drawingPassRunsOtherHandlers() {
 void ChartTest::thirtyDaysForwardAndBackGiveTheSamePicture() {
     ChartWindow c(fromCivil(1980, 6, 15));
     const QImage before = c.picture();
-    c.click(control<Label>(*c.w, "lbutton7"));
+    c.click(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::forward30Button));
     QCOMPARE(c.w->state().chartDay, kNow + 30);
-    QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("04/04/2013"));
+    QCOMPARE(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             QStringLiteral("04/04/2013"));
     QVERIFY(!firstDifference(c.picture(), before).isEmpty());
-    c.click(control<Label>(*c.w, "lbutton6"));
+    c.click(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::back30Button));
     QCOMPARE(c.w->state().chartDay, kNow);
     QCOMPARE(firstDifference(c.picture(), before), QString());
-    QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("05/03/2013"));
+    QCOMPARE(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             QStringLiteral("05/03/2013"));
 }
 
 void ChartTest::todayGoesBackToNow() {
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 1, 1));
-    press(*c.w, "lbutton21");
+    press(panelNamed(*c.w, ids::chart::panel), ids::chart::animateForwardButton);
     c.fx.clock = fromCivil(2013, 3, 6, 9, 15, 0);
-    c.click(control<Label>(*c.w, "lbutton5"));
+    c.click(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::todayButton));
     QCOMPARE(c.w->state().chartDay, fromCivil(2013, 3, 6, 9, 15, 0));
-    QCOMPARE(control<Label>(*c.w, "Label22")->text(), QStringLiteral("06/03/2013"));
-    QCOMPARE(c.w->panels().chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(control<Label>(panelNamed(*c.w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             QStringLiteral("06/03/2013"));
+    QCOMPARE(panelOf<ChartPanel>(*c.w).animation(), ChartAnimation::Stopped);
 }
 
 void ChartTest::tenTicksForward() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
-    c.click(control<Label>(w, "lbutton21"));
-    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
-    QVERIFY(control<Timer>(w, "Timer4")->enabled());
-    QCOMPARE(control<Timer>(w, "Timer4")->interval(), 30);
+    QVERIFY(control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                ->isHidden());
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
+    QVERIFY(!control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                 ->isHidden());
+    QVERIFY(
+        control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
+    QCOMPARE(
+        control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->interval(),
+        30);
     // Ticks run by hand: each one switches its timer off first, so no other tick slips in.
     for (int i = 0; i < 10; ++i) {
-        fire(w, "Timer4");
-        QVERIFY(control<Timer>(w, "Timer4")->enabled());
+        fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
+        QVERIFY(control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)
+                    ->enabled());
     }
     QCOMPARE(w.state().chartDay, kNow + 10);
-    QCOMPARE(control<Label>(w, "Label6")->text(),
+    QCOMPARE(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::title)->text(),
              QStringLiteral("Biorhythm from 28/02/2013 to 30/03/2013 of Ann"));
     // Copied first: the timer is on again and would move on while another window opens.
     const QImage afterTicks = c.picture();
@@ -508,70 +557,89 @@ void ChartTest::tenTicksForward() {
 void ChartTest::directionTurnsAtOnce() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton21"));
-    fire(w, "Timer4");
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QCOMPARE(w.state().chartDay, kNow + 1);
-    c.click(control<Label>(w, "lbutton22"));
-    fire(w, "Timer4");
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateBackwardButton));
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QCOMPARE(w.state().chartDay, kNow);
-    fire(w, "Timer4");
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QCOMPARE(w.state().chartDay, kNow - 1);
-    c.click(control<Label>(w, "lbutton21"));
-    fire(w, "Timer4");
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QCOMPARE(w.state().chartDay, kNow);
     // The real timer runs it on.
     QTRY_VERIFY(w.state().chartDay >= kNow + 3);
-    c.click(control<Label>(w, "lbutton23"));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButton));
 }
 
 void ChartTest::clickOnTheChartStopsButKeepsStopShown() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton21"));
-    fire(w, "Timer4");
-    c.click(control<PaintBox>(w, "PB1"));
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
+    c.click(control<PaintBox>(panelNamed(w, ids::chart::panel), ids::chart::plot));
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
     const DateTime stoppedAt = w.state().chartDay;
-    fire(w, "Timer4");
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QCOMPARE(w.state().chartDay, stoppedAt);
-    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
-    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
+    QVERIFY(
+        !control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                 ->isHidden());
     // Clicking "stop" afterwards only hides it.
-    c.click(control<Label>(w, "lbutton23"));
-    QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButton));
+    QVERIFY(control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                ->isHidden());
     QCOMPARE(w.state().chartDay, stoppedAt);
 }
 
 void ChartTest::stopEndsTheAnimationAtTheNextTick() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton22"));
-    fire(w, "Timer4");
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateBackwardButton));
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
     QCOMPARE(w.state().chartDay, kNow - 1);
-    c.click(control<Label>(w, "lbutton23"));
-    QVERIFY(control<Panel>(w, "pbutton23")->isHidden());
-    QVERIFY(control<Timer>(w, "Timer4")->enabled()); // left on for one last tick
-    QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButton));
+    QVERIFY(control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                ->isHidden());
+    QVERIFY(control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)
+                ->enabled()); // left on for one last tick
+    QTRY_VERIFY(
+        !control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
     QCOMPARE(w.state().chartDay, kNow - 1);
     // "+ 30" stops a run too, without hiding "stop".
-    c.click(control<Label>(w, "lbutton21"));
-    c.click(control<Label>(w, "lbutton7"));
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
-    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::forward30Button));
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
+    QVERIFY(!control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                 ->isHidden());
 }
 
 void ChartTest::chooserShowsTheCalendarDayNotTheReference() {
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton21"));
-    c.click(control<Label>(w, "lbutton3"));
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
-    QCOMPARE(control<Edit>(w, "maskEdit7")->text(), QStringLiteral("2013"));
-    QCOMPARE(control<Edit>(w, "maskEdit8")->text(), QStringLiteral("03"));
-    QCOMPARE(control<Edit>(w, "maskEdit9")->text(), QStringLiteral("05"));
-    QVERIFY(!control<Panel>(w, "Panel4")->isHidden());
-    QCOMPARE(control<Panel>(w, "Panel4")->geometry(), QRect(277, 64, 258, 302));
-    QCOMPARE(control<QCalendarWidget>(w, "Calendar1")->x(), 16);
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::chooseDateButton));
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
+    QCOMPARE(
+        control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::yearEdit)->text(),
+        QStringLiteral("2013"));
+    QCOMPARE(
+        control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::monthEdit)->text(),
+        QStringLiteral("03"));
+    QCOMPARE(
+        control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::dayEdit)->text(),
+        QStringLiteral("05"));
+    QVERIFY(!control<Panel>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)
+                 ->isHidden());
+    QCOMPARE(
+        control<Panel>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)->geometry(),
+        QRect(277, 64, 258, 302));
+    QCOMPARE(
+        control<QCalendarWidget>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::calendar)
+            ->x(),
+        16);
     QCOMPARE(w.state().chartDay, fromCivil(2001, 7, 9));
 }
 
@@ -585,26 +653,41 @@ void ChartTest::chooserTakesTheDate() {
     QFETCH(bool, byDoubleClick);
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton3"));
-    c.click(control<Label>(w, "lbutton21")); // the animation state is left as it is
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::chooseDateButton));
+    c.click(
+        control<Label>(panelNamed(w, ids::chart::panel),
+                       ids::chart::animateForwardButton)); // the animation state is left as it is
     const QDate picked(2012, 12, 31);
-    control<QCalendarWidget>(w, "Calendar1")->setSelectedDate(picked);
-    emit control<QCalendarWidget>(w, "Calendar1")->clicked(picked);
-    QCOMPARE(control<Edit>(w, "maskEdit7")->text() + control<Edit>(w, "maskEdit8")->text() +
-                 control<Edit>(w, "maskEdit9")->text(),
-             QStringLiteral("20121231"));
+    control<QCalendarWidget>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::calendar)
+        ->setSelectedDate(picked);
+    emit control<QCalendarWidget>(panelNamed(w, ids::dateChooser::panel),
+                                  ids::dateChooser::calendar)
+        ->clicked(picked);
+    QCOMPARE(
+        control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::yearEdit)->text() +
+            control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::monthEdit)
+                ->text() +
+            control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::dayEdit)
+                ->text(),
+        QStringLiteral("20121231"));
     if (byDoubleClick)
-        emit control<QCalendarWidget>(w, "Calendar1")->activated(picked);
+        emit control<QCalendarWidget>(panelNamed(w, ids::dateChooser::panel),
+                                      ids::dateChooser::calendar)
+            ->activated(picked);
     else
-        c.click(control<Label>(w, "lbutton4"));
-    QVERIFY(control<Panel>(w, "Panel4")->isHidden());
+        c.click(control<Label>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::okButton));
+    QVERIFY(control<Panel>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)
+                ->isHidden());
     QCOMPARE(w.state().chartDay, fromCivil(2012, 12, 31));
-    QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("31/12/2012"));
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Forward);
-    c.click(control<Label>(w, "lbutton23"));
+    QCOMPARE(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             QStringLiteral("31/12/2012"));
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Forward);
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButton));
     // The calendar keeps the last pick for the next opening.
-    c.click(control<Label>(w, "lbutton3"));
-    QCOMPARE(control<Edit>(w, "maskEdit9")->text(), QStringLiteral("31"));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::chooseDateButton));
+    QCOMPARE(
+        control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::dayEdit)->text(),
+        QStringLiteral("31"));
 }
 
 void ChartTest::badChooserEntryChangesNothing_data() {
@@ -631,91 +714,110 @@ void ChartTest::badChooserEntryChangesNothing() {
     QFETCH(QString, dayOfMonth);
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton3"));
-    c.click(control<Label>(w, "lbutton21"));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::chooseDateButton));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
     const QImage before = c.picture();
-    control<Edit>(w, "maskEdit7")->setText(year);
-    control<Edit>(w, "maskEdit8")->setText(month);
-    control<Edit>(w, "maskEdit9")->setText(dayOfMonth);
+    control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::yearEdit)
+        ->setText(year);
+    control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::monthEdit)
+        ->setText(month);
+    control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::dayEdit)
+        ->setText(dayOfMonth);
     MessageBoxAnswerer answerer;
-    c.click(control<Label>(w, "lbutton4"));
+    c.click(control<Label>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::okButton));
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(!answerer.texts[0].isEmpty());
-    QVERIFY(control<Panel>(w, "Panel4")->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)
+                ->isHidden());
     QCOMPARE(w.state().chartDay, kNow);
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
     QCOMPARE(firstDifference(c.picture(), before), QString());
-    QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("05/03/2013"));
+    QCOMPARE(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             QStringLiteral("05/03/2013"));
 }
 
 void ChartTest::damagedBirthdayLeavesTheChartAsItWas_data() {
+    QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("action");
-    QTest::newRow("+ 30") << "lbutton7";
-    QTest::newRow("- 30") << "lbutton6";
-    QTest::newRow("Today") << "lbutton5";
-    QTest::newRow("a tick of the animation") << "Timer4";
-    QTest::newRow("OK for that Date") << "lbutton4";
+    QTest::newRow("+ 30") << ids::chart::panel << ids::chart::forward30Button;
+    QTest::newRow("- 30") << ids::chart::panel << ids::chart::back30Button;
+    QTest::newRow("Today") << ids::chart::panel << ids::chart::todayButton;
+    QTest::newRow("a tick of the animation") << ids::chart::panel << ids::chart::animationTimer;
+    QTest::newRow("OK for that Date") << ids::dateChooser::panel << ids::dateChooser::okButton;
 }
 
 void ChartTest::damagedBirthdayLeavesTheChartAsItWas() {
+    QFETCH(QString, panel);
     QFETCH(QString, action);
     ChartWindow c(fromCivil(1980, 6, 15), fromCivil(2001, 7, 9), true, fromCivil(1975, 6, 2));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton21"));
-    control<Timer>(w, "Timer4")->setEnabled(false); // the test runs the tick
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
+    control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)
+        ->setEnabled(false); // the test runs the tick
     const QImage before = c.picture();
     const DateTime reference = w.state().chartDay;
-    control<Edit>(w, "maskEdit7")->setText(QStringLiteral("2005"));
-    control<Edit>(w, "maskEdit8")->setText(QStringLiteral("05"));
-    control<Edit>(w, "maskEdit9")->setText(QStringLiteral("05"));
+    control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::yearEdit)
+        ->setText(QStringLiteral("2005"));
+    control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::monthEdit)
+        ->setText(QStringLiteral("05"));
+    control<Edit>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::dayEdit)
+        ->setText(QStringLiteral("05"));
     // As if restored from a damaged settings file.
-    control<Edit>(w, "maskEdit6")->setText(QStringLiteral("3l"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)
+        ->setText(QStringLiteral("3l"));
     MessageBoxAnswerer answerer;
-    if (action.startsWith(QLatin1String("Timer")))
-        fire(w, action);
+    if (action == ids::chart::animationTimer)
+        fire(panelNamed(w, panel), action);
     else
-        press(w, action);
+        press(panelNamed(w, panel), action);
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("\"3l\" is an invalid integer")});
     QCOMPARE(w.state().chartDay, reference);
     QCOMPARE(firstDifference(c.picture(), before), QString());
-    QCOMPARE(control<Label>(w, "Label22")->text(), QStringLiteral("09/07/2001"));
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
-    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
+    QCOMPARE(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             QStringLiteral("09/07/2001"));
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
+    QVERIFY(
+        !control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
 }
 
 void ChartTest::damagedBirthdayKeepsTheChartClosed() {
     WindowFixture fx(QString(), kNow);
     fx.startWindow();
     MainWindow& w = *fx.window;
-    control<Timer>(w, "Timer1")->setEnabled(false);
-    control<Edit>(w, "maskEdit1")->setText(QStringLiteral("30"));
-    control<Edit>(w, "maskEdit2")->setText(QStringLiteral("2")); // 30 February
+    control<Timer>(w, ids::banner::settingsLoadTimer)->setEnabled(false);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)
+        ->setText(QStringLiteral("30"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)
+        ->setText(QStringLiteral("2")); // 30 February
     QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
     MessageBoxAnswerer answerer;
-    trigger(w, "MenuItem1");
+    trigger(w, ids::tray::chartItem);
     QCOMPARE(answerer.texts.size(), 1);
     // No fade-in starts: the window stays invisible.
     QCOMPARE(w.fade().alphaBlendValue(), 0);
-    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.holdsSharedPicture(), false);
 }
 
 void ChartTest::referenceSurvivesClosingDuringAnAnimation() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton21"));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
     QTRY_VERIFY(w.state().chartDay >= kNow + 2);
-    c.click(control<Label>(w, "lbutton2"));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::okButton));
     QTRY_VERIFY(!w.isVisible());
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
-    QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
+    QTRY_VERIFY(
+        !control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
     const DateTime stoppedAt = w.state().chartDay;
-    trigger(w, "MenuItem1");
+    trigger(w, ids::tray::chartItem);
     QCOMPARE(w.state().chartDay, stoppedAt);
-    QCOMPARE(control<Label>(w, "Label22")->text(), QString::fromStdString(formatDate(stoppedAt)));
-    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
+    QCOMPARE(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::dayLabel)->text(),
+             QString::fromStdString(formatDate(stoppedAt)));
+    QVERIFY(!control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                 ->isHidden());
     QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
 }
 
@@ -724,38 +826,40 @@ void ChartTest::trayGraphicKeepsARunningAnimation() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
     QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
-    c.click(control<Label>(w, "lbutton21"));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton));
     QTRY_VERIFY(w.state().chartDay >= kNow + 2);
-    trigger(w, "MenuItem1");
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Forward);
-    QVERIFY(!control<Panel>(w, "pbutton23")->isHidden());
+    trigger(w, ids::tray::chartItem);
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Forward);
+    QVERIFY(!control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButtonBox)
+                 ->isHidden());
     const DateTime shownAgainAt = w.state().chartDay;
     QTRY_VERIFY(w.state().chartDay >= shownAgainAt + 2);
-    QVERIFY(!control<Panel>(w, "Panel2")->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel)->isHidden());
     QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
-    QCOMPARE(control<Label>(w, "Label22")->text(),
+    QCOMPARE(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::dayLabel)->text(),
              QString::fromStdString(formatDate(w.state().chartDay)));
-    c.click(control<Label>(w, "lbutton23"));
-    QTRY_VERIFY(!control<Timer>(w, "Timer4")->enabled());
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::stopAnimationButton));
+    QTRY_VERIFY(
+        !control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
 }
 
 void ChartTest::graphicDoesNothingWhileTheSetupIsOpen() {
     ChartWindow c(fromCivil(1980, 6, 15));
     MainWindow& w = *c.w;
-    c.click(control<Label>(w, "lbutton2"));
+    c.click(control<Label>(panelNamed(w, ids::chart::panel), ids::chart::okButton));
     QTRY_VERIFY(!w.isVisible());
     // The setup's state and its icon animation.
     ShellTestAccess::setSetupOpen(w, true);
-    control<Timer>(w, "Timer2")->setEnabled(true);
-    trigger(w, "MenuItem1");
-    press(w, "lbutton16");
-    QVERIFY(control<Panel>(w, "Panel2")->isHidden());
-    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(true);
+    trigger(w, ids::tray::chartItem);
+    press(panelNamed(w, ids::statistics::panel), ids::statistics::chartButton);
+    QVERIFY(control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel)->isHidden());
+    QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.shell().nextPanel(), PanelId::None);
     ShellTestAccess::setSetupOpen(w, false);
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
     // Otherwise "Graphic" fades out towards the chart.
-    press(w, "lbutton16");
+    press(panelNamed(w, ids::statistics::panel), ids::statistics::chartButton);
     QCOMPARE(w.shell().nextPanel(), PanelId::Chart);
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
 }

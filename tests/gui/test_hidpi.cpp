@@ -72,14 +72,20 @@ private slots:
         fx = new WindowFixture(QString(), kNow);
         fx->startWindow();
         w = fx->window.get();
-        control<Timer>(*w, "Timer1")->setEnabled(false);
-        control<Timer>(*w, "alpha")->setEnabled(false);
-        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
-        control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
-        setDate(control<Edit>(*w, "maskEdit3"), control<Edit>(*w, "maskEdit2"),
-                control<Edit>(*w, "maskEdit1"), fromCivil(1980, 6, 15));
-        setDate(control<Edit>(*w, "maskEdit4"), control<Edit>(*w, "maskEdit5"),
-                control<Edit>(*w, "maskEdit6"), fromCivil(1975, 6, 2));
+        control<Timer>(*w, ids::banner::settingsLoadTimer)->setEnabled(false);
+        control<Timer>(*w, ids::window::fadeTimer)->setEnabled(false);
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Name)
+            ->setText(QStringLiteral("Ann"));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Name)
+            ->setText(QStringLiteral("Bob"));
+        setDate(control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Year),
+                control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Month),
+                control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Day),
+                fromCivil(1980, 6, 15));
+        setDate(control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Year),
+                control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Month),
+                control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Day),
+                fromCivil(1975, 6, 2));
         ratio = w->devicePixelRatioF();
         QVERIFY2(ratio > 1.0, "run with QT_SCALE_FACTOR above 1");
     }
@@ -95,9 +101,10 @@ private slots:
     }
     void chartIsDrawnAtTheScreensResolution() {
         QFETCH(bool, compare);
-        control<QCheckBox>(*w, "CheckBox1")->setChecked(compare);
+        control<QCheckBox>(panelNamed(*w, ids::setup::panel), ids::setup::compareBox)
+            ->setChecked(compare);
         w->state().chartDay = kNow;
-        trigger(*w, "MenuItem1");
+        trigger(*w, ids::tray::chartItem);
         fadeToEnd(*w);
         QImage expected = canvasImage(chart::kWidth, chart::kHeight, ratio, QImage::Format_RGB32);
         chart::paintGrid(expected, kNow, chart::kOffset, false);
@@ -105,20 +112,23 @@ private slots:
         if (compare)
             chart::paintCurves(expected, kNow, fromCivil(1975, 6, 2), colors::Person2,
                                chart::kOffset);
-        const QImage shown = rgb(control<PaintBox>(*w, "PB1")->grab());
+        const QImage shown =
+            rgb(control<PaintBox>(panelNamed(*w, ids::chart::panel), ids::chart::plot)->grab());
         QCOMPARE(shown.size(), expected.size());
         QCOMPARE(firstDifference(shown, expected), QString());
         if (ratio == 2.0) QVERIFY(mixedBlocks(shown) > 1000);
-        QCOMPARE(missingFrame(rgb(control<Panel>(*w, "Panel2")->grab()),
-                              control<Shape>(*w, "Shape1"), ratio),
-                 QString());
+        QCOMPARE(
+            missingFrame(
+                rgb(control<Panel>(panelNamed(*w, ids::chart::panel), ids::chart::panel)->grab()),
+                control<Shape>(panelNamed(*w, ids::chart::panel), ids::chart::frame), ratio),
+            QString());
     }
 
     void todaysPowerIsDrawnAtTheScreensResolution() {
         const int powers[4] = {100, 50, 7, 0};
         w->state().report.person1.value[0] = 100, w->state().report.person1.value[1] = 50,
         w->state().report.person1.value[2] = 7, w->state().report.person1.value[3] = 0;
-        press(*w, "Button11");
+        press(*w, ids::window::todayOpener);
         fadeToEnd(*w);
         // The same picture drawn at the ratio: bands, white-framed wells, bars with a black top.
         QImage expected = canvasImage(655, 284, ratio, QImage::Format_RGB32);
@@ -134,39 +144,58 @@ private slots:
             fill(x0, 240 - bar, x0 + 150, 240, colors::Person1[c], colors::Black);
             fill(x0, 240 - bar, x0 + 150, 241 - bar, colors::Black, colors::Black);
         }
-        const QImage shown = rgb(control<PaintBox>(*w, "PaintBoxabout")->grab());
+        const QImage shown = rgb(
+            control<PaintBox>(panelNamed(*w, ids::today::panel), ids::today::background)->grab());
         QCOMPARE(shown.size(), expected.size());
         // At a fractional ratio the last device column may hang half outside the box: the box
         // paints the device pixels its logical rectangle covers whole.
         const QRect whole(0, 0, int(655 * ratio), int(284 * ratio));
         QCOMPARE(firstDifference(shown.copy(whole), expected.copy(whole)), QString());
-        QCOMPARE(missingFrame(rgb(control<Panel>(*w, "Panel5")->grab()),
-                              control<Shape>(*w, "Shape2"), ratio),
-                 QString());
+        QCOMPARE(
+            missingFrame(
+                rgb(control<Panel>(panelNamed(*w, ids::today::panel), ids::today::panel)->grab()),
+                control<Shape>(panelNamed(*w, ids::today::panel), ids::today::frame), ratio),
+            QString());
         // The texts over it are drawn at the same resolution.
         if (ratio == 2.0) {
-            const QImage label = rgb(control<Label>(*w, "Labelemo")->grab());
+            const QImage label =
+                rgb(control<Label>(panelNamed(*w, ids::today::panel), ids::today::person1Emotional)
+                        ->grab());
             QVERIFY(mixedBlocks(label) > 20);
         }
     }
 
     void statisticsAreDrawnAtTheScreensResolution() {
-        trigger(*w, "MenuItem7");
+        trigger(*w, ids::tray::statisticsItem);
         fadeToEnd(*w);
-        QTRY_VERIFY_WITH_TIMEOUT(control<Panel>(*w, "Panel11")->isHidden(), 20000);
-        QVERIFY(!control<Panel>(*w, "Panel10")->isHidden());
-        QVERIFY(control<StringGrid>(*w, "StringGrid1")->rowCount() > 1);
-        QCOMPARE(missingFrame(rgb(control<Panel>(*w, "Panel10")->grab()),
-                              control<Shape>(*w, "Shape3"), ratio),
-                 QString());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            control<Panel>(panelNamed(*w, ids::statistics::panel), ids::statistics::progressBanner)
+                ->isHidden(),
+            20000);
+        QVERIFY(!control<Panel>(panelNamed(*w, ids::statistics::panel), ids::statistics::panel)
+                     ->isHidden());
+        QVERIFY(control<StringGrid>(panelNamed(*w, ids::statistics::panel),
+                                    ids::statistics::emotionalDays)
+                    ->rowCount() > 1);
+        QCOMPARE(
+            missingFrame(
+                rgb(control<Panel>(panelNamed(*w, ids::statistics::panel), ids::statistics::panel)
+                        ->grab()),
+                control<Shape>(panelNamed(*w, ids::statistics::panel), ids::statistics::frame),
+                ratio),
+            QString());
         // The five bands behind the grids, and the grids' cells, hold device pixels.
         QImage bands = canvasImage(w->width(), w->height(), ratio, QImage::Format_RGB32);
         paintFiveBands(bands, w->width(), w->height());
-        const QImage shown = rgb(control<PaintBox>(*w, "PB2")->grab());
+        const QImage shown = rgb(
+            control<PaintBox>(panelNamed(*w, ids::statistics::panel), ids::statistics::background)
+                ->grab());
         const QRect top(0, 0, int(w->width() * ratio), toDevice(3, ratio));
         QCOMPARE(firstDifference(shown.copy(top), bands.copy(top)), QString());
         if (ratio == 2.0)
-            QVERIFY(mixedBlocks(rgb(control<StringGrid>(*w, "StringGrid1")->grab())) > 50);
+            QVERIFY(mixedBlocks(rgb(control<StringGrid>(panelNamed(*w, ids::statistics::panel),
+                                                        ids::statistics::emotionalDays)
+                                        ->grab())) > 50);
     }
 };
 

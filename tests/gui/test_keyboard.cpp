@@ -37,16 +37,21 @@ bool tabTo(const QString& name) {
 // What a press leaves behind, as far as the window's routines go.
 QString outcome(MainWindow& w) {
     QStringList shown;
-    for (const char* p : {"Panel5", "Panel2", "Panel4", "Panel10", "Panel12", "Panel14", "Panel8"})
-        if (!control<QWidget>(w, QString::fromLatin1(p))->isHidden()) shown << QLatin1String(p);
+    for (const char* p :
+         {ids::today::panel, ids::chart::panel, ids::dateChooser::panel, ids::statistics::panel,
+          ids::setup::panel, ids::config::panel, ids::about::panel})
+        // A panel not built yet is not shown either.
+        if (const auto* built = w.findChild<QWidget*>(QString::fromLatin1(p));
+            built && !built->isHidden())
+            shown << QLatin1String(p);
     return QStringLiteral("fade %1 timer %2 next %3 setup %4 day %5 animation %6 shown %7 "
                           "tray animating %8")
         .arg(w.fade().direction() == FadeDirection::In ? "in" : "out")
-        .arg(control<Timer>(w, "alpha")->enabled())
+        .arg(control<Timer>(w, ids::window::fadeTimer)->enabled())
         .arg(int(w.shell().nextPanel()))
         .arg(w.shell().setupRequested())
         .arg(w.state().chartDay, 0, 'f', 3)
-        .arg(int(w.panels().chart().animation()))
+        .arg(int(panelOf<ChartPanel>(w).animation()))
         .arg(shown.join(','))
         .arg(w.tray().animating());
 }
@@ -74,55 +79,99 @@ void KeyboardTest::panelTakesTheFocusAndTabFollowsReadingOrder_data() {
     QTest::addColumn<QStringList>("order"); // from the panel on, back to the first control
 
     QTest::newRow("today's power")
-        << kSettings << "Panel5" << QStringList{"lbutton9", "lbutton14", "lbutton10", "lbutton8"};
+        << kSettings << ids::today::panel
+        << QStringList{ids::today::chartButton, ids::today::statisticsButton,
+                       ids::today::setupButton, ids::today::okButton};
     QTest::newRow("chart: the plot, then the buttons from left to right")
-        << kSettings << "Panel2"
-        << QStringList{"PB1",      "lbutton22", "lbutton21", "lbutton6",  "lbutton7",
-                       "lbutton3", "lbutton5",  "lbutton15", "lbutton11", "lbutton2"};
+        << kSettings << ids::chart::panel << QStringList{ids::chart::plot,
+                                                         ids::chart::animateBackwardButton,
+                                                         ids::chart::animateForwardButton,
+                                                         ids::chart::back30Button,
+                                                         ids::chart::forward30Button,
+                                                         ids::chart::chooseDateButton,
+                                                         ids::chart::todayButton,
+                                                         ids::chart::statisticsButton,
+                                                         ids::chart::setupButton,
+                                                         ids::chart::okButton};
     // The chooser is no dialog: the chart's buttons around it stay within reach, as for the mouse.
     QTest::newRow("date chooser: the calendar above the fields, then the chart")
-        << kSettings << "Panel4"
-        << QStringList{"qt_calendar_calendarview",
-                       "maskEdit7",
-                       "maskEdit8",
-                       "maskEdit9",
-                       "lbutton4",
-                       "PB1",
-                       "lbutton22",
-                       "lbutton21",
-                       "lbutton6",
-                       "lbutton7",
-                       "lbutton3",
-                       "lbutton5",
-                       "lbutton15",
-                       "lbutton11",
-                       "lbutton2"};
+        << kSettings << ids::dateChooser::panel << QStringList{"qt_calendar_calendarview",
+                                                               ids::dateChooser::yearEdit,
+                                                               ids::dateChooser::monthEdit,
+                                                               ids::dateChooser::dayEdit,
+                                                               ids::dateChooser::okButton,
+                                                               ids::chart::plot,
+                                                               ids::chart::animateBackwardButton,
+                                                               ids::chart::animateForwardButton,
+                                                               ids::chart::back30Button,
+                                                               ids::chart::forward30Button,
+                                                               ids::chart::chooseDateButton,
+                                                               ids::chart::todayButton,
+                                                               ids::chart::statisticsButton,
+                                                               ids::chart::setupButton,
+                                                               ids::chart::okButton};
     QTest::newRow("statistics: the grids row by row, the options, the buttons")
-        << kSettings << "Panel10"
-        << QStringList{"StringGrid1",  "StringGrid2",  "StringGrid3",  "StringGrid4",
-                       "StringGrid5",  "StringGrid8",  "StringGrid10", "StringGrid6",
-                       "StringGrid9",  "StringGrid7",  "StringGrid11", "StringGrid14",
-                       "StringGrid13", "StringGrid15", "StringGrid16", "CheckBox4",
-                       "CheckBox2",    "lbutton16",    "lbutton17",    "lbutton13"};
+        << kSettings << ids::statistics::panel
+        << QStringList{ids::statistics::emotionalDays,
+                       ids::statistics::intellectualDays,
+                       ids::statistics::physicalDays,
+                       ids::statistics::intuitiveDays,
+                       ids::statistics::emotionalIntellectualDays,
+                       ids::statistics::intellectualPhysicalDays,
+                       ids::statistics::physicalIntuitiveDays,
+                       ids::statistics::emotionalPhysicalDays,
+                       ids::statistics::intellectualIntuitiveDays,
+                       ids::statistics::emotionalIntuitiveDays,
+                       ids::statistics::emotionalIntellectualPhysicalDays,
+                       ids::statistics::intellectualPhysicalIntuitiveDays,
+                       ids::statistics::emotionalIntellectualIntuitiveDays,
+                       ids::statistics::emotionalPhysicalIntuitiveDays,
+                       ids::statistics::allCyclesDays,
+                       ids::statistics::fromTodayBox,
+                       ids::statistics::worstDaysBox,
+                       ids::statistics::chartButton,
+                       ids::statistics::setupButton,
+                       ids::statistics::okButton};
     QTest::newRow("statistics comparing: the person's choice joins")
-        << kComparing << "Panel10"
-        << QStringList{"StringGrid1",  "StringGrid2",  "StringGrid3",  "StringGrid4",
-                       "StringGrid5",  "StringGrid8",  "StringGrid10", "StringGrid6",
-                       "StringGrid9",  "StringGrid7",  "StringGrid11", "StringGrid14",
-                       "StringGrid13", "StringGrid15", "StringGrid16", "CheckBox4",
-                       "CheckBox2",    "RadioButton1", "lbutton16",    "lbutton17",
-                       "lbutton13"};
+        << kComparing << ids::statistics::panel
+        << QStringList{ids::statistics::emotionalDays,
+                       ids::statistics::intellectualDays,
+                       ids::statistics::physicalDays,
+                       ids::statistics::intuitiveDays,
+                       ids::statistics::emotionalIntellectualDays,
+                       ids::statistics::intellectualPhysicalDays,
+                       ids::statistics::physicalIntuitiveDays,
+                       ids::statistics::emotionalPhysicalDays,
+                       ids::statistics::intellectualIntuitiveDays,
+                       ids::statistics::emotionalIntuitiveDays,
+                       ids::statistics::emotionalIntellectualPhysicalDays,
+                       ids::statistics::intellectualPhysicalIntuitiveDays,
+                       ids::statistics::emotionalIntellectualIntuitiveDays,
+                       ids::statistics::emotionalPhysicalIntuitiveDays,
+                       ids::statistics::allCyclesDays,
+                       ids::statistics::fromTodayBox,
+                       ids::statistics::worstDaysBox,
+                       ids::statistics::person1Choice,
+                       ids::statistics::chartButton,
+                       ids::statistics::setupButton,
+                       ids::statistics::okButton};
     QTest::newRow("setup: person 2's fields are skipped while not comparing")
-        << kSettings << "Panel12" << QStringList{"Edit1",     "maskEdit3", "maskEdit2", "maskEdit1",
-                                                 "CheckBox1", "lbutton1",  "lbutton18"};
+        << kSettings << ids::setup::panel
+        << QStringList{ids::setup::person1Name, ids::setup::person1Year, ids::setup::person1Month,
+                       ids::setup::person1Day,  ids::setup::compareBox,  ids::setup::okButton,
+                       ids::setup::cancelButton};
     QTest::newRow("setup comparing")
-        << kComparing << "Panel12"
-        << QStringList{"Edit1",     "maskEdit3", "maskEdit2", "maskEdit1", "CheckBox1", "Edit2",
-                       "maskEdit4", "maskEdit5", "maskEdit6", "lbutton1",  "lbutton18"};
+        << kComparing << ids::setup::panel
+        << QStringList{ids::setup::person1Name, ids::setup::person1Year,  ids::setup::person1Month,
+                       ids::setup::person1Day,  ids::setup::compareBox,   ids::setup::person2Name,
+                       ids::setup::person2Year, ids::setup::person2Month, ids::setup::person2Day,
+                       ids::setup::okButton,    ids::setup::cancelButton};
     QTest::newRow("configuration")
-        << kSettings << "Panel14" << QStringList{"CheckBox3", "lbutton19", "lbutton20"};
+        << kSettings << ids::config::panel
+        << QStringList{ids::config::oneIconBox, ids::config::okButton, ids::config::cancelButton};
     QTest::newRow("about: the link, the donation, OK")
-        << kSettings << "Panel8" << QStringList{"OvcURL1", "Label23", "lbutton12"};
+        << kSettings << ids::about::panel
+        << QStringList{ids::about::projectLink, ids::about::donationCaption, ids::about::okButton};
 }
 
 void KeyboardTest::panelTakesTheFocusAndTabFollowsReadingOrder() {
@@ -148,7 +197,7 @@ void KeyboardTest::panelTakesTheFocusAndTabFollowsReadingOrder() {
         backward << focusName();
     }
     QCOMPARE(backward, QStringList(order.rbegin(), order.rend()));
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void KeyboardTest::keysRunWhatTheMouseRuns_data() {
@@ -158,53 +207,54 @@ void KeyboardTest::keysRunWhatTheMouseRuns_data() {
     QTest::addColumn<QString>("button"); // the button the mouse presses for the same
 
     QTest::newRow("Enter on Graphic of today's power")
-        << "Panel5"
-        << "lbutton9" << int(Qt::Key_Return) << "lbutton9";
-    QTest::newRow("Space on Stat") << "Panel5"
-                                   << "lbutton14" << int(Qt::Key_Space) << "lbutton14";
-    QTest::newRow("Enter on Setup") << "Panel5"
-                                    << "lbutton10" << int(Qt::Key_Enter) << "lbutton10";
-    QTest::newRow("Escape on today's power is its OK") << "Panel5"
-                                                       << "" << int(Qt::Key_Escape) << "lbutton8";
+        << ids::today::panel << ids::today::chartButton << int(Qt::Key_Return)
+        << ids::today::chartButton;
+    QTest::newRow("Space on Stat") << ids::today::panel << ids::today::statisticsButton
+                                   << int(Qt::Key_Space) << ids::today::statisticsButton;
+    QTest::newRow("Enter on Setup") << ids::today::panel << ids::today::setupButton
+                                    << int(Qt::Key_Enter) << ids::today::setupButton;
+    QTest::newRow("Escape on today's power is its OK")
+        << ids::today::panel << "" << int(Qt::Key_Escape) << ids::today::okButton;
     QTest::newRow("Escape from a button of today's power")
-        << "Panel5"
-        << "lbutton14" << int(Qt::Key_Escape) << "lbutton8";
-    QTest::newRow("chart: Page Up is - 30") << "Panel2"
-                                            << "" << int(Qt::Key_PageUp) << "lbutton6";
+        << ids::today::panel << ids::today::statisticsButton << int(Qt::Key_Escape)
+        << ids::today::okButton;
+    QTest::newRow("chart: Page Up is - 30")
+        << ids::chart::panel << "" << int(Qt::Key_PageUp) << ids::chart::back30Button;
     QTest::newRow("chart: Page Down on a button is + 30")
-        << "Panel2"
-        << "lbutton3" << int(Qt::Key_PageDown) << "lbutton7";
-    QTest::newRow("chart: Home on the plot is Today") << "Panel2"
-                                                      << "PB1" << int(Qt::Key_Home) << "lbutton5";
-    QTest::newRow("chart: Enter on >") << "Panel2"
-                                       << "lbutton21" << int(Qt::Key_Return) << "lbutton21";
-    QTest::newRow("chart: Enter on Choose Date") << "Panel2"
-                                                 << "lbutton3" << int(Qt::Key_Return) << "lbutton3";
-    QTest::newRow("chart: Escape is OK") << "Panel2"
-                                         << "PB1" << int(Qt::Key_Escape) << "lbutton2";
+        << ids::chart::panel << ids::chart::chooseDateButton << int(Qt::Key_PageDown)
+        << ids::chart::forward30Button;
+    QTest::newRow("chart: Home on the plot is Today")
+        << ids::chart::panel << ids::chart::plot << int(Qt::Key_Home) << ids::chart::todayButton;
+    QTest::newRow("chart: Enter on >") << ids::chart::panel << ids::chart::animateForwardButton
+                                       << int(Qt::Key_Return) << ids::chart::animateForwardButton;
+    QTest::newRow("chart: Enter on Choose Date")
+        << ids::chart::panel << ids::chart::chooseDateButton << int(Qt::Key_Return)
+        << ids::chart::chooseDateButton;
+    QTest::newRow("chart: Escape is OK")
+        << ids::chart::panel << ids::chart::plot << int(Qt::Key_Escape) << ids::chart::okButton;
     QTest::newRow("date chooser: Enter in a field is OK for that Date")
-        << "Panel4"
-        << "maskEdit9" << int(Qt::Key_Return) << "lbutton4";
+        << ids::dateChooser::panel << ids::dateChooser::dayEdit << int(Qt::Key_Return)
+        << ids::dateChooser::okButton;
     QTest::newRow("statistics: Escape from a grid is OK")
-        << "Panel10"
-        << "StringGrid5" << int(Qt::Key_Escape) << "lbutton13";
+        << ids::statistics::panel << ids::statistics::emotionalIntellectualDays
+        << int(Qt::Key_Escape) << ids::statistics::okButton;
     QTest::newRow("statistics: Space on Graphic")
-        << "Panel10"
-        << "lbutton16" << int(Qt::Key_Space) << "lbutton16";
+        << ids::statistics::panel << ids::statistics::chartButton << int(Qt::Key_Space)
+        << ids::statistics::chartButton;
     QTest::newRow("setup: Enter in the day field is OK")
-        << "Panel12"
-        << "maskEdit1" << int(Qt::Key_Return) << "lbutton1";
-    QTest::newRow("setup: Escape is Cancel") << "Panel12"
-                                             << "Edit1" << int(Qt::Key_Escape) << "lbutton18";
-    QTest::newRow("setup: Enter on Cancel") << "Panel12"
-                                            << "lbutton18" << int(Qt::Key_Return) << "lbutton18";
+        << ids::setup::panel << ids::setup::person1Day << int(Qt::Key_Return)
+        << ids::setup::okButton;
+    QTest::newRow("setup: Escape is Cancel") << ids::setup::panel << ids::setup::person1Name
+                                             << int(Qt::Key_Escape) << ids::setup::cancelButton;
+    QTest::newRow("setup: Enter on Cancel") << ids::setup::panel << ids::setup::cancelButton
+                                            << int(Qt::Key_Return) << ids::setup::cancelButton;
     QTest::newRow("configuration: Enter on the switch is OK")
-        << "Panel14"
-        << "CheckBox3" << int(Qt::Key_Return) << "lbutton19";
-    QTest::newRow("configuration: Escape is Cancel") << "Panel14"
-                                                     << "" << int(Qt::Key_Escape) << "lbutton20";
-    QTest::newRow("about: Escape is OK") << "Panel8"
-                                         << "OvcURL1" << int(Qt::Key_Escape) << "lbutton12";
+        << ids::config::panel << ids::config::oneIconBox << int(Qt::Key_Return)
+        << ids::config::okButton;
+    QTest::newRow("configuration: Escape is Cancel")
+        << ids::config::panel << "" << int(Qt::Key_Escape) << ids::config::cancelButton;
+    QTest::newRow("about: Escape is OK") << ids::about::panel << ids::about::projectLink
+                                         << int(Qt::Key_Escape) << ids::about::okButton;
 }
 
 void KeyboardTest::keysRunWhatTheMouseRuns() {
@@ -227,12 +277,12 @@ void KeyboardTest::keysRunWhatTheMouseRuns() {
                 return QStringLiteral("failed: never reached ") + focus;
             ::key(key);
         } else {
-            press(w, button);
+            press(panelNamed(w, panel), button);
         }
         w.processEvents();
         const QString after = outcome(w);
         *settingsAfter = fx.readSettings();
-        control<Timer>(w, "Timer2")->setEnabled(false);
+        control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
         return after;
     };
     QString mouseSettings, keySettings;
@@ -249,17 +299,17 @@ void KeyboardTest::keyboardOpensTheSetupOnItsFirstField() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, QStringLiteral("Panel5"));
-    QVERIFY(tabTo(QStringLiteral("lbutton10")));
+    openPanel(w, QString::fromLatin1(ids::today::panel));
+    QVERIFY(tabTo(QString::fromLatin1(ids::today::setupButton)));
     key(Qt::Key_Return);
     fadeToEnd(w); // out, then the setup fades in
     fadeToEnd(w);
-    QVERIFY(!control<QWidget>(w, "Panel12")->isHidden());
-    QTRY_COMPARE(focusName(), QStringLiteral("Edit1"));
+    QVERIFY(!control<QWidget>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
+    QTRY_COMPARE(focusName(), QString::fromLatin1(ids::setup::person1Name));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
     key(Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("maskEdit3"));
+    QCOMPARE(focusName(), QString::fromLatin1(ids::setup::person1Year));
     // A field reached by Tab has its text selected: typing replaces it.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1992"));
     key(Qt::Key_Tab);
@@ -277,41 +327,44 @@ void KeyboardTest::calendarDayChosenByArrowsAndEnter() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, QStringLiteral("Panel2"));
-    QVERIFY(tabTo(QStringLiteral("lbutton3")));
+    openPanel(w, QString::fromLatin1(ids::chart::panel));
+    QVERIFY(tabTo(QString::fromLatin1(ids::chart::chooseDateButton)));
     key(Qt::Key_Return);
     QTRY_COMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
-    auto* calendar = control<QCalendarWidget>(w, "Calendar1");
+    auto* calendar = control<QCalendarWidget>(panelNamed(w, ids::dateChooser::panel),
+                                              ids::dateChooser::calendar);
     const QDate start = calendar->selectedDate();
     key(Qt::Key_Down); // a week on
     key(Qt::Key_Right);
     QCOMPARE(calendar->selectedDate(), start.addDays(8));
     key(Qt::Key_Return);
-    QVERIFY(control<QWidget>(w, "Panel4")->isHidden());
+    QVERIFY(control<QWidget>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)
+                ->isHidden());
     const QDate chosen = start.addDays(8);
     QCOMPARE(dayNumber(w.state().chartDay),
              dayNumber(fromCivil(chosen.year(), chosen.month(), chosen.day())));
     // The keyboard is back on the chart.
-    QCOMPARE(focusName(), QStringLiteral("Panel2"));
+    QCOMPARE(focusName(), QString::fromLatin1(ids::chart::panel));
     // Escape closes the chooser, which has no cancel button: the chart keeps its day.
     const DateTime day = w.state().chartDay;
-    QVERIFY(tabTo(QStringLiteral("lbutton3")));
+    QVERIFY(tabTo(QString::fromLatin1(ids::chart::chooseDateButton)));
     key(Qt::Key_Return);
     QTRY_COMPARE(focusName(), QStringLiteral("qt_calendar_calendarview"));
     key(Qt::Key_Down);
     key(Qt::Key_Escape);
-    QVERIFY(control<QWidget>(w, "Panel4")->isHidden());
+    QVERIFY(control<QWidget>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)
+                ->isHidden());
     QCOMPARE(w.state().chartDay, day);
-    QCOMPARE(focusName(), QStringLiteral("Panel2"));
-    QVERIFY(!control<QWidget>(w, "Panel2")->isHidden());
+    QCOMPARE(focusName(), QString::fromLatin1(ids::chart::panel));
+    QVERIFY(!control<QWidget>(panelNamed(w, ids::chart::panel), ids::chart::panel)->isHidden());
 }
 
 void KeyboardTest::focusFrameShowsForTheKeyboardOnly() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, QStringLiteral("Panel5"));
-    QTRY_COMPARE(focusName(), QStringLiteral("Panel5"));
+    openPanel(w, QString::fromLatin1(ids::today::panel));
+    QTRY_COMPARE(focusName(), QString::fromLatin1(ids::today::panel));
     w.processEvents();
     const QImage byMouse = w.grab().toImage();
     QWidget* ring = w.focusFrame().ring();
@@ -319,7 +372,7 @@ void KeyboardTest::focusFrameShowsForTheKeyboardOnly() {
 
     key(Qt::Key_Tab);
     QTRY_VERIFY(ring->isVisible());
-    auto* graphic = control<QWidget>(w, "lbutton9");
+    auto* graphic = control<QWidget>(panelNamed(w, ids::today::panel), ids::today::chartButton);
     QCOMPARE(w.focusFrame().framed(), graphic);
     const QRect button(graphic->mapTo(&w, QPoint(0, 0)), graphic->size());
     QCOMPARE(QRect(ring->mapTo(&w, QPoint(0, 0)), ring->size()), button.adjusted(-2, -2, 2, 2));
@@ -335,13 +388,16 @@ void KeyboardTest::focusFrameShowsForTheKeyboardOnly() {
 
     // It follows the focus, and the next mouse press takes it away: today's pixels again.
     key(Qt::Key_Tab);
-    QTRY_COMPARE(w.focusFrame().framed(), control<QWidget>(w, "lbutton14"));
-    QTest::mouseClick(control<QWidget>(w, "PaintBoxabout"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(w.focusFrame().framed(),
+                 control<QWidget>(panelNamed(w, ids::today::panel), ids::today::statisticsButton));
+    QTest::mouseClick(control<QWidget>(panelNamed(w, ids::today::panel), ids::today::background),
+                      Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(!ring->isVisible());
     QCOMPARE(firstDifference(w.grab().toImage(), byMouse), QString());
     // A click gives a button no focus.
-    QTest::mouseClick(control<QWidget>(w, "lbutton9"), Qt::LeftButton);
-    QCOMPARE(focusName(), QStringLiteral("lbutton14"));
+    QTest::mouseClick(control<QWidget>(panelNamed(w, ids::today::panel), ids::today::chartButton),
+                      Qt::LeftButton);
+    QCOMPARE(focusName(), QString::fromLatin1(ids::today::statisticsButton));
 }
 
 QTEST_MAIN(KeyboardTest)

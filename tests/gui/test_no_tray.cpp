@@ -85,15 +85,18 @@ void NoTrayTest::windowShowsTheIcons() {
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), w.windowTitle());
     QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
-    const auto* note = window->findChild<QLabel*>(QStringLiteral("noTrayNote"));
+    const auto* note = window->findChild<QLabel*>(QString::fromLatin1(ids::tray::noTrayNote));
     QVERIFY(note->text().contains(noTrayAdvice(qgetenv("XDG_CURRENT_DESKTOP"))));
-    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, ids::tray::emotionalIcon),
+                          control<TrayItem>(w, ids::tray::intellectualIcon),
+                          control<TrayItem>(w, ids::tray::physicalIcon),
+                          control<TrayItem>(w, ids::tray::intuitiveIcon)};
     int shown = 0;
     for (int i = 0; i < 4; ++i) {
-        const auto* hint = window->findChild<QLabel*>(QStringLiteral("noTrayHint%1").arg(i + 1));
+        const auto* hint =
+            window->findChild<QLabel*>(QString::fromLatin1(ids::tray::noTrayHints[i]));
         const auto* picture =
-            window->findChild<QLabel*>(QStringLiteral("noTrayPicture%1").arg(i + 1));
+            window->findChild<QLabel*>(QString::fromLatin1(ids::tray::noTrayPictures[i]));
         QCOMPARE(hint->isVisible(), icons[i]->isVisible());
         if (!hint->isVisible()) continue;
         ++shown;
@@ -106,10 +109,11 @@ void NoTrayTest::windowShowsTheIcons() {
     // The day changes: the window follows the icons.
     const QString before = icons[0]->toolTip();
     fx.clock = kDay + 1;
-    fire(w, "Timer3");
+    fire(w, ids::banner::dayCheckTimer);
     QVERIFY(icons[0]->toolTip() != before);
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("noTrayHint1"))->text(),
-             icons[0]->toolTip());
+    QCOMPARE(
+        window->findChild<QLabel*>(QString::fromLatin1(ids::tray::noTrayEmotionalHint))->text(),
+        icons[0]->toolTip());
 }
 
 void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
@@ -133,7 +137,7 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     // With a tray, a later start shows today's power in the window itself.
     w.tray().presence().showOnRequest();
     QVERIFY(!window->isVisible());
-    QVERIFY(control<Panel>(w, "Panel5")->isVisibleTo(&w));
+    QVERIFY(control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isVisibleTo(&w));
     QCOMPARE(w.size(), QSize(655, 284));
 }
 

@@ -41,30 +41,39 @@ QImage grabPanel(Shown panel) {
     MainWindow& w = *fx.window;
     switch (panel) {
     case Shown::Setup:
-        press(w, "Button12");
+        press(w, ids::window::setupOpener);
         break;
     case Shown::Today:
-        press(w, "Button11");
+        press(w, ids::window::todayOpener);
         break;
     case Shown::Chart:
-        trigger(w, "MenuItem1");
+        trigger(w, ids::tray::chartItem);
         break;
     case Shown::DateChooser:
-        trigger(w, "MenuItem1");
+        trigger(w, ids::tray::chartItem);
         fadeToEnd(w);
-        press(w, "lbutton3");
+        press(panelNamed(w, ids::chart::panel), ids::chart::chooseDateButton);
         break;
     case Shown::Statistics:
-        trigger(w, "MenuItem7");
-        if (!QTest::qWaitFor([&] { return control<Panel>(w, "Panel11")->isHidden(); }, 20000))
+        trigger(w, ids::tray::statisticsItem);
+        if (!QTest::qWaitFor(
+                [&] {
+                    return control<Panel>(panelNamed(w, ids::statistics::panel),
+                                          ids::statistics::progressBanner)
+                        ->isHidden();
+                },
+                20000))
             return QImage();
         break;
     }
     fadeToEnd(w);
     // Nothing to compare unless the panel opened.
-    QWidget* const panels[] = {control<Panel>(w, "Panel12"), control<Panel>(w, "Panel5"),
-                               control<Panel>(w, "Panel2"), control<Panel>(w, "Panel4"),
-                               control<Panel>(w, "Panel10")};
+    QWidget* const panels[] = {
+        control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel),
+        control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel),
+        control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel),
+        control<Panel>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel),
+        control<Panel>(panelNamed(w, ids::statistics::panel), ids::statistics::panel)};
     if (panels[int(panel)]->isHidden() || !w.isVisible()) return QImage();
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -111,7 +120,7 @@ private slots:
         QMessageBox box(QMessageBox::Warning, fx.window->windowTitle(), QStringLiteral("x"),
                         QMessageBox::Yes);
         QCOMPARE(box.palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
-        QCOMPARE(control<QMenu>(*fx.window, "PopupMenu1")->palette().color(QPalette::Window),
+        QCOMPARE(control<QMenu>(*fx.window, ids::tray::menu)->palette().color(QPalette::Window),
                  darkPalette().color(QPalette::Window));
         QVERIFY(fx.window->palette().color(QPalette::Base) != darkPalette().color(QPalette::Base));
     }

@@ -107,12 +107,14 @@ void PicturesTest::trayFromTheBuiltInPictures() {
         resolvePictureFolder(w.state().programFolder, fx.folder.path() + QStringLiteral("/none"));
     QCOMPARE(w.state().pictureFolder, QStringLiteral(":/icobio/"));
     MessageBoxAnswerer answers;
-    fire(w, "Timer1");
+    fire(w, ids::banner::settingsLoadTimer);
     QCOMPARE(answers.texts, QStringList());
     const Powers p = powersOn(encodeDate(1980, 6, 15), kToday);
     const QString drawn = QCoreApplication::applicationDirPath() + QStringLiteral("/icobio/");
-    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, ids::tray::emotionalIcon),
+                          control<TrayItem>(w, ids::tray::intellectualIcon),
+                          control<TrayItem>(w, ids::tray::physicalIcon),
+                          control<TrayItem>(w, ids::tray::intuitiveIcon)};
     for (int i = 0; i < 4; ++i) {
         const QString file = drawn + QString::fromLatin1(pictures::kStems[i]) +
                              QString::number(level(p.value[i])) + QStringLiteral(".ico");
@@ -129,26 +131,33 @@ void PicturesTest::firstSetupSavesWithoutPictures() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    fire(w, "Timer1"); // no settings: the birthday setup opens and the icons animate
-    QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
-    QVERIFY(control<Timer>(w, "Timer2")->enabled());
+    fire(w, ids::banner::settingsLoadTimer); // no settings: the birthday setup opens and the icons
+                                             // animate
+    QTRY_VERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
+    QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
     QTRY_COMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].startsWith(QStringLiteral("Cannot load the picture ") + icobio),
              qPrintable(answers.texts[0]));
-    control<Edit>(w, "Edit1")->setText(QStringLiteral("Ann"));
-    control<Edit>(w, "maskEdit3")->setText(QStringLiteral("1980"));
-    control<Edit>(w, "maskEdit2")->setText(QStringLiteral("06"));
-    control<Edit>(w, "maskEdit1")->setText(QStringLiteral("15"));
-    press(w, "lbutton1");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)
+        ->setText(QStringLiteral("Ann"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)
+        ->setText(QStringLiteral("1980"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)
+        ->setText(QStringLiteral("06"));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)
+        ->setText(QStringLiteral("15"));
+    press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
     QCOMPARE(answers.texts.size(), 1); // reported once, never as a date error
     QCOMPARE(w.state().reportComputed, 1);
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
     QVERIFY2(fx.readSettings().startsWith(QStringLiteral("Ann;1980;06;15;")),
              qPrintable(fx.readSettings()));
-    for (TrayItem* icon : {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")})
+    for (TrayItem* icon : {control<TrayItem>(w, ids::tray::emotionalIcon),
+                           control<TrayItem>(w, ids::tray::intellectualIcon),
+                           control<TrayItem>(w, ids::tray::physicalIcon),
+                           control<TrayItem>(w, ids::tray::intuitiveIcon)})
         QCOMPARE(icon->icon().pixmap(22).toImage(), heart());
-    QVERIFY(control<TrayItem>(w, "TrayIcon1")
+    QVERIFY(control<TrayItem>(w, ids::tray::emotionalIcon)
                 ->toolTip()
                 .startsWith(QStringLiteral("Hello Ann. Today you have ")));
 }
@@ -214,12 +223,12 @@ void PicturesTest::iconsChangeOnlyWithTheirPicture() {
     MainWindow& w = *fx.window;
     std::array<int, 4> changes{};
     for (int i = 0; i < 4; ++i)
-        connect(control<TrayItem>(w, QStringLiteral("TrayIcon%1").arg(i + 1)),
-                &TrayItem::iconChanged, &w, [&changes, i] { ++changes[std::size_t(i)]; });
+        connect(control<TrayItem>(w, ids::tray::icons[i]), &TrayItem::iconChanged, &w,
+                [&changes, i] { ++changes[std::size_t(i)]; });
     const auto frame = [&w](int level) {
         w.tray().setNextAnimationLevel(level);
-        fire(w, "Timer2");
-        control<Timer>(w, "Timer2")->setEnabled(false);
+        fire(w, ids::tray::iconAnimationTimer);
+        control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
     };
     frame(3);
     QCOMPARE(changes, (std::array<int, 4>{1, 1, 1, 1}));

@@ -21,28 +21,34 @@ const QString kDateFormat = QStringLiteral("Date format is not valid...");
 
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 void fadeOut(MainWindow& w) {
-    for (int i = 0; i < 60 && control<Timer>(w, "alpha")->enabled() &&
+    for (int i = 0; i < 60 && control<Timer>(w, ids::window::fadeTimer)->enabled() &&
                     w.fade().direction() == FadeDirection::Out;
          ++i)
-        fire(w, "alpha");
+        fire(w, ids::window::fadeTimer);
 }
 
 // The setup opened from the menu with the window hidden, faded in completely.
 void openSetup(MainWindow& w) {
-    control<QAction>(w, "MenuItem5")->trigger();
+    control<QAction>(w, ids::tray::setupItem)->trigger();
     fadeToEnd(w);
 }
 
 bool setupIsOpen(MainWindow& w) {
-    return w.isVisible() && !control<Panel>(w, "Panel12")->isHidden() &&
-           control<Timer>(w, "Timer2")->enabled() && !control<Timer>(w, "Timer3")->enabled() &&
-           !control<Timer>(w, "alpha")->enabled() && w.fade().alphaBlendValue() == 255;
+    return w.isVisible() &&
+           !control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden() &&
+           control<Timer>(w, ids::tray::iconAnimationTimer)->enabled() &&
+           !control<Timer>(w, ids::banner::dayCheckTimer)->enabled() &&
+           !control<Timer>(w, ids::window::fadeTimer)->enabled() &&
+           w.fade().alphaBlendValue() == 255;
 }
 
 void type(MainWindow& w, const QStringList& fields) {
-    Edit* edits[6] = {control<Edit>(w, "maskEdit3"), control<Edit>(w, "maskEdit2"),
-                      control<Edit>(w, "maskEdit1"), control<Edit>(w, "maskEdit4"),
-                      control<Edit>(w, "maskEdit5"), control<Edit>(w, "maskEdit6")};
+    Edit* edits[6] = {control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year),
+                      control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month),
+                      control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day),
+                      control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year),
+                      control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month),
+                      control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)};
     for (int i = 0; i < 6; ++i)
         edits[i]->setText(fields.value(i));
 }
@@ -92,37 +98,47 @@ void SetupTest::firstStartOpensTheSetupAfterTheBanner() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     fadeToEnd(w);
-    fire(w, "Timer1");
+    fire(w, ids::banner::settingsLoadTimer);
     // The banner fades out first.
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
-    QVERIFY(control<Panel>(w, "Panel12")->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
     fadeOut(w);
-    QVERIFY(control<Label>(w, "Label1")->isHidden());
+    QVERIFY(control<Label>(w, ids::banner::caption)->isHidden());
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
     QCOMPARE(w.size(), QSize(238, 314));
-    QCOMPARE(control<Edit>(w, "Edit1")->text(), QStringLiteral("Your Name"));
-    QCOMPARE(
-        QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
-                     control<Edit>(w, "maskEdit1")->text()}),
-        QStringList({"1900", "12", "31"}));
-    QVERIFY(!control<QCheckBox>(w, "CheckBox1")->isChecked());
-    QCOMPARE(control<Edit>(w, "Edit2")->text(), QStringLiteral("Other Name"));
-    QCOMPARE(
-        QStringList({control<Edit>(w, "maskEdit4")->text(), control<Edit>(w, "maskEdit5")->text(),
-                     control<Edit>(w, "maskEdit6")->text()}),
-        QStringList({"1900", "12", "31"}));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text(),
+             QStringLiteral("Your Name"));
+    QCOMPARE(QStringList(
+                 {control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->text()}),
+             QStringList({"1900", "12", "31"}));
+    QVERIFY(
+        !control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)->isChecked());
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name)->text(),
+             QStringLiteral("Other Name"));
+    QCOMPARE(QStringList(
+                 {control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->text()}),
+             QStringList({"1900", "12", "31"}));
     for (QWidget* c : std::initializer_list<QWidget*>{
-             control<Panel>(w, "Panel6"), control<Panel>(w, "Panel7"), control<Edit>(w, "Edit2"),
-             control<Edit>(w, "maskEdit4"), control<Edit>(w, "maskEdit5"),
-             control<Edit>(w, "maskEdit6")})
+             control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::person2NameBox),
+             control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::person2BirthdayBox),
+             control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name),
+             control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year),
+             control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month),
+             control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    for (TrayItem* icon : {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")})
+    for (TrayItem* icon : {control<TrayItem>(w, ids::tray::emotionalIcon),
+                           control<TrayItem>(w, ids::tray::intellectualIcon),
+                           control<TrayItem>(w, ids::tray::physicalIcon),
+                           control<TrayItem>(w, ids::tray::intuitiveIcon)})
         QVERIFY(icon->isVisible());
     QVERIFY(fx.readSettings().isNull());
     QVERIFY(answerer->texts.isEmpty());
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void SetupTest::layout_data() {
@@ -131,24 +147,38 @@ void SetupTest::layout_data() {
     QTest::addColumn<QRect>("bounds");
 
     const QList<QPair<const char*, QRect>> setup{
-        {"Panel12", {0, 0, 238, 314}},     {"Label31", {0, 4, 238, 38}},
-        {"Panel3", {32, 32, 174, 45}},     {"Label9", {2, 0, 168, 18}},
-        {"Edit1", {4, 14, 164, 27}},       {"Panel1", {32, 77, 174, 62}},
-        {"Label18", {2, 0, 168, 18}},      {"maskEdit3", {6, 26, 62, 32}},
-        {"maskEdit2", {79, 26, 36, 32}},   {"maskEdit1", {130, 26, 36, 32}},
-        {"CheckBox1", {56, 141, 163, 24}}, {"Panel6", {32, 165, 174, 45}},
-        {"Label12", {4, 0, 168, 18}},      {"Edit2", {4, 14, 164, 27}},
-        {"Panel7", {32, 210, 174, 62}},    {"Label19", {2, 0, 168, 18}},
-        {"maskEdit4", {6, 26, 62, 32}},    {"maskEdit5", {79, 26, 36, 32}},
-        {"maskEdit6", {130, 26, 36, 32}},  {"pbutton1", {50, 276, 60, 25}},
-        {"pbutton18", {130, 276, 60, 25}}, {"Shape4", {1, 1, 236, 312}},
+        {ids::setup::panel, {0, 0, 238, 314}},
+        {ids::setup::title, {0, 4, 238, 38}},
+        {ids::setup::person1NameBox, {32, 32, 174, 45}},
+        {ids::setup::person1NameCaption, {2, 0, 168, 18}},
+        {ids::setup::person1Name, {4, 14, 164, 27}},
+        {ids::setup::person1BirthdayBox, {32, 77, 174, 62}},
+        {ids::setup::person1BirthdayCaption, {2, 0, 168, 18}},
+        {ids::setup::person1Year, {6, 26, 62, 32}},
+        {ids::setup::person1Month, {79, 26, 36, 32}},
+        {ids::setup::person1Day, {130, 26, 36, 32}},
+        {ids::setup::compareBox, {56, 141, 163, 24}},
+        {ids::setup::person2NameBox, {32, 165, 174, 45}},
+        {ids::setup::person2NameCaption, {4, 0, 168, 18}},
+        {ids::setup::person2Name, {4, 14, 164, 27}},
+        {ids::setup::person2BirthdayBox, {32, 210, 174, 62}},
+        {ids::setup::person2BirthdayCaption, {2, 0, 168, 18}},
+        {ids::setup::person2Year, {6, 26, 62, 32}},
+        {ids::setup::person2Month, {79, 26, 36, 32}},
+        {ids::setup::person2Day, {130, 26, 36, 32}},
+        {ids::setup::okButtonBox, {50, 276, 60, 25}},
+        {ids::setup::cancelButtonBox, {130, 276, 60, 25}},
+        {ids::setup::frame, {1, 1, 236, 312}},
     };
     for (const auto& [name, r] : setup)
         QTest::addRow("setup: %s", name) << false << name << r;
     const QList<QPair<const char*, QRect>> config{
-        {"Panel14", {0, 0, 238, 126}},    {"Label46", {2, 4, 232, 38}},
-        {"CheckBox3", {21, 36, 205, 24}}, {"pbutton19", {46, 75, 60, 25}},
-        {"pbutton20", {126, 75, 60, 25}}, {"Shape5", {1, 1, 236, 124}},
+        {ids::config::panel, {0, 0, 238, 126}},
+        {ids::config::title, {2, 4, 232, 38}},
+        {ids::config::oneIconBox, {21, 36, 205, 24}},
+        {ids::config::okButtonBox, {46, 75, 60, 25}},
+        {ids::config::cancelButtonBox, {126, 75, 60, 25}},
+        {ids::config::frame, {1, 1, 236, 124}},
     };
     for (const auto& [name, r] : config)
         QTest::addRow("configuration: %s", name) << true << name << r;
@@ -162,17 +192,20 @@ void SetupTest::layout() {
     fx.settle();
     MainWindow& w = *fx.window;
     if (config)
-        control<QAction>(w, "MenuItem8")->trigger();
+        control<QAction>(w, ids::tray::configItem)->trigger();
     else
-        control<QAction>(w, "MenuItem5")->trigger();
-    auto* widget = control<QWidget>(w, name);
+        control<QAction>(w, ids::tray::setupItem)->trigger();
+    auto* widget =
+        control<QWidget>(panelNamed(w, config ? ids::config::panel : ids::setup::panel), name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), bounds);
     QVERIFY(!widget->isHidden());
     QVERIFY(widget->isVisible());
     QCOMPARE(w.size(), config ? QSize(238, 126) : QSize(238, 314));
-    if (config) QVERIFY(control<Panel>(w, "Panel15")->isHidden());
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    if (config)
+        QVERIFY(control<Panel>(panelNamed(w, ids::config::panel), ids::config::clickChoiceBox)
+                    ->isHidden());
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void SetupTest::comeBackToTheOpeningPanel_data() {
@@ -181,12 +214,18 @@ void SetupTest::comeBackToTheOpeningPanel_data() {
     QTest::addColumn<bool>("ok"); // else Cancel
     QTest::addColumn<QString>("panel");
 
-    QTest::newRow("from today's power, OK") << "lbutton10" << 3 << true << "Panel5";
-    QTest::newRow("from today's power, Cancel") << "lbutton10" << 3 << false << "Panel5";
-    QTest::newRow("from the chart, OK") << "lbutton11" << 2 << true << "Panel2";
-    QTest::newRow("from the chart, Cancel") << "lbutton11" << 2 << false << "Panel2";
-    QTest::newRow("from the statistics, OK") << "lbutton17" << 1 << true << "Panel10";
-    QTest::newRow("from the statistics, Cancel") << "lbutton17" << 1 << false << "Panel10";
+    QTest::newRow("from today's power, OK")
+        << ids::today::setupButton << 3 << true << ids::today::panel;
+    QTest::newRow("from today's power, Cancel")
+        << ids::today::setupButton << 3 << false << ids::today::panel;
+    QTest::newRow("from the chart, OK")
+        << ids::chart::setupButton << 2 << true << ids::chart::panel;
+    QTest::newRow("from the chart, Cancel")
+        << ids::chart::setupButton << 2 << false << ids::chart::panel;
+    QTest::newRow("from the statistics, OK")
+        << ids::statistics::setupButton << 1 << true << ids::statistics::panel;
+    QTest::newRow("from the statistics, Cancel")
+        << ids::statistics::setupButton << 1 << false << ids::statistics::panel;
 }
 
 void SetupTest::comeBackToTheOpeningPanel() {
@@ -198,38 +237,38 @@ void SetupTest::comeBackToTheOpeningPanel() {
     fx.settle();
     MainWindow& w = *fx.window;
     ShellTestAccess::markComputed(
-        w.panels().statistics()); // statistics computed: the panel fades in like the others
-    if (code == 3) press(w, "Button11");
-    if (code == 2) trigger(w, "MenuItem1");
-    if (code == 1) trigger(w, "MenuItem7");
+        panelOf<StatisticsPanel>(w)); // statistics computed: the panel fades in like the others
+    if (code == 3) press(w, ids::window::todayOpener);
+    if (code == 2) trigger(w, ids::tray::chartItem);
+    if (code == 1) trigger(w, ids::tray::statisticsItem);
     fadeToEnd(w);
-    QVERIFY(!control<QWidget>(w, panel)->isHidden());
-    ShellTestAccess::setAnimation(w.panels().chart(), ChartAnimation::Forward);
+    QVERIFY(!control<QWidget>(panelNamed(w, panel), panel)->isHidden());
+    ShellTestAccess::setAnimation(panelOf<ChartPanel>(w), ChartAnimation::Forward);
 
-    press(w, opener);
+    press(panelNamed(w, panel), opener);
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
     QCOMPARE(w.shell().setupRequested(), true);
     QCOMPARE(w.shell().nextPanel(), nextPanelCode(code));
-    if (code == 2) QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
+    if (code == 2) QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
     fadeOut(w);
-    QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
-    QVERIFY(control<QWidget>(w, panel)->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
+    QVERIFY(control<QWidget>(panelNamed(w, panel), panel)->isHidden());
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
     QCOMPARE(w.state().powersDay, kNow);
     QCOMPARE(w.shell().nextPanel(), nextPanelCode(code));
 
     if (ok)
-        press(w, "lbutton1");
+        press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
     else
-        press(w, "lbutton18");
+        press(panelNamed(w, ids::setup::panel), ids::setup::cancelButton);
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     fadeOut(w);
     QVERIFY(w.isVisible());
-    QVERIFY(!control<QWidget>(w, panel)->isHidden());
-    QVERIFY(control<Panel>(w, "Panel12")->isHidden());
+    QVERIFY(!control<QWidget>(panelNamed(w, panel), panel)->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
     QCOMPARE(w.fade().direction(), FadeDirection::In);
     fadeToEnd(w);
     QCOMPARE(w.fade().alphaBlendValue(), 255);
@@ -248,31 +287,31 @@ void SetupTest::fromTheMenu() {
     fx.settle();
     MainWindow& w = *fx.window;
     if (windowShown) {
-        press(w, "Button11");
+        press(w, ids::window::todayOpener);
         fadeToEnd(w);
         ShellTestAccess::setNextPanel(w, PanelId::Today);
     }
-    control<QAction>(w, "MenuItem5")->trigger();
+    control<QAction>(w, ids::tray::setupItem)->trigger();
     QCOMPARE(w.shell().nextPanel(), PanelId::None);
     if (windowShown) {
         QCOMPARE(w.shell().setupRequested(), true);
         QCOMPARE(w.fade().direction(), FadeDirection::Out);
-        QVERIFY(control<Panel>(w, "Panel12")->isHidden());
+        QVERIFY(control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
         fadeOut(w);
     }
-    QVERIFY(!control<Panel>(w, "Panel12")->isHidden());
-    QVERIFY(control<Panel>(w, "Panel5")->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QCOMPARE(w.fade().alphaBlendValue(), 0);
     QCOMPARE(w.fade().direction(), FadeDirection::In);
     // (800 - 238) / 2 and (800 - 314) / 2 on the offscreen screen.
     QCOMPARE(w.pos(), QPoint(281, 243));
     fadeToEnd(w);
     QVERIFY(setupIsOpen(w));
-    press(w, "lbutton1");
+    press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QCOMPARE(w.fade().alphaBlendValue(), 0);
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
 }
 
 void SetupTest::okChecksTheFields_data() {
@@ -339,22 +378,26 @@ void SetupTest::okChecksTheFields() {
     fx.settle();
     MainWindow& w = *fx.window;
     openSetup(w);
-    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(compare);
     type(w, fields);
-    press(w, "lbutton1");
+    press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
     if (!message.isEmpty()) {
         QCOMPARE(answerer->texts.size(), 1);
         QVERIFY2(answerer->texts[0].startsWith(message), qPrintable(answerer->texts[0]));
         QVERIFY(setupIsOpen(w));
         QCOMPARE(fx.readSettings(), kSettings);
-        QCOMPARE(control<Edit>(w, "maskEdit3")->text(), fields[0]);
-        control<Timer>(w, "Timer2")->setEnabled(false);
+        QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->text(),
+                 fields[0]);
+        control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
         return;
     }
     QVERIFY(answerer->texts.isEmpty());
-    QVERIFY(control<QRadioButton>(w, "RadioButton1")->isChecked());
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QVERIFY(
+        control<QRadioButton>(panelNamed(w, ids::statistics::panel), ids::statistics::person1Choice)
+            ->isChecked());
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     QCOMPARE(w.state().reportComputed, 1);
     QVERIFY(fx.readSettings().startsWith(saved));
     QVERIFY(fx.readSettings().endsWith('\n'));
@@ -369,15 +412,20 @@ void SetupTest::okByMouseSavesTwoDigitFields() {
     MainWindow& w = *fx.window;
     openSetup(w);
     type(w, {"1980", "2", "3", "1975", "6", "2"});
-    QTest::mouseClick(control<Label>(w, "lbutton1"), Qt::LeftButton, {}, QPoint(30, 12));
-    QCOMPARE(control<Edit>(w, "maskEdit2")->text(), QStringLiteral("02"));
-    QCOMPARE(control<Edit>(w, "maskEdit1")->text(), QStringLiteral("03"));
-    QCOMPARE(control<Edit>(w, "maskEdit5")->text(), QStringLiteral("06"));
-    QCOMPARE(control<Edit>(w, "maskEdit6")->text(), QStringLiteral("02"));
+    QTest::mouseClick(control<Label>(panelNamed(w, ids::setup::panel), ids::setup::okButton),
+                      Qt::LeftButton, {}, QPoint(30, 12));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->text(),
+             QStringLiteral("02"));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->text(),
+             QStringLiteral("03"));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)->text(),
+             QStringLiteral("06"));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->text(),
+             QStringLiteral("02"));
     QCOMPARE(fx.readSettings(), QStringLiteral("Ann;1980;02;03;Bob\"1975;06;02;0;0;1\n"));
-    QCOMPARE(control<Label>(w, "Label2")->text(),
+    QCOMPARE(control<Label>(panelNamed(w, ids::today::panel), ids::today::heading)->text(),
              QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
-    QVERIFY(!control<Label>(w, "Label2")->isHidden());
+    QVERIFY(!control<Label>(panelNamed(w, ids::today::panel), ids::today::heading)->isHidden());
 }
 
 void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
@@ -387,15 +435,17 @@ void SetupTest::cancelKeepsTheTypedBirthdayButNotTheFile() {
     openSetup(w);
     // Born on the day of the computation: every cycle stands at 50.
     type(w, {"2013", "3", "5", "1975", "6", "2"});
-    QTest::mouseClick(control<Label>(w, "lbutton18"), Qt::LeftButton, {}, QPoint(30, 12));
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QTest::mouseClick(control<Label>(panelNamed(w, ids::setup::panel), ids::setup::cancelButton),
+                      Qt::LeftButton, {}, QPoint(30, 12));
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     QCOMPARE(QList<int>({w.state().report.person1.value[0], w.state().report.person1.value[1],
                          w.state().report.person1.value[2], w.state().report.person1.value[3]}),
              QList<int>({50, 50, 50, 50}));
-    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(),
+    QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip(),
              QStringLiteral("Hello Ann. Today you have 50 % of your emotional power"));
-    QCOMPARE(control<Edit>(w, "maskEdit2")->text(), QStringLiteral("3"));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->text(),
+             QStringLiteral("3"));
     QCOMPARE(fx.readSettings(), kSettings);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
@@ -407,28 +457,38 @@ void SetupTest::comparisonSwitchEnablesPersonTwo() {
     fx.settle();
     MainWindow& w = *fx.window;
     openSetup(w);
-    const QList<QWidget*> person2{control<Panel>(w, "Panel6"),   control<Panel>(w, "Panel7"),
-                                  control<Edit>(w, "Edit2"),     control<Edit>(w, "maskEdit4"),
-                                  control<Edit>(w, "maskEdit5"), control<Edit>(w, "maskEdit6")};
+    const QList<QWidget*> person2{
+        control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::person2NameBox),
+        control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::person2BirthdayBox),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)};
     for (bool on : {true, false, true}) {
-        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton, {}, QPoint(8, 12));
-        QCOMPARE(control<QCheckBox>(w, "CheckBox1")->isChecked(), on);
+        QTest::mouseClick(
+            control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox),
+            Qt::LeftButton, {}, QPoint(8, 12));
+        QCOMPARE(control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)
+                     ->isChecked(),
+                 on);
         for (QWidget* c : person2)
             QCOMPARE(c->isEnabled(), on);
     }
-    QCOMPARE(control<Edit>(w, "Edit2")->text(), QStringLiteral("Bob"));
-    QCOMPARE(control<Edit>(w, "maskEdit4")->text(), QStringLiteral("1975"));
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name)->text(),
+             QStringLiteral("Bob"));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->text(),
+             QStringLiteral("1975"));
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void SetupTest::personOneFieldsClearTheStatistics_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("tagAfter");
-    QTest::newRow("person 1's year") << "maskEdit3" << 0;
-    QTest::newRow("person 1's month") << "maskEdit2" << 0;
-    QTest::newRow("person 1's day") << "maskEdit1" << 0;
-    QTest::newRow("person 2's year leaves it") << "maskEdit4" << 1;
-    QTest::newRow("person 2's day leaves it") << "maskEdit6" << 1;
+    QTest::newRow("person 1's year") << ids::setup::person1Year << 0;
+    QTest::newRow("person 1's month") << ids::setup::person1Month << 0;
+    QTest::newRow("person 1's day") << ids::setup::person1Day << 0;
+    QTest::newRow("person 2's year leaves it") << ids::setup::person2Year << 1;
+    QTest::newRow("person 2's day leaves it") << ids::setup::person2Day << 1;
 }
 
 void SetupTest::personOneFieldsClearTheStatistics() {
@@ -437,11 +497,11 @@ void SetupTest::personOneFieldsClearTheStatistics() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    ShellTestAccess::markComputed(w.panels().statistics());
-    auto* edit = control<Edit>(w, field);
+    ShellTestAccess::markComputed(panelOf<StatisticsPanel>(w));
+    auto* edit = control<Edit>(panelNamed(w, ids::setup::panel), field);
     QVERIFY(edit);
     edit->setText(edit->text() + "1");
-    QCOMPARE(w.panels().statistics().computed(), tagAfter);
+    QCOMPARE(panelOf<StatisticsPanel>(w).computed(), tagAfter);
 }
 
 void SetupTest::configuration_data() {
@@ -456,31 +516,37 @@ void SetupTest::configuration() {
     fx.settle();
     MainWindow& w = *fx.window;
     const QString before = fx.readSettings();
-    control<Timer>(w, "Timer3")->setEnabled(false);
+    control<Timer>(w, ids::banner::dayCheckTimer)->setEnabled(false);
     ShellTestAccess::setNextPanel(w, PanelId::Today);
     ShellTestAccess::setSetupRequested(w, 1);
-    control<QAction>(w, "MenuItem8")->trigger();
+    control<QAction>(w, ids::tray::configItem)->trigger();
     fadeToEnd(w);
     QCOMPARE(w.fade().alphaBlendValue(), 255);
-    control<Edit>(w, "Edit1")->setText("Zoe");
-    control<Edit>(w, "maskEdit3")->setText("990");
-    control<Edit>(w, "maskEdit2")->setText("5");
-    control<Edit>(w, "Edit2")->setText("Max");
-    QTest::mouseClick(control<QCheckBox>(w, "CheckBox3"), Qt::LeftButton, {}, QPoint(8, 12));
-    QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
-    QVERIFY(!control<TrayItem>(w, "TrayIcon2")->isVisible());
-    QTest::mouseClick(ok ? control<Label>(w, "lbutton19") : control<Label>(w, "lbutton20"),
-                      Qt::LeftButton, {}, QPoint(30, 12));
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->setText("Zoe");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->setText("990");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->setText("5");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name)->setText("Max");
+    QTest::mouseClick(
+        control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox),
+        Qt::LeftButton, {}, QPoint(8, 12));
+    QVERIFY(control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+                ->isChecked());
+    QVERIFY(!control<TrayItem>(w, ids::tray::intellectualIcon)->isVisible());
+    QTest::mouseClick(
+        ok ? control<Label>(panelNamed(w, ids::config::panel), ids::config::okButton)
+           : control<Label>(panelNamed(w, ids::config::panel), ids::config::cancelButton),
+        Qt::LeftButton, {}, QPoint(30, 12));
     QCOMPARE(fx.readSettings(),
              ok ? QStringLiteral("Zoe;0990;05;31;Max\"1975;06;02;0;1;2\n") : before);
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     QCOMPARE(w.shell().nextPanel(), PanelId::None);
     QCOMPARE(w.shell().setupRequested(), false);
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
-    QVERIFY(control<Panel>(w, "Panel14")->isHidden());
-    QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
+    QVERIFY(control<Panel>(panelNamed(w, ids::config::panel), ids::config::panel)->isHidden());
+    QVERIFY(control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+                ->isChecked());
     QVERIFY(answerer->texts.isEmpty());
 }
 
@@ -497,18 +563,19 @@ void SetupTest::configurationOverAnOpenSetupEndsIt() {
     MainWindow& w = *fx.window;
     openSetup(w);
     type(w, {"2013", "3", "5", "1975", "6", "2"});
-    control<QAction>(w, "MenuItem8")->trigger();
-    QVERIFY(control<Panel>(w, "Panel12")->isHidden());
-    QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
+    control<QAction>(w, ids::tray::configItem)->trigger();
+    QVERIFY(control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel)->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::config::panel), ids::config::panel)->isHidden());
     fadeToEnd(w);
-    QVERIFY(control<Timer>(w, "Timer2")->enabled()); // the setup is replaced, not closed
+    QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)
+                ->enabled()); // the setup is replaced, not closed
     if (ok)
-        press(w, "lbutton19");
+        press(panelNamed(w, ids::config::panel), ids::config::okButton);
     else
-        press(w, "lbutton20");
+        press(panelNamed(w, ids::config::panel), ids::config::cancelButton);
     // Ended as its Cancel would: animation off, tray recomputed, day check on.
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     QCOMPARE(QList<int>({w.state().report.person1.value[0], w.state().report.person1.value[1],
                          w.state().report.person1.value[2], w.state().report.person1.value[3]}),
              QList<int>({50, 50, 50, 50}));
@@ -517,8 +584,8 @@ void SetupTest::configurationOverAnOpenSetupEndsIt() {
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     // The menu answers again.
-    control<QAction>(w, "MenuItem3")->trigger();
-    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
+    control<QAction>(w, ids::tray::todayItem)->trigger();
+    QVERIFY(!control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QVERIFY(w.isVisible());
     QVERIFY(answerer->texts.isEmpty());
 }
@@ -537,19 +604,19 @@ void SetupTest::failedSaveKeepsThePanelOpen() {
     // A folder that is a file: nothing can be written there, not even by root.
     w.state().settingsFile = fx.folder.path() + QStringLiteral("/ondulis.ini/ondulis.ini");
     if (config) {
-        control<QAction>(w, "MenuItem8")->trigger();
+        control<QAction>(w, ids::tray::configItem)->trigger();
         fadeToEnd(w);
-        press(w, "lbutton19");
-        QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
+        press(panelNamed(w, ids::config::panel), ids::config::okButton);
+        QVERIFY(!control<Panel>(panelNamed(w, ids::config::panel), ids::config::panel)->isHidden());
     } else {
         openSetup(w);
-        press(w, "lbutton1");
+        press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
         QVERIFY(setupIsOpen(w));
-        control<Timer>(w, "Timer2")->setEnabled(false);
+        control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
     }
     QCOMPARE(answerer->texts.size(), 1);
     QVERIFY(answerer->texts[0].startsWith(QStringLiteral("The settings were not saved")));
-    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.fade().alphaBlendValue(), 255);
     QVERIFY(w.isVisible());
     QCOMPARE(fx.readSettings(), kSettings);
@@ -600,34 +667,41 @@ void SetupTest::greyedOutPersonTwoIsSavedAsItsLastStoredDate() {
     MainWindow& w = *fx.window;
     if (!typed.isEmpty()) {
         openSetup(w);
-        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton, {}, QPoint(8, 12));
-        control<Edit>(w, "maskEdit4")->setText(typed[0]);
-        control<Edit>(w, "maskEdit5")->setText(typed[1]);
-        control<Edit>(w, "maskEdit6")->setText(typed[2]);
-        QTest::mouseClick(control<QCheckBox>(w, "CheckBox1"), Qt::LeftButton, {}, QPoint(8, 12));
-        QVERIFY(!control<Edit>(w, "maskEdit4")->isEnabled());
+        QTest::mouseClick(
+            control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox),
+            Qt::LeftButton, {}, QPoint(8, 12));
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->setText(typed[0]);
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)
+            ->setText(typed[1]);
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->setText(typed[2]);
+        QTest::mouseClick(
+            control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox),
+            Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(
+            !control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->isEnabled());
     }
     if (config) {
-        control<QAction>(w, "MenuItem8")->trigger();
+        control<QAction>(w, ids::tray::configItem)->trigger();
         fadeToEnd(w);
-        press(w, "lbutton19");
+        press(panelNamed(w, ids::config::panel), ids::config::okButton);
     } else {
-        press(w, "lbutton1");
+        press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
     }
     QCOMPARE(answerer->texts, notice.isEmpty() ? QStringList() : QStringList{notice});
     answerer->texts.clear();
     QCOMPARE(fx.readSettings(), saved);
-    QCOMPARE(
-        QStringList({control<Edit>(w, "maskEdit4")->text(), control<Edit>(w, "maskEdit5")->text(),
-                     control<Edit>(w, "maskEdit6")->text()}),
-        shown);
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QCOMPARE(QStringList(
+                 {control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->text()}),
+             shown);
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
     // The next save goes through as well.
     fadeToEnd(w);
-    control<QAction>(w, "MenuItem8")->trigger();
+    control<QAction>(w, ids::tray::configItem)->trigger();
     fadeToEnd(w);
-    press(w, "lbutton19");
+    press(panelNamed(w, ids::config::panel), ids::config::okButton);
     QCOMPARE(fx.readSettings(), saved);
     QVERIFY(answerer->texts.isEmpty());
 }
@@ -658,43 +732,49 @@ void SetupTest::configurationKeepsTheStoredDateOfAFailedComputation() {
     fx.settle();
     MainWindow& w = *fx.window;
     openSetup(w);
-    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(compare);
     type(w, fields);
     if (cancelFirst) {
-        press(w, "lbutton18");
+        press(panelNamed(w, ids::setup::panel), ids::setup::cancelButton);
         fadeToEnd(w);
     }
-    control<QAction>(w, "MenuItem8")->trigger();
+    control<QAction>(w, ids::tray::configItem)->trigger();
     fadeToEnd(w);
     // The rest of the configuration is saved: a new name and the one-icon switch.
-    control<Edit>(w, "Edit1")->setText(QStringLiteral("Zoe"));
-    QTest::mouseClick(control<QCheckBox>(w, "CheckBox3"), Qt::LeftButton, {}, QPoint(8, 12));
-    press(w, "lbutton19");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)
+        ->setText(QStringLiteral("Zoe"));
+    QTest::mouseClick(
+        control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox),
+        Qt::LeftButton, {}, QPoint(8, 12));
+    press(panelNamed(w, ids::config::panel), ids::config::okButton);
     QVERIFY(!answerer->texts.isEmpty());
     for (const QString& text : answerer->texts)
         QCOMPARE(text, kDateFormat);
     QCOMPARE(fx.readSettings(), saved);
     // The fields show what was written, and the tray follows them again.
     const QStringList written = saved.section('"', 1).left(10).split(';');
-    QCOMPARE(
-        QStringList({control<Edit>(w, "maskEdit4")->text(), control<Edit>(w, "maskEdit5")->text(),
-                     control<Edit>(w, "maskEdit6")->text()}),
-        written);
-    QCOMPARE(
-        QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
-                     control<Edit>(w, "maskEdit1")->text()}),
-        QStringList({"1980", "12", "31"}));
+    QCOMPARE(QStringList(
+                 {control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->text()}),
+             written);
+    QCOMPARE(QStringList(
+                 {control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->text()}),
+             QStringList({"1980", "12", "31"}));
     QCOMPARE(w.state().reportComputed, 1);
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
     fadeToEnd(w);
 
     // The next start uses the stored birthday without a warning.
     answerer->texts.clear();
     fx.startWindow();
-    fire(*fx.window, "Timer1");
+    fire(*fx.window, ids::banner::settingsLoadTimer);
     QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('\n')));
-    QVERIFY(control<Timer>(*fx.window, "Timer3")->enabled());
-    QVERIFY(!control<Timer>(*fx.window, "Timer2")->enabled());
+    QVERIFY(control<Timer>(*fx.window, ids::banner::dayCheckTimer)->enabled());
+    QVERIFY(!control<Timer>(*fx.window, ids::tray::iconAnimationTimer)->enabled());
     QCOMPARE(fx.window->state().reportComputed, 1);
 }
 
@@ -732,30 +812,36 @@ void SetupTest::saveRefusesABirthdayInUseNeverStoredAsADate() {
     MainWindow& w = *fx.window;
     if (!typed.isEmpty()) type(w, typed);
     const QStringList fields{
-        control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
-        control<Edit>(w, "maskEdit1")->text(), control<Edit>(w, "maskEdit4")->text(),
-        control<Edit>(w, "maskEdit5")->text(), control<Edit>(w, "maskEdit6")->text()};
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->text(),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->text(),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->text(),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->text(),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)->text(),
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->text()};
     answerer->texts.clear(); // the computation's own warning at load
-    control<QAction>(w, "MenuItem8")->trigger();
+    control<QAction>(w, ids::tray::configItem)->trigger();
     fadeToEnd(w);
-    press(w, "lbutton19");
+    press(panelNamed(w, ids::config::panel), ids::config::okButton);
     QCOMPARE(answerer->texts, messages);
     QCOMPARE(fx.readSettings(), stored);
-    QCOMPARE(
-        QStringList({control<Edit>(w, "maskEdit3")->text(), control<Edit>(w, "maskEdit2")->text(),
-                     control<Edit>(w, "maskEdit1")->text(), control<Edit>(w, "maskEdit4")->text(),
-                     control<Edit>(w, "maskEdit5")->text(), control<Edit>(w, "maskEdit6")->text()}),
-        fields);
+    QCOMPARE(QStringList(
+                 {control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)->text(),
+                  control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->text()}),
+             fields);
     // The configuration stays open.
-    QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
-    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::config::panel), ids::config::panel)->isHidden());
+    QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.fade().alphaBlendValue(), 255);
 }
 
 void SetupTest::setupClosedDuringAnAnimationFrame_data() {
     QTest::addColumn<QString>("closer");
-    QTest::newRow("OK") << "lbutton1";
-    QTest::newRow("Cancel") << "lbutton18";
+    QTest::newRow("OK") << ids::setup::okButton;
+    QTest::newRow("Cancel") << ids::setup::cancelButton;
 }
 
 void SetupTest::setupClosedDuringAnAnimationFrame() {
@@ -766,16 +852,16 @@ void SetupTest::setupClosedDuringAnAnimationFrame() {
     openSetup(w);
     const int frame = w.tray().nextAnimationLevel();
     // The click comes while the frame lets pending events run.
-    QTimer::singleShot(0, &w, [&w, closer] { press(w, closer); });
-    fire(w, "Timer2");
+    QTimer::singleShot(0, &w, [&w, closer] { press(panelNamed(w, ids::setup::panel), closer); });
+    fire(w, ids::tray::iconAnimationTimer);
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     // The frame is skipped and the animation stays off.
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
     QCOMPARE(w.tray().nextAnimationLevel(), frame);
     fadeToEnd(w);
-    control<QAction>(w, "MenuItem3")->trigger();
-    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
+    control<QAction>(w, ids::tray::todayItem)->trigger();
+    QVERIFY(!control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QVERIFY(answerer->texts.isEmpty());
 }
 

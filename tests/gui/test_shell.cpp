@@ -19,9 +19,9 @@ const DateTime kNow = 41338.5; // 05/03/2013 12:00
 // Runs a fade-out down to its dispatch; what the dispatch opens is left to fade in.
 QList<int> fadeOut(MainWindow& w) {
     QList<int> values;
-    while (control<Timer>(w, "alpha")->enabled() && w.fade().direction() == FadeDirection::Out &&
-           values.size() < 60) {
-        fire(w, "alpha");
+    while (control<Timer>(w, ids::window::fadeTimer)->enabled() &&
+           w.fade().direction() == FadeDirection::Out && values.size() < 60) {
+        fire(w, ids::window::fadeTimer);
         values << w.fade().alphaBlendValue();
     }
     return values;
@@ -29,14 +29,17 @@ QList<int> fadeOut(MainWindow& w) {
 
 // Today's power, faded in completely.
 void showToday(MainWindow& w) {
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     fadeToEnd(w);
 }
 
 QList<QWidget*> mainPanels(MainWindow& w) {
-    return {control<Panel>(w, "Panel5"),  control<Panel>(w, "Panel2"),
-            control<Panel>(w, "Panel10"), control<Panel>(w, "Panel12"),
-            control<Panel>(w, "Panel14"), control<Panel>(w, "Panel8")};
+    return {control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel),
+            control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel),
+            control<Panel>(panelNamed(w, ids::statistics::panel), ids::statistics::panel),
+            control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel),
+            control<Panel>(panelNamed(w, ids::config::panel), ids::config::panel),
+            control<Panel>(panelNamed(w, ids::about::panel), ids::about::panel)};
 }
 
 } // namespace
@@ -79,8 +82,8 @@ void ShellTest::startUpEndsHiddenWithNothingHeld() {
     MainWindow& w = *fx.window;
     QVERIFY(!w.isVisible());
     QCOMPARE(w.fade().alphaBlendValue(), 0);
-    QVERIFY(control<Label>(w, "Label1")->isHidden());
-    QVERIFY(control<Shape>(w, "Shape7")->isHidden());
+    QVERIFY(control<Label>(w, ids::banner::caption)->isHidden());
+    QVERIFY(control<Shape>(w, ids::banner::frame)->isHidden());
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
     QVERIFY(answerer->texts.isEmpty());
@@ -90,11 +93,11 @@ void ShellTest::fadeInTakesSeventeenTicks() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     QCOMPARE(w.fade().alphaBlendValue(), 0);
     QList<int> values;
-    while (control<Timer>(w, "alpha")->enabled() && values.size() < 60) {
-        fire(w, "alpha");
+    while (control<Timer>(w, ids::window::fadeTimer)->enabled() && values.size() < 60) {
+        fire(w, ids::window::fadeTimer);
         values << w.fade().alphaBlendValue();
     }
     QList<int> expected;
@@ -102,7 +105,7 @@ void ShellTest::fadeInTakesSeventeenTicks() {
         expected << v;
     expected << 255;
     QCOMPARE(values, expected);
-    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
 }
 
 void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
@@ -110,27 +113,27 @@ void ShellTest::fadeOutTakesSeventeenTicksThenDispatches() {
     fx.settle();
     MainWindow& w = *fx.window;
     showToday(w);
-    press(w, "lbutton8");
+    press(panelNamed(w, ids::today::panel), ids::today::okButton);
     const QList<int> values = fadeOut(w);
     QList<int> expected;
     for (int v = 240; v >= 15; v -= 15)
         expected << v;
     expected << 0;
     QCOMPARE(values, expected);
-    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
     QVERIFY(!w.isVisible());
-    QVERIFY(control<Panel>(w, "Panel5")->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
 }
 
 void ShellTest::okHalfWayThroughAFadeIn() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     for (int i = 0; i < 8; ++i)
-        fire(w, "alpha");
+        fire(w, ids::window::fadeTimer);
     QCOMPARE(w.fade().alphaBlendValue(), 120);
-    press(w, "lbutton8");
+    press(panelNamed(w, ids::today::panel), ids::today::okButton);
     QList<int> expected;
     for (int v = 105; v >= 15; v -= 15)
         expected << v;
@@ -149,14 +152,15 @@ void ShellTest::dispatch_data() {
 
     QTest::newRow("code 0 hides the window") << 0 << 0 << false << 0 << QString();
     QTest::newRow("code 3 opens today's power and keeps its code")
-        << 3 << 0 << true << 3 << "Panel5";
+        << 3 << 0 << true << 3 << ids::today::panel;
     QTest::newRow("code 1 clears its code and runs the statistics")
-        << 1 << 0 << true << 0 << "Panel10";
-    QTest::newRow("code 2 clears its code and runs the chart") << 2 << 0 << true << 0 << "Panel2";
+        << 1 << 0 << true << 0 << ids::statistics::panel;
+    QTest::newRow("code 2 clears its code and runs the chart")
+        << 2 << 0 << true << 0 << ids::chart::panel;
     QTest::newRow("a setup request opens the setup and keeps the code to come back to")
-        << 2 << 1 << true << 2 << "Panel12";
+        << 2 << 1 << true << 2 << ids::setup::panel;
     QTest::newRow("a setup request with code 0 opens the setup too")
-        << 0 << 1 << true << 0 << "Panel12";
+        << 0 << 1 << true << 0 << ids::setup::panel;
 }
 
 void ShellTest::dispatch() {
@@ -170,57 +174,61 @@ void ShellTest::dispatch() {
     MainWindow& w = *fx.window;
     showToday(w);
     // Leftovers the dispatch clears whatever comes next.
-    ShellTestAccess::setAnimation(w.panels().chart(), ChartAnimation::Forward);
-    control<Panel>(w, "Panel4")->show();
-    control<Label>(w, "Label1")->show();
-    control<Shape>(w, "Shape7")->show();
-    ShellTestAccess::armBackground(w.panels().statistics());
-    ShellTestAccess::armBackground(w.panels().about());
+    ShellTestAccess::setAnimation(panelOf<ChartPanel>(w), ChartAnimation::Forward);
+    control<Panel>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)->show();
+    control<Label>(w, ids::banner::caption)->show();
+    control<Shape>(w, ids::banner::frame)->show();
+    ShellTestAccess::armBackground(panelOf<StatisticsPanel>(w));
+    ShellTestAccess::armBackground(panelOf<AboutPanel>(w));
     // Statistics already computed: its panel then fades in like the others.
-    ShellTestAccess::markComputed(w.panels().statistics());
+    ShellTestAccess::markComputed(panelOf<StatisticsPanel>(w));
     QVERIFY(w.sharedPicture());
 
     ShellTestAccess::setNextPanel(w, nextPanelCode(code));
     ShellTestAccess::setSetupRequested(w, setupRequest);
     w.fade().setDirection(FadeDirection::Out);
-    control<Timer>(w, "alpha")->setEnabled(true);
+    control<Timer>(w, ids::window::fadeTimer)->setEnabled(true);
     fadeOut(w);
 
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
-    QVERIFY(control<Panel>(w, "Panel4")->isHidden());
-    QVERIFY(control<Label>(w, "Label1")->isHidden());
-    QVERIFY(control<Shape>(w, "Shape7")->isHidden());
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
+    QVERIFY(control<Panel>(panelNamed(w, ids::dateChooser::panel), ids::dateChooser::panel)
+                ->isHidden());
+    QVERIFY(control<Label>(w, ids::banner::caption)->isHidden());
+    QVERIFY(control<Shape>(w, ids::banner::frame)->isHidden());
     QCOMPARE(w.shell().setupRequested(), false);
     QCOMPARE(w.shell().nextPanel(), nextPanelCode(codeAfter));
     QCOMPARE(w.isVisible(), visibleAfter);
     if (!visibleAfter) {
-        QCOMPARE(w.panels().statistics().backgroundArmed(), 0);
-        QCOMPARE(w.panels().about().backgroundArmed(), 0);
+        QCOMPARE(panelOf<StatisticsPanel>(w).backgroundArmed(), 0);
+        QCOMPARE(panelOf<AboutPanel>(w).backgroundArmed(), 0);
         QCOMPARE(w.holdsSharedPicture(), false);
         QVERIFY(!w.sharedPicture());
-        QVERIFY(!control<Timer>(w, "alpha")->enabled());
+        QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
         return;
     }
     // The next panel fades in from 0, alone.
     QCOMPARE(w.fade().direction(), FadeDirection::In);
-    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.fade().alphaBlendValue(), 0);
     for (QWidget* p : mainPanels(w))
         QCOMPARE(p->objectName() + (p->isHidden() ? " hidden" : " shown"),
                  p->objectName() + (p->objectName() == panelAfter ? " shown" : " hidden"));
     fadeToEnd(w);
     QCOMPARE(w.fade().alphaBlendValue(), 255);
-    if (panelAfter == QStringLiteral("Panel12")) QVERIFY(control<Timer>(w, "Timer2")->enabled());
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    if (panelAfter == QString::fromLatin1(ids::setup::panel))
+        QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void ShellTest::closeButtons_data() {
+    QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("button");
-    QTest::newRow("OK of today's power") << "lbutton8";
-    QTest::newRow("OK of the about panel") << "lbutton12";
+    QTest::newRow("OK of today's power") << ids::today::panel << ids::today::okButton;
+    QTest::newRow("OK of the about panel") << ids::about::panel << ids::about::okButton;
 }
 
 void ShellTest::closeButtons() {
+    QFETCH(QString, panel);
     QFETCH(QString, button);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
@@ -228,23 +236,25 @@ void ShellTest::closeButtons() {
     showToday(w);
     ShellTestAccess::setNextPanel(w, PanelId::Today); // left by a panel that came back here
     QVERIFY(w.sharedPicture());
-    press(w, button);
+    press(panelNamed(w, panel), button);
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
     QCOMPARE(w.shell().nextPanel(), PanelId::None);
-    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QCOMPARE(w.fade().alphaBlendValue(), 0);
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
     for (QWidget* p : mainPanels(w))
-        if (p != control<Panel>(w, "Panel12")) QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
+        if (p != control<Panel>(panelNamed(w, ids::setup::panel), ids::setup::panel))
+            QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
 }
 
 void ShellTest::guardedMenuItems_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("animation"); // else the statistics banner
-    for (const char* item : {"MenuItem3", "MenuItem1", "MenuItem7", "MenuItem5", "MenuItem4"}) {
+    for (const char* item : {ids::tray::todayItem, ids::tray::chartItem, ids::tray::statisticsItem,
+                             ids::tray::setupItem, ids::tray::aboutItem}) {
         QTest::addRow("%s does nothing while the icons animate", item) << item << true;
         QTest::addRow("%s does nothing while the statistics banner shows", item) << item << false;
     }
@@ -257,26 +267,28 @@ void ShellTest::guardedMenuItems() {
     fx.settle();
     MainWindow& w = *fx.window;
     const QSize before = w.size();
+    // The busy state with what shows it: the setup's icon animation, or the statistics banner.
     if (animation) {
         ShellTestAccess::setSetupOpen(w, true);
-        control<Timer>(w, "Timer2")->setEnabled(true);
+        control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(true);
     } else {
         ShellTestAccess::setComputing(w, true);
-        control<Panel>(w, "Panel11")->show();
+        control<Panel>(panelNamed(w, ids::statistics::panel), ids::statistics::progressBanner)
+            ->show();
     }
     auto* action = control<QAction>(w, item);
     QVERIFY(action);
     action->trigger();
     QVERIFY(!w.isVisible());
-    QVERIFY(!control<Timer>(w, "alpha")->enabled());
+    QVERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.fade().alphaBlendValue(), 0);
     QCOMPARE(w.size(), before);
     QCOMPARE(w.shell().setupRequested(), false);
     QCOMPARE(w.holdsSharedPicture(), false);
     for (QWidget* p : mainPanels(w))
         QVERIFY2(p->isHidden(), qPrintable(p->objectName()));
-    QCOMPARE(control<Timer>(w, "Timer2")->enabled(), animation);
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    QCOMPARE(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled(), animation);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void ShellTest::configIsNeverGuarded_data() {
@@ -290,20 +302,22 @@ void ShellTest::configIsNeverGuarded() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
+    // The busy state with what shows it: the setup's icon animation, or the statistics banner.
     if (animation) {
         ShellTestAccess::setSetupOpen(w, true);
-        control<Timer>(w, "Timer2")->setEnabled(true);
+        control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(true);
     } else {
         ShellTestAccess::setComputing(w, true);
-        control<Panel>(w, "Panel11")->show();
+        control<Panel>(panelNamed(w, ids::statistics::panel), ids::statistics::progressBanner)
+            ->show();
     }
-    control<QAction>(w, "MenuItem8")->trigger();
+    control<QAction>(w, ids::tray::configItem)->trigger();
     QVERIFY(w.isVisible());
-    QVERIFY(!control<Panel>(w, "Panel14")->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::config::panel), ids::config::panel)->isHidden());
     QCOMPARE(w.size(), QSize(238, 126));
-    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.fade().direction(), FadeDirection::In);
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void ShellTest::menuItemOverAShownPanel() {
@@ -312,17 +326,18 @@ void ShellTest::menuItemOverAShownPanel() {
     MainWindow& w = *fx.window;
     showToday(w);
     QVERIFY(w.sharedPicture());
-    control<QAction>(w, "MenuItem8")->trigger();
+    control<QAction>(w, ids::tray::configItem)->trigger();
     // The old panel vanishes at once; the new one fades in from 0 at its own size, centred.
     QCOMPARE(w.fade().alphaBlendValue(), 0);
-    QVERIFY(control<Panel>(w, "Panel5")->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QCOMPARE(w.size(), QSize(238, 126));
     QCOMPARE(w.pos(), QPoint((800 - 238) / 2, (800 - 126) / 2));
-    QCOMPARE(control<Shape>(w, "Shape5")->geometry(), QRect(1, 1, 236, 124));
+    QCOMPARE(control<Shape>(panelNamed(w, ids::config::panel), ids::config::frame)->geometry(),
+             QRect(1, 1, 236, 124));
     // The bitmap of today's power is released at the end of the next fade-out.
     QCOMPARE(w.holdsSharedPicture(), true);
     fadeToEnd(w);
-    press(w, "lbutton20");
+    press(panelNamed(w, ids::config::panel), ids::config::cancelButton);
     fadeToEnd(w);
     QCOMPARE(w.holdsSharedPicture(), false);
     QVERIFY(!w.sharedPicture());
@@ -334,14 +349,17 @@ void ShellTest::everyPanelOverEveryOtherStandsAlone_data() {
     QTest::addColumn<bool>("overBuiltFirst");
     QTest::addColumn<QString>("shown");
     // The date chooser only opens over the chart, so it is only ever the panel under.
-    const char* const unders[] = {"Panel5",  "Panel2",  "Panel4", "Panel10",
-                                  "Panel12", "Panel14", "Panel8"};
-    const char* const overs[] = {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8"};
+    const char* const unders[] = {
+        ids::today::panel, ids::chart::panel,  ids::dateChooser::panel, ids::statistics::panel,
+        ids::setup::panel, ids::config::panel, ids::about::panel};
+    const char* const overs[] = {ids::today::panel, ids::chart::panel,  ids::statistics::panel,
+                                 ids::setup::panel, ids::config::panel, ids::about::panel};
     for (const char* under : unders)
         for (const char* over : overs) {
             if (qstrcmp(under, over) == 0) continue;
             // An open setup keeps every menu item but the configuration quiet.
-            const bool guarded = qstrcmp(under, "Panel12") == 0 && qstrcmp(over, "Panel14") != 0;
+            const bool guarded =
+                qstrcmp(under, ids::setup::panel) == 0 && qstrcmp(over, ids::config::panel) != 0;
             const char* shown = guarded ? under : over;
             for (const bool overFirst : {false, true})
                 QTest::addRow("%s over %s, %s built first", over, under, overFirst ? over : under)
@@ -359,9 +377,12 @@ void ShellTest::everyPanelOverEveryOtherStandsAlone() {
     MainWindow& w = *fx.window;
     // Widgets built later stand over those built earlier.
     const QHash<QString, std::function<void()>> build = {
-        {"Panel5", [&w] { w.panels().today(); }},       {"Panel2", [&w] { w.panels().chart(); }},
-        {"Panel10", [&w] { w.panels().statistics(); }}, {"Panel12", [&w] { w.panels().setup(); }},
-        {"Panel14", [&w] { w.panels().config(); }},     {"Panel8", [&w] { w.panels().about(); }},
+        {ids::today::panel, [&w] { panelOf<TodayPanel>(w); }},
+        {ids::chart::panel, [&w] { panelOf<ChartPanel>(w); }},
+        {ids::statistics::panel, [&w] { panelOf<StatisticsPanel>(w); }},
+        {ids::setup::panel, [&w] { panelOf<SetupPanel>(w); }},
+        {ids::config::panel, [&w] { panelOf<ConfigPanel>(w); }},
+        {ids::about::panel, [&w] { panelOf<AboutPanel>(w); }},
     };
     if (overBuiltFirst) build.value(over)();
     openPanel(w, under);
@@ -370,7 +391,7 @@ void ShellTest::everyPanelOverEveryOtherStandsAlone() {
     for (const Panel* p : w.findChildren<Panel*>(QString(), Qt::FindDirectChildrenOnly))
         if (!p->isHidden()) visible << p->objectName();
     QCOMPARE(visible.join(' '), shown);
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void ShellTest::menuItemDuringARunningFadeOut() {
@@ -379,12 +400,12 @@ void ShellTest::menuItemDuringARunningFadeOut() {
     MainWindow& w = *fx.window;
     showToday(w);
     // A real fade-out with its timer running: a tick is pending when the menu item comes.
-    press(w, "lbutton8");
+    press(panelNamed(w, ids::today::panel), ids::today::okButton);
     QTRY_VERIFY(w.fade().alphaBlendValue() < 255 && w.fade().alphaBlendValue() > 0);
-    control<QAction>(w, "MenuItem3")->trigger();
+    control<QAction>(w, ids::tray::todayItem)->trigger();
     // The fade-out turns into today's power fading in whole, with its bitmap held.
     QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
-    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QVERIFY(w.isVisible());
     QCOMPARE(w.holdsSharedPicture(), true);
 }
@@ -397,16 +418,16 @@ void ShellTest::backInTheTrayHoldsNoPixels() {
     MainWindow& w = *fx.window;
     showToday(w);
     const QImage today = w.grab().toImage();
-    press(w, "lbutton8");
+    press(panelNamed(w, ids::today::panel), ids::today::okButton);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QVERIFY(w.backingStore());
     QVERIFY2(w.backingStore()->size().width() <= 1,
              qPrintable(QStringLiteral("%1 pixels wide").arg(w.backingStore()->size().width())));
-    control<QAction>(w, "MenuItem1")->trigger();
+    control<QAction>(w, ids::tray::chartItem)->trigger();
     fadeToEnd(w);
     QVERIFY(chart::renderedTextCount() > 0);
-    QTest::keyClick(&w.panels().chart(), Qt::Key_Escape);
+    QTest::keyClick(&panelOf<ChartPanel>(w), Qt::Key_Escape);
     fadeToEnd(w);
     QVERIFY(!w.isVisible());
     QCOMPARE(chart::renderedTextCount(), 0);
@@ -420,14 +441,14 @@ void ShellTest::quitDuringAFadeEndsAtOnce() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     int valueAtQuit = -1;
     QTimer::singleShot(0, &w, [&] {
-        fire(w, "alpha");
-        fire(w, "alpha");
+        fire(w, ids::window::fadeTimer);
+        fire(w, ids::window::fadeTimer);
         valueAtQuit = w.fade().alphaBlendValue();
-        QVERIFY(control<Timer>(w, "alpha")->enabled());
-        control<QAction>(w, "MenuItem2")->trigger();
+        QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
+        control<QAction>(w, ids::tray::quitItem)->trigger();
     });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(valueAtQuit, 30);
@@ -440,16 +461,11 @@ void ShellTest::menuItemEndsAChartAnimation_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<bool>("ownBitmap"); // the panel paints its own background bitmap
-    QTest::newRow("Today's power") << "MenuItem3"
-                                   << "Panel5" << true;
-    QTest::newRow("Statistic") << "MenuItem7"
-                               << "Panel10" << true;
-    QTest::newRow("About") << "MenuItem4"
-                           << "Panel8" << true;
-    QTest::newRow("Setup birthdays") << "MenuItem5"
-                                     << "Panel12" << false;
-    QTest::newRow("Config") << "MenuItem8"
-                            << "Panel14" << false;
+    QTest::newRow("Today's power") << ids::tray::todayItem << ids::today::panel << true;
+    QTest::newRow("Statistic") << ids::tray::statisticsItem << ids::statistics::panel << true;
+    QTest::newRow("About") << ids::tray::aboutItem << ids::about::panel << true;
+    QTest::newRow("Setup birthdays") << ids::tray::setupItem << ids::setup::panel << false;
+    QTest::newRow("Config") << ids::tray::configItem << ids::config::panel << false;
     // "Graphic" shows the chart again and keeps the animation (the chart's own tests).
 }
 
@@ -460,56 +476,84 @@ void ShellTest::menuItemEndsAChartAnimation() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    trigger(w, "MenuItem1");
+    trigger(w, ids::tray::chartItem);
     fadeToEnd(w);
-    press(w, "lbutton21"); // ">"
-    fire(w, "Timer4");
-    QVERIFY(control<Timer>(w, "Timer4")->enabled());
+    press(panelNamed(w, ids::chart::panel), ids::chart::animateForwardButton); // ">"
+    fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
+    QVERIFY(
+        control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
 
     control<QAction>(w, item)->trigger();
     fadeToEnd(w);
-    QVERIFY(!control<QWidget>(w, panel)->isHidden());
-    QCOMPARE(w.panels().chart().animation(), ChartAnimation::Stopped);
-    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
+    QVERIFY(!control<QWidget>(panelNamed(w, panel), panel)->isHidden());
+    QCOMPARE(panelOf<ChartPanel>(w).animation(), ChartAnimation::Stopped);
+    QVERIFY(
+        !control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
     const DateTime reference = w.state().chartDay;
     const QImage shown = w.sharedPicture() ? *w.sharedPicture() : QImage();
     if (ownBitmap) QCOMPARE(shown.size(), w.size());
     // The ticks that would have come, and a drawing of the chart asked for meanwhile.
     for (int i = 0; i < 3; ++i)
-        fire(w, "Timer4");
-    w.panels().chart().drawChart();
+        fire(panelNamed(w, ids::chart::panel), ids::chart::animationTimer);
+    panelOf<ChartPanel>(w).drawChart();
     QCOMPARE(w.state().chartDay, reference);
-    QVERIFY(!control<QWidget>(w, panel)->isHidden());
+    QVERIFY(!control<QWidget>(panelNamed(w, panel), panel)->isHidden());
     QCOMPARE(firstDifference(w.sharedPicture() ? *w.sharedPicture() : QImage(), shown), QString());
-    QVERIFY(!control<Timer>(w, "Timer4")->enabled());
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    QVERIFY(
+        !control<Timer>(panelNamed(w, ids::chart::panel), ids::chart::animationTimer)->enabled());
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void ShellTest::onlyTheLeftButtonClicks_data() {
+    QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("button");
-    QStringList controls;
-    for (int n = 1; n <= 23; ++n)
-        controls << QStringLiteral("lbutton%1").arg(n);
-    controls << "OvcURL1"
-             << "Image1"
-             << "Label23"
-             << "PB1";
+    // Every panel-button's caption, the about panel's links and the chart's plot.
+    const QList<QPair<const char*, const char*>> controls{
+        {ids::setup::panel, ids::setup::okButton},
+        {ids::chart::panel, ids::chart::okButton},
+        {ids::chart::panel, ids::chart::chooseDateButton},
+        {ids::dateChooser::panel, ids::dateChooser::okButton},
+        {ids::chart::panel, ids::chart::todayButton},
+        {ids::chart::panel, ids::chart::back30Button},
+        {ids::chart::panel, ids::chart::forward30Button},
+        {ids::today::panel, ids::today::okButton},
+        {ids::today::panel, ids::today::chartButton},
+        {ids::today::panel, ids::today::setupButton},
+        {ids::chart::panel, ids::chart::setupButton},
+        {ids::about::panel, ids::about::okButton},
+        {ids::statistics::panel, ids::statistics::okButton},
+        {ids::today::panel, ids::today::statisticsButton},
+        {ids::chart::panel, ids::chart::statisticsButton},
+        {ids::statistics::panel, ids::statistics::chartButton},
+        {ids::statistics::panel, ids::statistics::setupButton},
+        {ids::setup::panel, ids::setup::cancelButton},
+        {ids::config::panel, ids::config::okButton},
+        {ids::config::panel, ids::config::cancelButton},
+        {ids::chart::panel, ids::chart::animateForwardButton},
+        {ids::chart::panel, ids::chart::animateBackwardButton},
+        {ids::chart::panel, ids::chart::stopAnimationButton},
+        {ids::about::panel, ids::about::projectLink},
+        {ids::about::panel, ids::about::donationPicture},
+        {ids::about::panel, ids::about::donationCaption},
+        {ids::chart::panel, ids::chart::plot},
+    };
     const QList<QPair<const char*, Qt::MouseButton>> buttons{
         {"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}};
-    for (const QString& c : controls)
+    for (const auto& [panel, c] : controls)
         for (const auto& [name, b] : buttons)
-            QTest::addRow("%s, %s button", qPrintable(c), name) << c << int(b);
+            QTest::addRow("%s, %s button", c, name) << panel << c << int(b);
 }
 
 void ShellTest::onlyTheLeftButtonClicks() {
+    QFETCH(QString, panel);
     QFETCH(QString, name);
     QFETCH(int, button);
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
     THEDEFAULTBROWSER.clear(); // the links open nothing here
-    QWidget* c = control(w, name);
+    QWidget* c = control(panelNamed(w, panel), name);
     QSignalSpy clicks(c, SIGNAL(clicked()));
     const bool pressEffects = c->metaObject()->indexOfSignal("mouseDown()") >= 0;
     std::unique_ptr<QSignalSpy> downs, ups;
@@ -524,7 +568,7 @@ void ShellTest::onlyTheLeftButtonClicks() {
         QCOMPARE(downs->size(), 1);
         QCOMPARE(ups->size(), 1);
     }
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 QTEST_MAIN(ShellTest)

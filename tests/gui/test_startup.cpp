@@ -62,28 +62,29 @@ void StartupTest::bannerThenSettingsTwoSecondsLater() {
     MainWindow& w = *fx.window;
     QCOMPARE(w.size(), QSize(232, 40));
     QCOMPARE(windowColour(&w), colors::Red);
-    QCOMPARE(control<Label>(w, "Label1")->text(), QStringLiteral("Loading Ondulis..."));
-    QCOMPARE(control<Label>(w, "Label1")->textColor(), colors::Cream);
-    QVERIFY(control<Timer>(w, "alpha")->enabled());
-    QCOMPARE(control<Timer>(w, "Timer1")->interval(), 2000);
-    QVERIFY(control<Timer>(w, "Timer1")->enabled());
+    QCOMPARE(control<Label>(w, ids::banner::caption)->text(), QStringLiteral("Loading Ondulis..."));
+    QCOMPARE(control<Label>(w, ids::banner::caption)->textColor(), colors::Cream);
+    QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
+    QCOMPARE(control<Timer>(w, ids::banner::settingsLoadTimer)->interval(), 2000);
+    QVERIFY(control<Timer>(w, ids::banner::settingsLoadTimer)->enabled());
     // Nothing is computed at creation.
-    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
+    QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip(), QString());
     QCOMPARE(int(w.state().report.person1.value[0]), 0);
     // The banner fades in.
     QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
     // Two seconds after creation: green, "Ondulis runs...", settings loaded.
-    QTRY_COMPARE_WITH_TIMEOUT(control<Label>(w, "Label1")->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(control<Label>(w, ids::banner::caption)->text(),
                               QStringLiteral("Ondulis runs..."), 5000);
     QCOMPARE(windowColour(&w), colors::WindowGreen);
-    QCOMPARE(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"));
-    QCOMPARE(control<Label>(w, "Label2")->text(),
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text(),
+             QStringLiteral("Ann"));
+    QCOMPARE(control<Label>(panelNamed(w, ids::today::panel), ids::today::heading)->text(),
              QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
-    QVERIFY(!control<TrayItem>(w, "TrayIcon1")->toolTip().isEmpty());
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
+    QVERIFY(!control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip().isEmpty());
     // The banner fades out and the window hides.
     QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
-    QVERIFY(control<Label>(w, "Label1")->isHidden());
+    QVERIFY(control<Label>(w, ids::banner::caption)->isHidden());
 }
 
 void StartupTest::trayHintsAndPictures_data() {
@@ -101,11 +102,12 @@ void StartupTest::trayHintsAndPictures() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    control<Edit>(w, "Edit1")->setText(name);
-    control<Edit>(w, "maskEdit3")->setText("1980");
-    control<Edit>(w, "maskEdit2")->setText("06");
-    control<Edit>(w, "maskEdit1")->setText("15");
-    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->setText(name);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->setText("1980");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->setText("06");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->setText("15");
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(compare);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
     w.shell().computePowers();
     QCOMPARE(w.state().reportComputed, 1);
@@ -118,8 +120,10 @@ void StartupTest::trayHintsAndPictures() {
                                   "Ola Ann. Today you have %1 % of your physical power",
                                   "Ok Ann. Today you have %1 % of your intuitive power"};
     const char* stems[4] = {"emo", "int", "phy", "intui"};
-    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, ids::tray::emotionalIcon),
+                          control<TrayItem>(w, ids::tray::intellectualIcon),
+                          control<TrayItem>(w, ids::tray::physicalIcon),
+                          control<TrayItem>(w, ids::tray::intuitiveIcon)};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(icons[i]->toolTip(), greetings[i].arg(p.value[i]));
         QVERIFY2(iconShows(icons[i]->icon(), w.state().pictureFolder + stems[i] +
@@ -127,7 +131,7 @@ void StartupTest::trayHintsAndPictures() {
                  stems[i]);
     }
     // The heading keeps the name as typed.
-    QVERIFY(control<Label>(w, "Label2")
+    QVERIFY(control<Label>(panelNamed(w, ids::today::panel), ids::today::heading)
                 ->text()
                 .startsWith("Biorhythm of " + name + (compare ? " and " : " for today")));
     QCOMPARE(answers.texts, QStringList());
@@ -147,17 +151,18 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     MainWindow& w = *fx.window;
-    control<Edit>(w, "Edit1")->setText("Ann");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->setText("Ann");
     // The tick recomputes today's powers; the ones under test are put in afterwards.
-    control<QCheckBox>(w, "CheckBox3")->setChecked(true);
+    control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+        ->setChecked(true);
     w.state().report.person1.value[0] = std::int8_t(powers[0]),
     w.state().report.person1.value[1] = std::int8_t(powers[1]),
     w.state().report.person1.value[2] = std::int8_t(powers[2]),
     w.state().report.person1.value[3] = std::int8_t(powers[3]);
     w.tray().showPowers();
-    QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon1")->icon(),
+    QVERIFY(iconShows(control<TrayItem>(w, ids::tray::emotionalIcon)->icon(),
                       w.state().pictureFolder + picture + ".ico"));
-    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(),
+    QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip(),
              QStringLiteral(
                  "Hello Ann.\r\nToday your powers are :\r\n%1 % emotional\r\n%2 % intellectual\r\n"
                  "%3 % physical\r\n%4 % intuitive")
@@ -171,17 +176,25 @@ void StartupTest::switchingOneIconRecomputes() {
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     MainWindow& w = *fx.window;
-    QTRY_COMPARE_WITH_TIMEOUT(control<Edit>(w, "Edit1")->text(), QStringLiteral("Ann"), 5000);
-    control<QCheckBox>(w, "CheckBox3")->setChecked(true);
-    QVERIFY(control<TrayItem>(w, "TrayIcon1")->isVisible() &&
-            !control<TrayItem>(w, "TrayIcon2")->isVisible() &&
-            !control<TrayItem>(w, "TrayIcon4")->isVisible());
-    QVERIFY(control<TrayItem>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
-    control<QCheckBox>(w, "CheckBox3")->setChecked(false);
-    QVERIFY(control<TrayItem>(w, "TrayIcon2")->isVisible() &&
-            control<TrayItem>(w, "TrayIcon4")->isVisible());
-    QVERIFY(control<TrayItem>(w, "TrayIcon1")->toolTip().contains("of your emotional power"));
-    QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon1")->icon(),
+    QTRY_COMPARE_WITH_TIMEOUT(
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text(),
+        QStringLiteral("Ann"), 5000);
+    control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+        ->setChecked(true);
+    QVERIFY(control<TrayItem>(w, ids::tray::emotionalIcon)->isVisible() &&
+            !control<TrayItem>(w, ids::tray::intellectualIcon)->isVisible() &&
+            !control<TrayItem>(w, ids::tray::intuitiveIcon)->isVisible());
+    QVERIFY(control<TrayItem>(w, ids::tray::emotionalIcon)
+                ->toolTip()
+                .contains("Today your powers are :"));
+    control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+        ->setChecked(false);
+    QVERIFY(control<TrayItem>(w, ids::tray::intellectualIcon)->isVisible() &&
+            control<TrayItem>(w, ids::tray::intuitiveIcon)->isVisible());
+    QVERIFY(control<TrayItem>(w, ids::tray::emotionalIcon)
+                ->toolTip()
+                .contains("of your emotional power"));
+    QVERIFY(iconShows(control<TrayItem>(w, ids::tray::emotionalIcon)->icon(),
                       w.state().pictureFolder + "emo" +
                           QString::number(level(w.state().report.person1.value[0])) + ".ico"));
 }
@@ -190,25 +203,25 @@ void StartupTest::animationFrames() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     MainWindow& w = *fx.window;
-    control<Timer>(w, "Timer1")->setEnabled(false);
+    control<Timer>(w, ids::banner::settingsLoadTimer)->setEnabled(false);
     QList<int> shown;
     for (int frame = 0; frame < 23; ++frame) {
         shown << w.tray().nextAnimationLevel();
-        fire(w, "Timer2");
-        QVERIFY(control<Timer>(w, "Timer2")->enabled());
+        fire(w, ids::tray::iconAnimationTimer);
+        QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
         if (frame == 10)
-            QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon3")->icon(),
+            QVERIFY(iconShows(control<TrayItem>(w, ids::tray::physicalIcon)->icon(),
                               w.state().pictureFolder + "phy10.ico"));
     }
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
     QCOMPARE(shown,
              (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 1}));
     // A successful computation stops it.
-    control<Timer>(w, "Timer2")->setEnabled(true);
-    control<Edit>(w, "maskEdit3")->setText("1980");
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(true);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->setText("1980");
     w.state().powersDay = fromCivil(2013, 3, 5);
     w.shell().computePowers();
-    QVERIFY(!control<Timer>(w, "Timer2")->enabled());
+    QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
 }
 
 void StartupTest::failedComputationWarnsAndKeepsTheTray() {
@@ -216,17 +229,17 @@ void StartupTest::failedComputationWarnsAndKeepsTheTray() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    control<Edit>(w, "maskEdit3")->setText("1980");
-    control<Edit>(w, "maskEdit2")->setText("02");
-    control<Edit>(w, "maskEdit1")->setText("30");
-    control<Timer>(w, "Timer2")->setEnabled(true);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->setText("1980");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->setText("02");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->setText("30");
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(true);
     w.shell().computePowers();
     QCOMPARE(answers.texts, QStringList{"Date format is not valid..."});
     QCOMPARE(w.state().reportComputed, 0);
-    QVERIFY(control<Timer>(w, "Timer2")
+    QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)
                 ->enabled()); // failed before the tray update: the animation runs on
-    QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), QString());
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip(), QString());
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void StartupTest::dayRollover_data() {
@@ -243,19 +256,19 @@ void StartupTest::dayRollover() {
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     MainWindow& w = *fx.window;
-    QTRY_VERIFY_WITH_TIMEOUT(control<Timer>(w, "Timer3")->enabled(), 5000);
-    const QString before = control<TrayItem>(w, "TrayIcon1")->toolTip();
+    QTRY_VERIFY_WITH_TIMEOUT(control<Timer>(w, ids::banner::dayCheckTimer)->enabled(), 5000);
+    const QString before = control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip();
     fx.clock = later;
-    fire(w, "Timer3");
-    QVERIFY(control<Timer>(w, "Timer3")->enabled());
+    fire(w, ids::banner::dayCheckTimer);
+    QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     const Powers p = powersOn(encodeDate(1980, 6, 15), recomputes ? later : fromCivil(2013, 3, 5));
     QCOMPARE(int(w.state().report.person1.value[0]), p.value[0]);
     QCOMPARE(w.state().powersDay == later, recomputes);
     if (recomputes)
-        QVERIFY(control<Label>(w, "Label2")
+        QVERIFY(control<Label>(panelNamed(w, ids::today::panel), ids::today::heading)
                     ->text()
                     .endsWith(QString::fromStdString(formatDate(later))));
-    if (!recomputes) QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(), before);
+    if (!recomputes) QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip(), before);
 }
 
 void StartupTest::unreadableSettingsWarnAndFallBack() {
@@ -264,15 +277,16 @@ void StartupTest::unreadableSettingsWarnAndFallBack() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    fire(w, "Timer1");
+    fire(w, ids::banner::settingsLoadTimer);
     QCOMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].contains(fx.folder.path() + "/ondulis.ini"),
              qPrintable(answers.texts[0]));
     // The fallback: every icon shown, today set, the stored defaults left in the fields.
-    QVERIFY(control<TrayItem>(w, "TrayIcon1")->isVisible() &&
-            control<TrayItem>(w, "TrayIcon4")->isVisible());
+    QVERIFY(control<TrayItem>(w, ids::tray::emotionalIcon)->isVisible() &&
+            control<TrayItem>(w, ids::tray::intuitiveIcon)->isVisible());
     QCOMPARE(w.state().powersDay, fx.clock);
-    QCOMPARE(control<Edit>(w, "maskEdit3")->text(), QStringLiteral("1900"));
+    QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->text(),
+             QStringLiteral("1900"));
     QVERIFY(QFileInfo(fx.folder.path() + "/ondulis.ini").isDir());
 }
 
@@ -281,23 +295,53 @@ void StartupTest::menuAndTestSeams() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     QStringList captions;
-    for (QAction* a : control<QMenu>(w, "PopupMenu1")->actions())
+    for (QAction* a : control<QMenu>(w, ids::tray::menu)->actions())
         captions << a->objectName() + '=' + a->text();
-    QCOMPARE(captions, (QStringList{"MenuItem3=Today's power", "MenuItem1=Graphic",
-                                    "MenuItem7=Statistic", "MenuItem5=Setup birthdays",
-                                    "MenuItem8=Config", "MenuItem4=About", "MenuItem2=Quit"}));
-    // Tests and reviews find every control by its name on the form.
-    for (const char* name : {"Panel5", "Panel2", "Panel10", "Panel12", "Panel14", "Panel8",
-                             "Panel4", "lbutton14", "lbutton13", "maskEdit7", "StringGrid16", "PB2",
-                             "alpha", "Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
-        QVERIFY2(control<QObject>(w, QString::fromLatin1(name)), name);
+    const auto caption = [](const char* item, const char* text) {
+        return QLatin1String(item) + QLatin1Char('=') + QLatin1String(text);
+    };
+    QCOMPARE(captions, (QStringList{caption(ids::tray::todayItem, "Today's power"),
+                                    caption(ids::tray::chartItem, "Graphic"),
+                                    caption(ids::tray::statisticsItem, "Statistic"),
+                                    caption(ids::tray::setupItem, "Setup birthdays"),
+                                    caption(ids::tray::configItem, "Config"),
+                                    caption(ids::tray::aboutItem, "About"),
+                                    caption(ids::tray::quitItem, "Quit")}));
+    // Tests and reviews find every control by its name on the form, in its panel (none for the
+    // window's own).
+    const QList<QPair<const char*, const char*>> names{
+        {ids::today::panel, ids::today::panel},
+        {ids::chart::panel, ids::chart::panel},
+        {ids::statistics::panel, ids::statistics::panel},
+        {ids::setup::panel, ids::setup::panel},
+        {ids::config::panel, ids::config::panel},
+        {ids::about::panel, ids::about::panel},
+        {ids::dateChooser::panel, ids::dateChooser::panel},
+        {ids::today::panel, ids::today::statisticsButton},
+        {ids::statistics::panel, ids::statistics::okButton},
+        {ids::dateChooser::panel, ids::dateChooser::yearEdit},
+        {ids::statistics::panel, ids::statistics::allCyclesDays},
+        {ids::statistics::panel, ids::statistics::background},
+        {nullptr, ids::window::fadeTimer},
+        {nullptr, ids::banner::settingsLoadTimer},
+        {nullptr, ids::tray::iconAnimationTimer},
+        {nullptr, ids::banner::dayCheckTimer},
+        {ids::chart::panel, ids::chart::animationTimer},
+        {ids::about::panel, ids::about::thanksTimer},
+    };
+    for (const auto& [panel, name] : names) {
+        const QObject& root = panel ? static_cast<QObject&>(panelNamed(w, panel)) : w;
+        QVERIFY2(control<QObject>(root, QString::fromLatin1(name)), name);
+    }
 }
 
 void StartupTest::laterStartDuringTheLoad_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("shown"); // the panel that follows the banner
-    QTest::newRow("a stored birthday: today's power follows the banner") << kAnn << "Panel5";
-    QTest::newRow("no settings: the setup follows, as it would anyway") << QString() << "Panel12";
+    QTest::newRow("a stored birthday: today's power follows the banner")
+        << kAnn << ids::today::panel;
+    QTest::newRow("no settings: the setup follows, as it would anyway")
+        << QString() << ids::setup::panel;
 }
 
 // A later start asks for today's power while the banner still loads: the request is kept.
@@ -309,14 +353,14 @@ void StartupTest::laterStartDuringTheLoad() {
     MainWindow& w = *fx.window;
     w.tray().presence().showOnRequest();
     fadeToEnd(w);
-    fire(w, "Timer1");
+    fire(w, ids::banner::settingsLoadTimer);
     // The banner fades out, and what follows it fades in.
     fadeToEnd(w);
     QVERIFY(w.isVisible());
     QCOMPARE(w.fade().alphaBlendValue(), 255);
     QWidget* panel = w.findChild<QWidget*>(shown);
     QVERIFY2(panel && panel->isVisible(), qPrintable(shown));
-    QVERIFY(control<Label>(w, "Label1")->isHidden());
+    QVERIFY(control<Label>(w, ids::banner::caption)->isHidden());
 }
 
 void StartupTest::quitWithTheSetupOpen_data() {
@@ -339,10 +383,11 @@ void StartupTest::quitWithTheSetupOpen() {
     WindowFixture fx(kAnn, fromCivil(2013, 3, 5, 14, 0, 0));
     fx.settle();
     MainWindow& w = *fx.window;
-    openPanel(w, "Panel12");
+    openPanel(w, ids::setup::panel);
     if (!typed.isEmpty()) {
-        control<Edit>(w, "Edit1")->setText(QStringLiteral("Annx"));
-        control<Edit>(w, "Edit1")->setText(typed);
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)
+            ->setText(QStringLiteral("Annx"));
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->setText(typed);
     }
     QStringList asked;
     QTimer answerer;
@@ -358,7 +403,7 @@ void StartupTest::quitWithTheSetupOpen() {
     answerer.start(20);
     // Quitting ends the event loop with 0; staying lets the next event end it with 7.
     QTimer::singleShot(0, &w, [&w] {
-        trigger(w, "MenuItem2");
+        trigger(w, ids::tray::quitItem);
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
     });
     const int code = QApplication::exec();
@@ -368,7 +413,9 @@ void StartupTest::quitWithTheSetupOpen() {
                         : QStringList{QStringLiteral("quitQuestion:The birthday setup holds "
                                                      "changes that are not saved. Quit and lose "
                                                      "them?")});
-    if (!quits) QCOMPARE(control<Edit>(w, "Edit1")->text(), typed);
+    if (!quits)
+        QCOMPARE(control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->text(),
+                 typed);
 }
 
 void StartupTest::storedNameEncodings_data() {
@@ -395,9 +442,13 @@ void StartupTest::storedNameEncodings() {
     f.close();
     fx.startWindow();
     MessageBoxAnswerer answers;
-    fire(*fx.window, "Timer1");
-    QCOMPARE(control<Edit>(*fx.window, "Edit1")->text(), shown1);
-    QCOMPARE(control<Edit>(*fx.window, "Edit2")->text(), shown2);
+    fire(*fx.window, ids::banner::settingsLoadTimer);
+    QCOMPARE(
+        control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person1Name)->text(),
+        shown1);
+    QCOMPARE(
+        control<Edit>(panelNamed(*fx.window, ids::setup::panel), ids::setup::person2Name)->text(),
+        shown2);
     QCOMPARE(answers.texts, QStringList());
 }
 
@@ -420,16 +471,19 @@ void StartupTest::hintsShowMarkupLiterally() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    control<Edit>(w, "Edit1")->setText(name);
-    control<Edit>(w, "maskEdit3")->setText("1980");
-    control<Edit>(w, "maskEdit2")->setText("06");
-    control<Edit>(w, "maskEdit1")->setText("15");
-    control<QCheckBox>(w, "CheckBox3")->setChecked(oneIcon);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->setText(name);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->setText("1980");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->setText("06");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->setText("15");
+    control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+        ->setChecked(oneIcon);
     w.state().powersDay = fromCivil(2013, 3, 5, 14, 0, 0);
     w.shell().computePowers();
     QCOMPARE(w.state().reportComputed, 1);
-    TrayItem* icons[4] = {control<TrayItem>(w, "TrayIcon1"), control<TrayItem>(w, "TrayIcon2"),
-                          control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
+    TrayItem* icons[4] = {control<TrayItem>(w, ids::tray::emotionalIcon),
+                          control<TrayItem>(w, ids::tray::intellectualIcon),
+                          control<TrayItem>(w, ids::tray::physicalIcon),
+                          control<TrayItem>(w, ids::tray::intuitiveIcon)};
     const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
     for (int i = 0; i < (oneIcon ? 1 : 4); ++i) {
         const QString hint = icons[i]->toolTip();
@@ -467,17 +521,18 @@ void StartupTest::personTwoInTheComputation() {
     WindowFixture fx(QString(), fromCivil(2013, 3, 5, 14, 0, 0));
     fx.startWindow();
     MainWindow& w = *fx.window;
-    control<Timer>(w, "Timer1")->setEnabled(false);
+    control<Timer>(w, ids::banner::settingsLoadTimer)->setEnabled(false);
     MessageBoxAnswerer answers;
-    control<Edit>(w, "Edit1")->setText("Ann");
-    control<Edit>(w, "Edit2")->setText("Bob");
-    control<Edit>(w, "maskEdit3")->setText("1980");
-    control<Edit>(w, "maskEdit2")->setText("06");
-    control<Edit>(w, "maskEdit1")->setText("15");
-    control<Edit>(w, "maskEdit4")->setText(person2[0]);
-    control<Edit>(w, "maskEdit5")->setText(person2[1]);
-    control<Edit>(w, "maskEdit6")->setText(person2[2]);
-    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->setText("Ann");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name)->setText("Bob");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Year)->setText("1980");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->setText("06");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Day)->setText("15");
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Year)->setText(person2[0]);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Month)->setText(person2[1]);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Day)->setText(person2[2]);
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(compare);
     // Values no computation of these birthdays gives.
     w.state().report.person1.value[0] = w.state().report.person1.value[1] =
         w.state().report.person1.value[2] = w.state().report.person1.value[3] = -1;
@@ -488,7 +543,7 @@ void StartupTest::personTwoInTheComputation() {
     QCOMPARE(w.state().reportComputed, succeeds ? 1 : 0);
     QCOMPARE(answers.texts,
              succeeds ? QStringList() : QStringList{QStringLiteral("Date format is not valid...")});
-    QCOMPARE(control<Label>(w, "Label2")->text(),
+    QCOMPARE(control<Label>(panelNamed(w, ids::today::panel), ids::today::heading)->text(),
              compare ? QStringLiteral("Biorhythm of Ann and Bob for today : 05/03/2013")
                      : QStringLiteral("Biorhythm of Ann for today : 05/03/2013"));
     const Powers p1 = powersOn(encodeDate(1980, 6, 15), encodeDate(2013, 3, 5));
@@ -534,10 +589,10 @@ void StartupTest::storedBirthdayRangeAtLoad() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    fire(w, "Timer1");
+    fire(w, ids::banner::settingsLoadTimer);
     QCOMPARE(answers.texts,
              warned ? QStringList{QStringLiteral("Date format is not valid...")} : QStringList());
-    QCOMPARE(control<Timer>(w, "Timer3")->enabled(), birthdayUsed);
+    QCOMPARE(control<Timer>(w, ids::banner::dayCheckTimer)->enabled(), birthdayUsed);
     // Without a usable birthday the banner fades out into the setup.
     QCOMPARE(w.shell().setupRequested(), birthdayUsed ? 0 : 1);
     QCOMPARE(w.fade().direction(), FadeDirection::Out);
@@ -545,7 +600,7 @@ void StartupTest::storedBirthdayRangeAtLoad() {
         QCOMPARE(
             int(w.state().report.person1.value[0]),
             powersOn(encodeDate(line.mid(4, 4).toInt(), 6, 15), encodeDate(2013, 3, 5)).value[0]);
-    control<Timer>(w, "Timer2")->setEnabled(false);
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
 void StartupTest::oneIconModeFromTheFile_data() {
@@ -563,18 +618,21 @@ void StartupTest::oneIconModeFromTheFile() {
     MessageBoxAnswerer answers; // the switch's own computation warns about month 13
     fx.settle();
     MainWindow& w = *fx.window;
-    QVERIFY(control<QCheckBox>(w, "CheckBox3")->isChecked());
-    QCOMPARE(control<Timer>(w, "Timer2")->enabled(), !birthdayUsed);
+    QVERIFY(control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+                ->isChecked());
+    QCOMPARE(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled(), !birthdayUsed);
     if (!birthdayUsed) {
         // The setup confirmed with a good birthday: still the one icon.
-        control<Edit>(w, "maskEdit2")->setText("06");
-        press(w, "lbutton1");
+        control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Month)->setText("06");
+        press(panelNamed(w, ids::setup::panel), ids::setup::okButton);
     }
-    QVERIFY(control<TrayItem>(w, "TrayIcon1")->isVisible());
-    QVERIFY(!control<TrayItem>(w, "TrayIcon2")->isVisible());
-    QVERIFY(!control<TrayItem>(w, "TrayIcon3")->isVisible());
-    QVERIFY(!control<TrayItem>(w, "TrayIcon4")->isVisible());
-    QVERIFY(control<TrayItem>(w, "TrayIcon1")->toolTip().contains("Today your powers are :"));
+    QVERIFY(control<TrayItem>(w, ids::tray::emotionalIcon)->isVisible());
+    QVERIFY(!control<TrayItem>(w, ids::tray::intellectualIcon)->isVisible());
+    QVERIFY(!control<TrayItem>(w, ids::tray::physicalIcon)->isVisible());
+    QVERIFY(!control<TrayItem>(w, ids::tray::intuitiveIcon)->isVisible());
+    QVERIFY(control<TrayItem>(w, ids::tray::emotionalIcon)
+                ->toolTip()
+                .contains("Today your powers are :"));
 }
 
 QTEST_MAIN(StartupTest)

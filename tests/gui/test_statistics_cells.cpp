@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "statistics/search.h"
 #include "test_statistics_fixture.h"
 
 using namespace ondulis;
@@ -11,8 +12,10 @@ using namespace ondulis::test;
 
 namespace {
 
+// The result grid of that objectName number (1..11, 13..16).
 StringGrid* gridNumber(MainWindow* w, int number) {
-    return control<StringGrid>(*w, QStringLiteral("StringGrid%1").arg(number));
+    return control<StringGrid>(panelNamed(*w, ids::statistics::panel),
+                               ids::statistics::lists[listIndex(number)]);
 }
 
 // Pixels of a cell whose three channels are all above (light) or all below (dark) a bound.
@@ -56,7 +59,7 @@ private:
 
 void TestStatisticsCells::init() {
     s = std::make_unique<StatisticsWindow>();
-    trigger(*s->w, "MenuItem7"); // best days of 15/06/1980
+    trigger(*s->w, ids::tray::statisticsItem); // best days of 15/06/1980
 }
 
 void TestStatisticsCells::cleanup() {
@@ -169,18 +172,26 @@ void TestStatisticsCells::textStandsOnTheGradient() {
     // White title text on red to black; black title text on red to yellow, where the
     // gradient itself has no dark pixel.
     const QRect title(0, 0, 89, 19);
-    QVERIFY(countPixels(control<StringGrid>(*s->w, "StringGrid1")->renderCells(), title, true) >
-            20);
-    QVERIFY(countPixels(control<StringGrid>(*s->w, "StringGrid5")->renderCells(), title, false) >
-            20);
+    QVERIFY(countPixels(control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                            ids::statistics::emotionalDays)
+                            ->renderCells(),
+                        title, true) > 20);
+    QVERIFY(countPixels(control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                            ids::statistics::emotionalIntellectualDays)
+                            ->renderCells(),
+                        title, false) > 20);
     // A row's date in white on aqua to fuchsia.
-    QVERIFY(countPixels(control<StringGrid>(*s->w, "StringGrid16")->renderCells(),
+    QVERIFY(countPixels(control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                            ids::statistics::allCyclesDays)
+                            ->renderCells(),
                         QRect(0, 40, 89, 19), true) > 20);
 }
 
 void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
     s->w->state().gridTextOverGround = false;
-    const QImage cells = control<StringGrid>(*s->w, "StringGrid2")->renderCells();
+    const QImage cells = control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                             ids::statistics::intellectualDays)
+                             ->renderCells();
     QCOMPARE(pixelHex(cells, 1, 1), QStringLiteral("#f0f0f0"));
     QCOMPARE(pixelHex(cells, 1, 21), QStringLiteral("#ffffff"));
     // Its own text in black, left-aligned.
@@ -188,7 +199,8 @@ void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
 }
 
 void TestStatisticsCells::onlyTheRowsInViewArePainted() {
-    StringGrid* g = control<StringGrid>(*s->w, "StringGrid3");
+    StringGrid* g = control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                        ids::statistics::physicalDays);
     QCOMPARE(g->rowCount(), 1907);
     QList<int> drawn;
     auto handler = g->onDrawCell;
@@ -200,8 +212,9 @@ void TestStatisticsCells::onlyTheRowsInViewArePainted() {
     g->renderCells();
     QCOMPARE(drawn, QList<int>({0, 1000, 1001, 1002, 1003, 1004}));
     // The rows are strings, not widgets or items.
-    StringGrid empty(control<Panel>(*s->w, "Panel10"), QStringLiteral("empty"),
-                     QRect(0, 0, 107, 120), "title");
+    StringGrid empty(
+        control<Panel>(panelNamed(*s->w, ids::statistics::panel), ids::statistics::panel),
+        QStringLiteral("empty"), QRect(0, 0, 107, 120), "title");
     QCOMPARE(g->findChildren<QObject*>().size(), empty.findChildren<QObject*>().size());
 }
 
@@ -216,7 +229,8 @@ void TestStatisticsCells::scrollBarOnlyWhenNeeded_data() {
 void TestStatisticsCells::scrollBarOnlyWhenNeeded() {
     QFETCH(int, dates);
     QFETCH(bool, bar);
-    StringGrid* g = control<StringGrid>(*s->w, "StringGrid16");
+    StringGrid* g = control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                        ids::statistics::allCyclesDays);
     g->setRowCount(1);
     for (int i = 0; i < dates; ++i)
         g->appendRow(QStringLiteral("0%1/01/2000").arg(i + 1));
@@ -226,7 +240,8 @@ void TestStatisticsCells::scrollBarOnlyWhenNeeded() {
 }
 
 void TestStatisticsCells::currentRowAndTopRow() {
-    StringGrid* g = control<StringGrid>(*s->w, "StringGrid1");
+    StringGrid* g = control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                        ids::statistics::emotionalDays);
     // Making a row current brings it into view; the top row can then move away from it.
     g->setRow(1566);
     QCOMPARE(g->topRow(), 1562);

@@ -15,34 +15,42 @@ struct StatisticsWindow {
         fixture.startWindow();
         w = fixture.window.get();
         // Start-up is not what these tests are about: no settings load, no banner fade.
-        control<Timer>(*w, "Timer1")->setEnabled(false);
-        control<Timer>(*w, "alpha")->setEnabled(false);
+        control<Timer>(*w, ids::banner::settingsLoadTimer)->setEnabled(false);
+        control<Timer>(*w, ids::window::fadeTimer)->setEnabled(false);
         w->fade().setDirection(FadeDirection::In);
         w->fade().setAlphaBlendValue(0);
         w->hide();
-        control<Label>(*w, "Label1")->hide();
-        control<Shape>(*w, "Shape7")->hide();
-        control<Edit>(*w, "Edit1")->setText(QStringLiteral("Ann"));
-        control<Edit>(*w, "Edit2")->setText(QStringLiteral("Bob"));
+        control<Label>(*w, ids::banner::caption)->hide();
+        control<Shape>(*w, ids::banner::frame)->hide();
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Name)
+            ->setText(QStringLiteral("Ann"));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Name)
+            ->setText(QStringLiteral("Bob"));
         setPerson1(1980, 6, 15);
         setPerson2(1980, 6, 15);
-        w->panels().statistics().invalidate();
+        panelOf<StatisticsPanel>(*w).invalidate();
     }
 
     void setPerson1(int year, int month, int day) {
-        control<Edit>(*w, "maskEdit3")->setText(QString::number(year));
-        control<Edit>(*w, "maskEdit2")->setText(QString::number(month));
-        control<Edit>(*w, "maskEdit1")->setText(QString::number(day));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Year)
+            ->setText(QString::number(year));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Month)
+            ->setText(QString::number(month));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person1Day)
+            ->setText(QString::number(day));
     }
     void setPerson2(int year, int month, int day) {
-        control<Edit>(*w, "maskEdit4")->setText(QString::number(year));
-        control<Edit>(*w, "maskEdit5")->setText(QString::number(month));
-        control<Edit>(*w, "maskEdit6")->setText(QString::number(day));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Year)
+            ->setText(QString::number(year));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Month)
+            ->setText(QString::number(month));
+        control<Edit>(panelNamed(*w, ids::setup::panel), ids::setup::person2Day)
+            ->setText(QString::number(day));
     }
 
     // Closes the panel with its OK and waits for the window to go.
     void closePanel() {
-        press(*w, "lbutton13");
+        press(panelNamed(*w, ids::statistics::panel), ids::statistics::okButton);
         QTRY_VERIFY(!w->isVisible());
     }
 
@@ -61,20 +69,35 @@ struct StatisticsWindow {
 class BannerRecorder : public QObject {
 public:
     explicit BannerRecorder(MainWindow* window) : w(window) {
-        control<Label>(*w, "Panel11Caption")->installEventFilter(this);
-        control<Panel>(*w, "Panel11")->installEventFilter(this);
+        control<Label>(panelNamed(*w, ids::statistics::panel), ids::statistics::progressCaption)
+            ->installEventFilter(this);
+        control<Panel>(panelNamed(*w, ids::statistics::panel), ids::statistics::progressBanner)
+            ->installEventFilter(this);
     }
     QStringList looks; // consecutive repeats dropped
     int shown = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == control<Panel>(*w, "Panel11") && event->type() == QEvent::Show) ++shown;
-        if (watched == control<Label>(*w, "Panel11Caption") && event->type() == QEvent::Paint) {
+        if (watched == control<Panel>(panelNamed(*w, ids::statistics::panel),
+                                      ids::statistics::progressBanner) &&
+            event->type() == QEvent::Show)
+            ++shown;
+        if (watched == control<Label>(panelNamed(*w, ids::statistics::panel),
+                                      ids::statistics::progressCaption) &&
+            event->type() == QEvent::Paint) {
             const QString look = QStringLiteral("%1 %2 on %3")
-                                     .arg(control<Label>(*w, "Panel11Caption")->text(),
-                                          control<Label>(*w, "Panel11Caption")->textColor().name(),
-                                          control<Panel>(*w, "Panel11")->color().name());
+                                     .arg(control<Label>(panelNamed(*w, ids::statistics::panel),
+                                                         ids::statistics::progressCaption)
+                                              ->text(),
+                                          control<Label>(panelNamed(*w, ids::statistics::panel),
+                                                         ids::statistics::progressCaption)
+                                              ->textColor()
+                                              .name(),
+                                          control<Panel>(panelNamed(*w, ids::statistics::panel),
+                                                         ids::statistics::progressBanner)
+                                              ->color()
+                                              .name());
             if (looks.isEmpty() || looks.last() != look) looks << look;
         }
         return false;

@@ -19,7 +19,8 @@ namespace {
 class DuringTheRun : public QObject {
 public:
     DuringTheRun(MainWindow* w, std::function<void()> input) : input_(std::move(input)) {
-        control<Panel>(*w, "Panel11")->installEventFilter(this);
+        control<Panel>(panelNamed(*w, ids::statistics::panel), ids::statistics::progressBanner)
+            ->installEventFilter(this);
     }
     bool ran = false;
 
@@ -74,15 +75,18 @@ private slots:
 void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
     StatisticsWindow s;
     BannerRecorder banner(s.w);
-    trigger(*s.w, "MenuItem7");
+    trigger(*s.w, ids::tray::statisticsItem);
 
     QCOMPARE(s.w->fade().alphaBlendValue(), 255);
-    QVERIFY(!control<Timer>(*s.w, "alpha")->enabled());
+    QVERIFY(!control<Timer>(*s.w, ids::window::fadeTimer)->enabled());
     QVERIFY(s.w->isVisible());
     QCOMPARE(s.w->size(), QSize(692, 464));
-    QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
-    QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
-    QCOMPARE(s.w->panels().statistics().computed(), 1);
+    QVERIFY(!control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                 ->isHidden());
+    QVERIFY(
+        control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::progressBanner)
+            ->isHidden());
+    QCOMPARE(panelOf<StatisticsPanel>(*s.w).computed(), 1);
     QCOMPARE(banner.looks, QStringList({
                                "Preparing Calculation... #ffffff on #ff0000",
                                "Calculating Top Emotional... #ffffff on #ff0000",
@@ -96,16 +100,36 @@ void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
         StringGrid* grid;
         int dates;
         const char* first;
-    } expected[] = {{control<StringGrid>(*s.w, "StringGrid1"), 1566, "22/06/1980"},
-                    {control<StringGrid>(*s.w, "StringGrid2"), 1329, "23/06/1980"},
-                    {control<StringGrid>(*s.w, "StringGrid3"), 1906, "21/06/1980"},
-                    {control<StringGrid>(*s.w, "StringGrid4"), 1154, "24/06/1980"},
-                    {control<StringGrid>(*s.w, "StringGrid5"), 238, nullptr},
-                    {control<StringGrid>(*s.w, "StringGrid6"), 341, nullptr},
-                    {control<StringGrid>(*s.w, "StringGrid7"), 247, nullptr},
-                    {control<StringGrid>(*s.w, "StringGrid8"), 289, nullptr},
-                    {control<StringGrid>(*s.w, "StringGrid9"), 175, nullptr},
-                    {control<StringGrid>(*s.w, "StringGrid10"), 251, nullptr}};
+    } expected[] = {{control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::emotionalDays),
+                     1566, "22/06/1980"},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::intellectualDays),
+                     1329, "23/06/1980"},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::physicalDays),
+                     1906, "21/06/1980"},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::intuitiveDays),
+                     1154, "24/06/1980"},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::emotionalIntellectualDays),
+                     238, nullptr},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::emotionalPhysicalDays),
+                     341, nullptr},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::emotionalIntuitiveDays),
+                     247, nullptr},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::intellectualPhysicalDays),
+                     289, nullptr},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::intellectualIntuitiveDays),
+                     175, nullptr},
+                    {control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::physicalIntuitiveDays),
+                     251, nullptr}};
     for (const auto& e : expected) {
         QCOMPARE(e.grid->rowCount(), e.dates + 1);
         if (e.first) QCOMPARE(e.grid->cell(1), QString::fromUtf8(e.first));
@@ -113,30 +137,43 @@ void TestStatisticsPanel::firstOpeningComputesWithoutFade() {
         QCOMPARE(e.grid->topRow(), 1);
         QCOMPARE(e.grid->width(), 107);
     }
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->rowCount(), 9);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->cell(8), QStringLiteral("09/06/2059"));
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::allCyclesDays)
+                 ->rowCount(),
+             9);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::allCyclesDays)
+                 ->cell(8),
+             QStringLiteral("09/06/2059"));
     // Combination grids show dates that are in their base grid, with the same text.
-    QVERIFY(s.texts(control<StringGrid>(*s.w, "StringGrid3"))
-                .contains(control<StringGrid>(*s.w, "StringGrid16")->cell(2)));
+    QVERIFY(s.texts(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                        ids::statistics::physicalDays))
+                .contains(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                              ids::statistics::allCyclesDays)
+                              ->cell(2)));
 }
 
 void TestStatisticsPanel::laterOpeningsOnlyFadeIn() {
     StatisticsWindow s;
-    trigger(*s.w, "MenuItem7");
-    const QStringList before = s.texts(control<StringGrid>(*s.w, "StringGrid13"));
+    trigger(*s.w, ids::tray::statisticsItem);
+    const QStringList before =
+        s.texts(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                    ids::statistics::emotionalIntellectualIntuitiveDays));
     s.closePanel();
     QCOMPARE(s.w->holdsSharedPicture(), false);
-    QCOMPARE(s.w->panels().statistics().backgroundArmed(), 0);
+    QCOMPARE(panelOf<StatisticsPanel>(*s.w).backgroundArmed(), 0);
 
     BannerRecorder banner(s.w);
-    trigger(*s.w, "MenuItem7");
+    trigger(*s.w, ids::tray::statisticsItem);
     QCOMPARE(s.w->fade().alphaBlendValue(), 0);
-    QVERIFY(control<Timer>(*s.w, "alpha")->enabled());
+    QVERIFY(control<Timer>(*s.w, ids::window::fadeTimer)->enabled());
     QCOMPARE(s.w->fade().direction(), FadeDirection::In);
-    QCOMPARE(s.w->panels().statistics().backgroundArmed(), 1);
+    QCOMPARE(panelOf<StatisticsPanel>(*s.w).backgroundArmed(), 1);
     QTRY_COMPARE(s.w->fade().alphaBlendValue(), 255);
     QCOMPARE(banner.shown, 0);
-    QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid13")), before);
+    QCOMPARE(s.texts(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::emotionalIntellectualIntuitiveDays)),
+             before);
 }
 
 void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun_data() {
@@ -144,9 +181,9 @@ void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun_data() {
     QTest::addColumn<bool>("computes");
     QTest::addColumn<QString>("firstEmotion");
     QTest::newRow("a change of person 2's birthday keeps the results")
-        << "maskEdit4" << false << "22/06/1980";
+        << ids::setup::person2Year << false << "22/06/1980";
     QTest::newRow("a change of person 1's birthday computes again")
-        << "maskEdit3" << true << "22/06/1981";
+        << ids::setup::person1Year << true << "22/06/1981";
 }
 
 void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun() {
@@ -154,15 +191,19 @@ void TestStatisticsPanel::onlyPerson1sBirthdayCausesANewRun() {
     QFETCH(bool, computes);
     QFETCH(QString, firstEmotion);
     StatisticsWindow s;
-    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
-    trigger(*s.w, "MenuItem7");
+    control<QCheckBox>(panelNamed(*s.w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(true);
+    trigger(*s.w, ids::tray::statisticsItem);
     s.closePanel();
-    control<QLineEdit>(*s.w, field)->setText(QStringLiteral("1981"));
+    control<QLineEdit>(panelNamed(*s.w, ids::setup::panel), field)->setText(QStringLiteral("1981"));
 
     BannerRecorder banner(s.w);
-    trigger(*s.w, "MenuItem7");
+    trigger(*s.w, ids::tray::statisticsItem);
     QCOMPARE(banner.shown, computes ? 1 : 0);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), firstEmotion);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->cell(1),
+             firstEmotion);
 }
 
 void TestStatisticsPanel::titleAndOptions_data() {
@@ -196,56 +237,101 @@ void TestStatisticsPanel::titleAndOptions() {
     QFETCH(QString, colour);
     QFETCH(QRect, options);
     StatisticsWindow s;
-    control<Edit>(*s.w, "Edit1")->setText(name1);
-    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(compare);
-    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(worst);
-    trigger(*s.w, "MenuItem7");
-    QCOMPARE(control<Label>(*s.w, "Label25")->text(), title);
-    QCOMPARE(control<Label>(*s.w, "Label25")->textColor().name(), colour);
-    QCOMPARE(control<Panel>(*s.w, "Panel13")->geometry(), options);
-    QCOMPARE(!control<QRadioButton>(*s.w, "RadioButton1")->isHidden(), compare);
-    QCOMPARE(!control<QRadioButton>(*s.w, "RadioButton2")->isHidden(), compare);
+    control<Edit>(panelNamed(*s.w, ids::setup::panel), ids::setup::person1Name)->setText(name1);
+    control<QCheckBox>(panelNamed(*s.w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(compare);
+    control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::worstDaysBox)
+        ->setChecked(worst);
+    trigger(*s.w, ids::tray::statisticsItem);
+    QCOMPARE(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
+        title);
+    QCOMPARE(control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)
+                 ->textColor()
+                 .name(),
+             colour);
+    QCOMPARE(control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::options)
+                 ->geometry(),
+             options);
+    QCOMPARE(!control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                    ids::statistics::person1Choice)
+                  ->isHidden(),
+             compare);
+    QCOMPARE(!control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                    ids::statistics::person2Choice)
+                  ->isHidden(),
+             compare);
     if (compare) {
-        QCOMPARE(control<QRadioButton>(*s.w, "RadioButton1")->text(), name1);
-        QCOMPARE(control<QRadioButton>(*s.w, "RadioButton2")->text(), QStringLiteral("Bob"));
+        QCOMPARE(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                       ids::statistics::person1Choice)
+                     ->text(),
+                 name1);
+        QCOMPARE(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                       ids::statistics::person2Choice)
+                     ->text(),
+                 QStringLiteral("Bob"));
     }
-    for (QWidget* option : {static_cast<QWidget*>(control<QCheckBox>(*s.w, "CheckBox2")),
-                            static_cast<QWidget*>(control<QCheckBox>(*s.w, "CheckBox4")),
-                            static_cast<QWidget*>(control<QRadioButton>(*s.w, "RadioButton1"))})
+    for (QWidget* option :
+         {static_cast<QWidget*>(control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel),
+                                                   ids::statistics::worstDaysBox)),
+          static_cast<QWidget*>(control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel),
+                                                   ids::statistics::fromTodayBox)),
+          static_cast<QWidget*>(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                                      ids::statistics::person1Choice))})
         QCOMPARE(option->palette().color(QPalette::WindowText).name(), QStringLiteral("#ffffff"));
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1),
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->cell(1),
              worst ? QStringLiteral("06/07/1980") : "22/06/1980");
 }
 
 void TestStatisticsPanel::choosingPerson2ComputesForPerson2() {
     StatisticsWindow s;
     s.setPerson2(2013, 5, 5);
-    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
-    trigger(*s.w, "MenuItem7");
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("22/06/1980"));
+    control<QCheckBox>(panelNamed(*s.w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(true);
+    trigger(*s.w, ids::tray::statisticsItem);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->cell(1),
+             QStringLiteral("22/06/1980"));
 
     BannerRecorder banner(s.w);
-    QTest::mouseClick(control<QRadioButton>(*s.w, "RadioButton2"), Qt::LeftButton, {},
-                      QPoint(8, 10));
-    QVERIFY(control<QRadioButton>(*s.w, "RadioButton2")->isChecked());
+    QTest::mouseClick(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                            ids::statistics::person2Choice),
+                      Qt::LeftButton, {}, QPoint(8, 10));
+    QVERIFY(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                  ids::statistics::person2Choice)
+                ->isChecked());
     QCOMPARE(banner.shown, 1);
-    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Bob"));
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("12/05/2013"));
+    QCOMPARE(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
+        QStringLiteral("The best days of Bob"));
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->cell(1),
+             QStringLiteral("12/05/2013"));
     // The handler hands the focus to the first grid (the window itself need not be active).
-    QCOMPARE(s.w->focusWidget(), static_cast<QWidget*>(control<StringGrid>(*s.w, "StringGrid1")));
+    QCOMPARE(s.w->focusWidget(),
+             static_cast<QWidget*>(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                                       ids::statistics::emotionalDays)));
 }
 
 void TestStatisticsPanel::equalBirthdaysGiveEqualLists() {
     StatisticsWindow s;
-    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
-    trigger(*s.w, "MenuItem7");
+    control<QCheckBox>(panelNamed(*s.w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(true);
+    trigger(*s.w, ids::tray::statisticsItem);
     QList<QStringList> person1;
-    for (StringGrid* g : s.w->panels().statistics().grids())
+    for (StringGrid* g : panelOf<StatisticsPanel>(*s.w).grids())
         person1 << s.texts(g);
-    control<QRadioButton>(*s.w, "RadioButton2")->setChecked(true);
-    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Bob"));
+    control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::person2Choice)
+        ->setChecked(true);
+    QCOMPARE(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
+        QStringLiteral("The best days of Bob"));
     QList<QStringList> person2;
-    for (StringGrid* g : s.w->panels().statistics().grids())
+    for (StringGrid* g : panelOf<StatisticsPanel>(*s.w).grids())
         person2 << s.texts(g);
     QCOMPARE(person2, person1);
     QCOMPARE(person1.first().size(), 1567);
@@ -255,13 +341,25 @@ void TestStatisticsPanel::hiddenRadioButtonMeansPerson1() {
     StatisticsWindow s;
     s.setPerson2(2013, 5, 5);
     // Person 2 chosen earlier, then comparison switched off: the choice no longer counts.
-    control<QRadioButton>(*s.w, "RadioButton2")->setChecked(true);
-    trigger(*s.w, "MenuItem7");
-    QVERIFY(control<QRadioButton>(*s.w, "RadioButton1")->isHidden());
-    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Ann"));
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("22/06/1980"));
-    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("06/07/1980"));
+    control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::person2Choice)
+        ->setChecked(true);
+    trigger(*s.w, ids::tray::statisticsItem);
+    QVERIFY(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                  ids::statistics::person1Choice)
+                ->isHidden());
+    QCOMPARE(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
+        QStringLiteral("The best days of Ann"));
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->cell(1),
+             QStringLiteral("22/06/1980"));
+    control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::worstDaysBox)
+        ->setChecked(true);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->cell(1),
+             QStringLiteral("06/07/1980"));
 }
 
 void TestStatisticsPanel::combinationGridWidths_data() {
@@ -285,18 +383,35 @@ void TestStatisticsPanel::combinationGridWidths() {
     StatisticsWindow s;
     s.setPerson1(birthYear, 6, 15);
     s.fixture.clock = fromCivil(today.year(), today.month(), today.day(), 14, 0);
-    trigger(*s.w, "MenuItem7");
-    control<QCheckBox>(*s.w, "CheckBox4")->setChecked(true);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->rowCount(), allTogether + 1);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->width(), width);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->verticalScrollBar()->isVisible(),
+    trigger(*s.w, ids::tray::statisticsItem);
+    control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::fromTodayBox)
+        ->setChecked(true);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::allCyclesDays)
+                 ->rowCount(),
+             allTogether + 1);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::allCyclesDays)
+                 ->width(),
+             width);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::allCyclesDays)
+                 ->verticalScrollBar()
+                 ->isVisible(),
              width == 107);
     if (allTogether == 0) {
         const QList<StringGrid*> narrow{
-            control<StringGrid>(*s.w, "StringGrid11"), control<StringGrid>(*s.w, "StringGrid13"),
-            control<StringGrid>(*s.w, "StringGrid14"), control<StringGrid>(*s.w, "StringGrid15"),
-            control<StringGrid>(*s.w, "StringGrid16")};
-        for (StringGrid* g : s.w->panels().statistics().grids()) {
+            control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                ids::statistics::emotionalIntellectualPhysicalDays),
+            control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                ids::statistics::emotionalIntellectualIntuitiveDays),
+            control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                ids::statistics::intellectualPhysicalIntuitiveDays),
+            control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                ids::statistics::emotionalPhysicalIntuitiveDays),
+            control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                ids::statistics::allCyclesDays)};
+        for (StringGrid* g : panelOf<StatisticsPanel>(*s.w).grids()) {
             QCOMPARE(g->rowCount(), 1);
             QCOMPARE(g->width(), narrow.contains(g) ? 92 : 107);
         }
@@ -320,24 +435,34 @@ void TestStatisticsPanel::birthdayThatIsNoDateWarnsAndLeavesTitlesOnly() {
     QFETCH(QString, month);
     QFETCH(QString, day);
     StatisticsWindow s;
-    trigger(*s.w, "MenuItem7"); // results of a good birthday first
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
-    control<Edit>(*s.w, "maskEdit3")->setText(year);
-    control<Edit>(*s.w, "maskEdit2")->setText(month);
-    control<Edit>(*s.w, "maskEdit1")->setText(day);
+    trigger(*s.w, ids::tray::statisticsItem); // results of a good birthday first
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->rowCount(),
+             1567);
+    control<Edit>(panelNamed(*s.w, ids::setup::panel), ids::setup::person1Year)->setText(year);
+    control<Edit>(panelNamed(*s.w, ids::setup::panel), ids::setup::person1Month)->setText(month);
+    control<Edit>(panelNamed(*s.w, ids::setup::panel), ids::setup::person1Day)->setText(day);
 
     MessageBoxAnswerer answerer;
-    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true);
+    control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::worstDaysBox)
+        ->setChecked(true);
     QCOMPARE(answerer.texts, QStringList{"Date format is not valid..."});
-    QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
-    for (StringGrid* g : s.w->panels().statistics().grids()) {
+    QVERIFY(
+        control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::progressBanner)
+            ->isHidden());
+    for (StringGrid* g : panelOf<StatisticsPanel>(*s.w).grids()) {
         QCOMPARE(g->rowCount(), 1);
         QVERIFY(!g->cell(0).isEmpty());
     }
     // The program carries on: a good birthday computes again.
     s.setPerson1(1980, 6, 15);
-    control<QCheckBox>(*s.w, "CheckBox2")->setChecked(false);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
+    control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::worstDaysBox)
+        ->setChecked(false);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->rowCount(),
+             1567);
     QCOMPARE(answerer.texts.size(), 1);
 }
 
@@ -359,8 +484,9 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     QFETCH(Qt::MouseButton, button);
     StatisticsWindow s;
     s.setPerson1(2013, 5, 5);
-    trigger(*s.w, "MenuItem7");
-    StringGrid* grid = control<StringGrid>(*s.w, "StringGrid1");
+    trigger(*s.w, ids::tray::statisticsItem);
+    StringGrid* grid = control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                           ids::statistics::emotionalDays);
     QCOMPARE(grid->cell(2), QStringLiteral("09/06/2013"));
     QCOMPARE(grid->cell(1), QStringLiteral("12/05/2013"));
     grid->setTopRow(topRow);
@@ -369,54 +495,76 @@ void TestStatisticsPanel::doubleClickOnADateOpensTheChartThere() {
     QCOMPARE(grid->row(), row);
     if (button != Qt::LeftButton) {
         QCOMPARE(s.w->state().chartDay, before);
-        QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
+        QVERIFY(!control<Timer>(*s.w, ids::window::fadeTimer)->enabled() ||
                 s.w->fade().direction() != FadeDirection::Out);
-        QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+        QVERIFY(!control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                     ->isHidden());
         return;
     }
     // Emotional tops come every 28 days from 12/05/2013.
     QCOMPARE(s.w->state().chartDay, encodeDate(2013, 5, 12) + 28 * (row - 1));
     // The chart opens in place of this panel.
-    QTRY_VERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
-    QTRY_VERIFY(!control<Panel>(*s.w, "Panel2")->isHidden());
+    QTRY_VERIFY(control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                    ->isHidden());
+    QTRY_VERIFY(
+        !control<Panel>(panelNamed(*s.w, ids::chart::panel), ids::chart::panel)->isHidden());
 }
 
 void TestStatisticsPanel::setupOkWithPerson2ChosenRecomputesForPerson1() {
     StatisticsWindow s;
     s.setPerson2(2013, 5, 5);
-    control<QCheckBox>(*s.w, "CheckBox1")->setChecked(true);
-    trigger(*s.w, "MenuItem7");
-    const QStringList person1 = s.texts(control<StringGrid>(*s.w, "StringGrid5"));
-    QTest::mouseClick(control<QRadioButton>(*s.w, "RadioButton2"), Qt::LeftButton, {},
-                      QPoint(8, 10));
-    QVERIFY(s.texts(control<StringGrid>(*s.w, "StringGrid5")) != person1);
+    control<QCheckBox>(panelNamed(*s.w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(true);
+    trigger(*s.w, ids::tray::statisticsItem);
+    const QStringList person1 = s.texts(control<StringGrid>(
+        panelNamed(*s.w, ids::statistics::panel), ids::statistics::emotionalIntellectualDays));
+    QTest::mouseClick(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                            ids::statistics::person2Choice),
+                      Qt::LeftButton, {}, QPoint(8, 10));
+    QVERIFY(s.texts(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                        ids::statistics::emotionalIntellectualDays)) != person1);
     s.closePanel();
-    // Computed: only the OK's own recomputation may change the grids.
-    ShellTestAccess::markComputed(s.w->panels().statistics());
-    trigger(*s.w, "MenuItem5");
-    QTRY_VERIFY(!control<Timer>(*s.w, "alpha")->enabled());
-    press(*s.w, "lbutton1");
-    QVERIFY(control<QRadioButton>(*s.w, "RadioButton1")->isChecked());
-    QVERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
-    QCOMPARE(s.texts(control<StringGrid>(*s.w, "StringGrid5")), person1);
-    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The best days of Ann"));
+    ShellTestAccess::markComputed(panelOf<StatisticsPanel>(
+        *s.w)); // computed: only the OK's own recomputation may change the grids
+    trigger(*s.w, ids::tray::setupItem);
+    QTRY_VERIFY(!control<Timer>(*s.w, ids::window::fadeTimer)->enabled());
+    press(panelNamed(*s.w, ids::setup::panel), ids::setup::okButton);
+    QVERIFY(control<QRadioButton>(panelNamed(*s.w, ids::statistics::panel),
+                                  ids::statistics::person1Choice)
+                ->isChecked());
+    QVERIFY(control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                ->isHidden());
+    QCOMPARE(s.texts(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                         ids::statistics::emotionalIntellectualDays)),
+             person1);
+    QCOMPARE(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
+        QStringLiteral("The best days of Ann"));
     QCOMPARE(s.w->state().reportComputed, 1);
 }
 
 void TestStatisticsPanel::doubleClickOnATitleOnlyGridDoesNothing() {
     StatisticsWindow s;
     s.fixture.clock = fromCivil(2060, 1, 1, 14, 0);
-    trigger(*s.w, "MenuItem7");
-    control<QCheckBox>(*s.w, "CheckBox4")
+    trigger(*s.w, ids::tray::statisticsItem);
+    control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::fromTodayBox)
         ->setChecked(true); // the last "All together" date was in 2059: none left
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid16")->rowCount(), 1);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::allCyclesDays)
+                 ->rowCount(),
+             1);
     const DateTime before = s.w->state().chartDay;
-    QTest::mouseDClick(control<StringGrid>(*s.w, "StringGrid16")->viewport(), Qt::LeftButton, {},
-                       QPoint(45, 10));
-    QTest::mouseDClick(control<StringGrid>(*s.w, "StringGrid16")->viewport(), Qt::LeftButton, {},
-                       QPoint(45, 30));
+    QTest::mouseDClick(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                           ids::statistics::allCyclesDays)
+                           ->viewport(),
+                       Qt::LeftButton, {}, QPoint(45, 10));
+    QTest::mouseDClick(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                           ids::statistics::allCyclesDays)
+                           ->viewport(),
+                       Qt::LeftButton, {}, QPoint(45, 30));
     QCOMPARE(s.w->state().chartDay, before);
-    QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                 ->isHidden());
 }
 
 void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere_data() {
@@ -425,14 +573,14 @@ void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere_data() {
     QTest::addColumn<int>("downs");      // Down presses before the key
     QTest::addColumn<int>("key");
     QTest::addColumn<QDate>("day"); // the chart's day after it, or none when nothing opens
-    QTest::newRow("Enter on the first day")
-        << "StringGrid1" << false << 0 << int(Qt::Key_Return) << QDate(2013, 5, 12);
+    QTest::newRow("Enter on the first day") << ids::statistics::emotionalDays << false << 0
+                                            << int(Qt::Key_Return) << QDate(2013, 5, 12);
     QTest::newRow("Enter of the keypad on the third day")
-        << "StringGrid1" << false << 2 << int(Qt::Key_Enter) << QDate(2013, 7, 7);
+        << ids::statistics::emotionalDays << false << 2 << int(Qt::Key_Enter) << QDate(2013, 7, 7);
     QTest::newRow("Space on the second day")
-        << "StringGrid1" << false << 1 << int(Qt::Key_Space) << QDate(2013, 6, 9);
+        << ids::statistics::emotionalDays << false << 1 << int(Qt::Key_Space) << QDate(2013, 6, 9);
     QTest::newRow("Enter on a list with no day opens nothing")
-        << "StringGrid16" << true << 0 << int(Qt::Key_Return) << QDate();
+        << ids::statistics::allCyclesDays << true << 0 << int(Qt::Key_Return) << QDate();
 }
 
 void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere() {
@@ -447,9 +595,10 @@ void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere() {
         s.fixture.clock = fromCivil(2060, 1, 1, 14, 0);
     else
         s.setPerson1(2013, 5, 5);
-    trigger(*s.w, "MenuItem7");
-    control<QCheckBox>(*s.w, "CheckBox4")->setChecked(fromToday);
-    StringGrid* list = control<StringGrid>(*s.w, grid);
+    trigger(*s.w, ids::tray::statisticsItem);
+    control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::fromTodayBox)
+        ->setChecked(fromToday);
+    StringGrid* list = control<StringGrid>(panelNamed(*s.w, ids::statistics::panel), grid);
     list->setFocus();
     list->setRow(1);
     for (int i = 0; i < downs; ++i)
@@ -459,15 +608,18 @@ void TestStatisticsPanel::enterOrSpaceOnADateOpensTheChartThere() {
     if (!day.isValid()) {
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(s.w->state().chartDay, before);
-        QVERIFY(!control<Timer>(*s.w, "alpha")->enabled() ||
+        QVERIFY(!control<Timer>(*s.w, ids::window::fadeTimer)->enabled() ||
                 s.w->fade().direction() != FadeDirection::Out);
-        QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+        QVERIFY(!control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                     ->isHidden());
         return;
     }
     QCOMPARE(s.w->state().chartDay, encodeDate(day.year(), day.month(), day.day()));
     // The chart opens in place of this panel, as after a double click.
-    QTRY_VERIFY(control<Panel>(*s.w, "Panel10")->isHidden());
-    QTRY_VERIFY(!control<Panel>(*s.w, "Panel2")->isHidden());
+    QTRY_VERIFY(control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                    ->isHidden());
+    QTRY_VERIFY(
+        !control<Panel>(panelNamed(*s.w, ids::chart::panel), ids::chart::panel)->isHidden());
 }
 
 void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun_data() {
@@ -479,23 +631,31 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun_data() {
     QTest::newRow("Tab to OK, Space") << "keys Tab Tab Tab Space";
     QTest::newRow("Escape, the OK's key") << "keys Escape";
     QTest::newRow("Enter on a day of a list being filled") << "list Return";
-    QTest::newRow("a screen reader toggles the worst-days box") << "toggle CheckBox2";
-    QTest::newRow("a screen reader toggles the from-today box") << "toggle CheckBox4";
-    QTest::newRow("a screen reader presses OK") << "press lbutton13";
-    QTest::newRow("a screen reader presses Graphic") << "press lbutton16";
+    QTest::newRow("a screen reader toggles the worst-days box")
+        << QStringLiteral("toggle ") + QLatin1String(ids::statistics::worstDaysBox);
+    QTest::newRow("a screen reader toggles the from-today box")
+        << QStringLiteral("toggle ") + QLatin1String(ids::statistics::fromTodayBox);
+    QTest::newRow("a screen reader presses OK")
+        << QStringLiteral("press ") + QLatin1String(ids::statistics::okButton);
+    QTest::newRow("a screen reader presses Graphic")
+        << QStringLiteral("press ") + QLatin1String(ids::statistics::chartButton);
 }
 
 void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
     QFETCH(QString, input);
     StatisticsWindow s;
-    trigger(*s.w, "MenuItem7");
-    auto* worst = control<QCheckBox>(*s.w, "CheckBox2");
+    trigger(*s.w, ids::tray::statisticsItem);
+    auto* worst =
+        control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::worstDaysBox);
     worst->setFocus();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(worst));
 
     const QStringList words = input.split(' ');
     DuringTheRun during(s.w, [&] {
-        if (words[0] == "list") control<StringGrid>(*s.w, "StringGrid1")->setFocus();
+        if (words[0] == "list")
+            control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                ids::statistics::emotionalDays)
+                ->setFocus();
         if (words[0] == "keys" || words[0] == "list") {
             const QHash<QString, Qt::Key> keys = {{"Space", Qt::Key_Space},
                                                   {"Tab", Qt::Key_Tab},
@@ -506,8 +666,8 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
                 QTest::keyClick(QApplication::focusWidget(), keys.value(k));
             return;
         }
-        QAccessibleInterface* iface =
-            QAccessible::queryAccessibleInterface(control<QWidget>(*s.w, words[1]));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+            control<QWidget>(panelNamed(*s.w, ids::statistics::panel), words[1]));
         iface->actionInterface()->doAction(words[0] == "toggle"
                                                ? QAccessibleActionInterface::toggleAction()
                                                : QAccessibleActionInterface::pressAction());
@@ -521,40 +681,57 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
     fadeToEnd(*s.w);
 
     QVERIFY(worst->isChecked());
-    QVERIFY(!control<QCheckBox>(*s.w, "CheckBox4")->isChecked());
-    QVERIFY(control<Panel>(*s.w, "Panel11")->isHidden());
-    QVERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+    QVERIFY(
+        !control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::fromTodayBox)
+             ->isChecked());
+    QVERIFY(
+        control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::progressBanner)
+            ->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                 ->isHidden());
     QVERIFY(s.w->isVisible());
     QCOMPARE(s.w->fade().direction(), FadeDirection::In);
     QCOMPARE(s.w->shell().nextPanel(), PanelId::None);
     QCOMPARE(s.w->shell().setupRequested(), false);
     QCOMPARE(s.w->state().chartDay, chartDay);
-    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
+    QCOMPARE(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
+        QStringLiteral("The worst days of Ann"));
     // One run's lists: the worst days from the birthday, each grid whole and alone.
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
     for (const ResultList& list : kResultLists) {
         const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(s.w->panels().statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+        QCOMPARE(panelOf<StatisticsPanel>(*s.w).grid(list.grid)->rowCount(), int(expected) + 1);
     }
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("06/07/1980"));
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->cell(1),
+             QStringLiteral("06/07/1980"));
     // The controls take input again once the run is over.
-    QVERIFY(control<Panel>(*s.w, "Panel13")->isEnabled());
-    QVERIFY(control<Label>(*s.w, "lbutton13")->isEnabled());
+    QVERIFY(control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::options)
+                ->isEnabled());
+    QVERIFY(control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::okButton)
+                ->isEnabled());
 }
 
 void TestStatisticsPanel::anOptionSetByCodeDuringARunIsComputedAfterIt() {
     StatisticsWindow s;
     BannerRecorder banner(s.w);
-    DuringTheRun during(s.w, [&] { control<QCheckBox>(*s.w, "CheckBox2")->setChecked(true); });
-    trigger(*s.w, "MenuItem7");
+    DuringTheRun during(s.w, [&] {
+        control<QCheckBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::worstDaysBox)
+            ->setChecked(true);
+    });
+    trigger(*s.w, ids::tray::statisticsItem);
     QVERIFY(during.ran);
     // A second run after the first, never inside it.
     QCOMPARE(banner.shown, 2);
-    QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
+    QCOMPARE(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
+        QStringLiteral("The worst days of Ann"));
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
     for (const ResultList& list : kResultLists) {
         const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(s.w->panels().statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+        QCOMPARE(panelOf<StatisticsPanel>(*s.w).grid(list.grid)->rowCount(), int(expected) + 1);
     }
 }
 
@@ -563,16 +740,24 @@ void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
     // Some other panel is showing, with a chart animation running.
     s.w->show();
     s.w->fade().setAlphaBlendValue(255);
-    ShellTestAccess::setAnimation(s.w->panels().chart(), ChartAnimation::Forward);
-    QTest::mouseClick(control<Label>(*s.w, "lbutton14"), Qt::LeftButton);
-    QCOMPARE(s.w->panels().chart().animation(), ChartAnimation::Stopped);
+    ShellTestAccess::setAnimation(panelOf<ChartPanel>(*s.w), ChartAnimation::Forward);
+    QTest::mouseClick(
+        control<Label>(panelNamed(*s.w, ids::today::panel), ids::today::statisticsButton),
+        Qt::LeftButton);
+    QCOMPARE(panelOf<ChartPanel>(*s.w).animation(), ChartAnimation::Stopped);
     QCOMPARE(s.w->fade().direction(), FadeDirection::Out);
-    QTRY_VERIFY(!control<Panel>(*s.w, "Panel10")->isHidden());
+    QTRY_VERIFY(!control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                     ->isHidden());
     QCOMPARE(s.w->shell().nextPanel(), PanelId::None);
     QTRY_COMPARE(s.w->fade().alphaBlendValue(), 255);
-    QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->rowCount(), 1567);
+    QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
+                                 ids::statistics::emotionalDays)
+                 ->rowCount(),
+             1567);
 
-    QTest::mouseClick(control<Label>(*s.w, "lbutton13"), Qt::LeftButton);
+    QTest::mouseClick(
+        control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::okButton),
+        Qt::LeftButton);
     QCOMPARE(s.w->fade().direction(), FadeDirection::Out);
     QTRY_VERIFY(!s.w->isVisible());
     QCOMPARE(s.w->fade().alphaBlendValue(), 0);
@@ -582,9 +767,11 @@ void TestStatisticsPanel::statButtonLeadsHereAndOkCloses() {
 
 void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
     StatisticsWindow s;
-    trigger(*s.w, "MenuItem7");
+    trigger(*s.w, ids::tray::statisticsItem);
     // Between the grid rows at y = 150 the strips meet at 138, 276, 415 and 553.
-    QImage shot = control<Panel>(*s.w, "Panel10")->grab().toImage();
+    QImage shot = control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+                      ->grab()
+                      .toImage();
     QCOMPARE(pixelHex(shot, 137, 150), QStringLiteral("#fd0000"));
     QCOMPARE(pixelHex(shot, 138, 150), QStringLiteral("#ff0000"));
     QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#808000"));
@@ -593,9 +780,12 @@ void TestStatisticsPanel::backgroundIsPaintedOnlyWhileArmed() {
     // The white frame just inside the edge.
     QCOMPARE(pixelHex(shot, 1, 150), QStringLiteral("#ffffff"));
 
-    s.w->panels().statistics().disarmBackground();
-    control<PaintBox>(*s.w, "PB2")->update();
-    shot = control<Panel>(*s.w, "Panel10")->grab().toImage();
+    panelOf<StatisticsPanel>(*s.w).disarmBackground();
+    control<PaintBox>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::background)
+        ->update();
+    shot = control<Panel>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::panel)
+               ->grab()
+               .toImage();
     QCOMPARE(pixelHex(shot, 276, 150), QStringLiteral("#7ab47a"));
 }
 

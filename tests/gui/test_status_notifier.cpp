@@ -15,9 +15,9 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "tray/status_notifier.h"
 #include "guitest.h"
 #include "model/cycles.h"
+#include "tray/status_notifier.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -214,7 +214,7 @@ void StatusNotifierTest::fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPic
         const QString service = watcher_->items()[i];
         // Registered one after the other, in the cycles' order.
         QCOMPARE(service, QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(pid).arg(i + 1));
-        const auto* item = control<TrayItem>(w, QStringLiteral("TrayIcon%1").arg(i + 1));
+        const auto* item = control<TrayItem>(w, ids::tray::icons[i]);
         const QString path = QStringLiteral("/StatusNotifierItem");
         QCOMPARE(property(service, path, kItemInterface, "Id").toString(),
                  QStringLiteral("ondulis-%1-%2").arg(i + 1).arg(kCycleWords[i]));
@@ -343,7 +343,9 @@ void StatusNotifierTest::theExportedMenuOpensThePanels() {
         call(service, "/MenuBar", kMenuInterface, "Event",
              {todayId, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
     QCOMPARE(clicked.type(), QDBusMessage::ReplyMessage);
-    QTRY_VERIFY(control<Panel>(w, "Panel5")->isVisibleTo(&w) && w.isVisible());
+    QTRY_VERIFY(
+        control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isVisibleTo(&w) &&
+        w.isVisible());
     // An item that is not there is an error, not a click.
     QCOMPARE(call(service, "/MenuBar", kMenuInterface, "Event",
                   {99, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u})
@@ -366,7 +368,9 @@ void StatusNotifierTest::aBurstOfMenuClicksRunsOneActionAtATime() {
     QTRY_COMPARE(watcher_->items().size(), 4);
     const QString service = watcher_->items()[0];
     // Every panel a click can open, in turn; Quit is left out.
-    const QStringList items = {"MenuItem3", "MenuItem1", "MenuItem7", "MenuItem8", "MenuItem4"};
+    const QStringList items = {ids::tray::todayItem, ids::tray::chartItem,
+                               ids::tray::statisticsItem, ids::tray::configItem,
+                               ids::tray::aboutItem};
     const QList<QAction*> actions = w.tray().menu()->actions();
     QList<int> ids;
     for (const QString& name : items)
@@ -427,7 +431,7 @@ void StatusNotifierTest::aBurstOfMenuClicksRunsOneActionAtATime() {
     }
     // The first click runs; the rest came while it was pending or running.
     QTRY_VERIFY(w.isVisible());
-    QTRY_VERIFY(!control<Timer>(w, "alpha")->enabled());
+    QTRY_VERIFY(!control<Timer>(w, ids::window::fadeTimer)->enabled());
     QStringList visible;
     for (const Panel* p : panels)
         if (!p->isHidden()) visible << p->objectName();
@@ -440,7 +444,7 @@ void StatusNotifierTest::aBurstOfMenuClicksRunsOneActionAtATime() {
                             .arg(counter.shows)));
     // One call's clicks: the first one runs and the others are dropped while it waits.
     if (burst == "group") {
-        QCOMPARE(visible, QStringList{"Panel5"});
+        QCOMPARE(visible, QStringList{ids::today::panel});
         QCOMPARE(counter.shows, 1);
     }
 }
@@ -469,16 +473,18 @@ void StatusNotifierTest::oneIconModeLeavesOneItem() {
     MainWindow& w = *fx->window;
     QTRY_COMPARE(watcher_->items().size(), 4);
     const QString first = watcher_->items()[0];
-    trigger(w, "MenuItem8");
+    trigger(w, ids::tray::configItem);
     fadeToEnd(w);
-    control<QCheckBox>(w, "CheckBox3")->setChecked(true);
+    control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+        ->setChecked(true);
     // The other three close their connections; the tray forgets them.
     QTRY_COMPARE(watcher_->items(), QStringList{first});
     QCOMPARE(property(first, "/StatusNotifierItem", kItemInterface, "Title").toString(), "Ondulis");
     const auto tip =
         qdbus_cast<DBusToolTip>(property(first, "/StatusNotifierItem", kItemInterface, "ToolTip"));
     QVERIFY2(tip.text.contains("Today your powers are :"), qPrintable(tip.text));
-    control<QCheckBox>(w, "CheckBox3")->setChecked(false);
+    control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
+        ->setChecked(false);
     QTRY_COMPARE(watcher_->items().size(), 4);
     QCOMPARE(watcher_->items()[0], first);
 }
@@ -501,13 +507,13 @@ void StatusNotifierTest::aNewDayIsSignalledToTheTray() {
     const auto before = qdbus_cast<DBusToolTip>(
         property(service, "/StatusNotifierItem", kItemInterface, "ToolTip"));
     fx->clock = kDay + 1;
-    fire(w, "Timer3");
+    fire(w, ids::banner::dayCheckTimer);
     QTRY_VERIFY(!tips.isEmpty());
     QTRY_VERIFY(!icons.isEmpty());
     const auto after = qdbus_cast<DBusToolTip>(
         property(service, "/StatusNotifierItem", kItemInterface, "ToolTip"));
     QVERIFY(after.text != before.text);
-    QCOMPARE(after.text, control<TrayItem>(w, "TrayIcon1")->toolTip());
+    QCOMPARE(after.text, control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip());
 }
 
 void StatusNotifierTest::aRestartedWatcherHearsOfTheItemsAgain() {
@@ -573,9 +579,9 @@ void StatusNotifierTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesI
     QTRY_COMPARE(presence.place(), TrayPresence::Place::Nowhere);
     // A moment's grace: a panel that restarts takes the items back unseen.
     QVERIFY(!presence.noTray());
-    QVERIFY(control<Timer>(w, "trayAwayTimer")->enabled());
-    QCOMPARE(control<Timer>(w, "trayAwayTimer")->interval(), 10000);
-    fire(w, "trayAwayTimer");
+    QVERIFY(control<Timer>(w, ids::tray::trayAwayTimer)->enabled());
+    QCOMPARE(control<Timer>(w, ids::tray::trayAwayTimer)->interval(), 10000);
+    fire(w, ids::tray::trayAwayTimer);
     QVERIFY(presence.noTray());
     QVERIFY(presence.window()->isVisible());
     watcher_ =
@@ -584,7 +590,7 @@ void StatusNotifierTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesI
     QTRY_COMPARE(watcher_->items().size(), 4);
     QVERIFY(!presence.noTray());
     QVERIFY(!presence.window()->isVisible());
-    QVERIFY(!control<Timer>(w, "trayAwayTimer")->enabled());
+    QVERIFY(!control<Timer>(w, ids::tray::trayAwayTimer)->enabled());
 }
 
 QTEST_MAIN(StatusNotifierTest)

@@ -94,9 +94,10 @@ void TodayTest::bars() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(compare);
     setPowers(w, p1, p2);
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     QVERIFY(w.sharedPicture());
     QCOMPARE(w.sharedPicture()->size(), QSize(655, 284));
     for (const QString& probe : probes.split(' ', Qt::SkipEmptyParts)) {
@@ -112,7 +113,7 @@ void TodayTest::wellsAndFrames() {
     fx.settle();
     MainWindow& w = *fx.window;
     setPowers(w, {0, 0, 0, 0}, {});
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     const QImage& img = *w.sharedPicture();
     for (int x0 : {10, 170, 330, 490}) {
         for (int y = 40; y < 240; ++y) {
@@ -145,40 +146,31 @@ void TodayTest::labels_data() {
 
     QTest::newRow("one person: the power and a percent sign, full width")
         << false << "Annabelle"
-        << "Bo"
-        << "Labelemo11" << QRect(170, 150, 150, 82) << "67%";
+        << "Bo" << ids::today::person1Intellectual << QRect(170, 150, 150, 82) << "67%";
     QTest::newRow("one person: a power of 0 reads 0%")
         << false << "Annabelle"
-        << "Bo"
-        << "Labelemo18" << QRect(490, 150, 150, 82) << "0%";
+        << "Bo" << ids::today::person1Intuitive << QRect(490, 150, 150, 82) << "0%";
     QTest::newRow("two persons: person 1's name cut to six characters, CR LF")
         << true << "Annabelle"
-        << "Bo"
-        << "Labelemo" << QRect(10, 150, 75, 82) << "Annabe\r\n61%";
+        << "Bo" << ids::today::person1Emotional << QRect(10, 150, 75, 82) << "Annabe\r\n61%";
     QTest::newRow("two persons: a short name is used whole")
         << true << "Annabelle"
-        << "Bo"
-        << "Labelemo17" << QRect(406, 150, 75, 82) << "Bo\r\n9%";
+        << "Bo" << ids::today::person2Physical << QRect(406, 150, 75, 82) << "Bo\r\n9%";
     QTest::newRow("two persons: the intellectual label of person 2 stands at 244")
         << true << "Annabelle"
-        << "Bo"
-        << "Labelemo12" << QRect(244, 150, 75, 82) << "Bo\r\n100%";
+        << "Bo" << ids::today::person2Intellectual << QRect(244, 150, 75, 82) << "Bo\r\n100%";
     QTest::newRow("two persons: the intuitive label of person 2 starts with its bar")
         << true << "Annabelle"
-        << "Bo"
-        << "Labelemo19" << QRect(566, 150, 75, 82) << "Bo\r\n45%";
+        << "Bo" << ids::today::person2Intuitive << QRect(566, 150, 75, 82) << "Bo\r\n45%";
     QTest::newRow("two persons: blanks count, the name is not trimmed")
         << true << "  Ann  Lee"
-        << ""
-        << "Labelemo16" << QRect(330, 150, 75, 82) << "  Ann \r\n55%";
+        << "" << ids::today::person1Physical << QRect(330, 150, 75, 82) << "  Ann \r\n55%";
     QTest::newRow("two persons: an empty name leaves the line break first")
         << true << "  Ann  Lee"
-        << ""
-        << "Labelemo10" << QRect(86, 150, 75, 82) << "\r\n1%";
+        << "" << ids::today::person2Emotional << QRect(86, 150, 75, 82) << "\r\n1%";
     QTest::newRow("cycle names stand over their columns")
         << true << "A"
-        << "B"
-        << "Labelemo14" << QRect(330, 19, 150, 18) << "Physical";
+        << "B" << ids::today::physicalName << QRect(330, 19, 150, 18) << "Physical";
 }
 
 void TodayTest::labels() {
@@ -191,12 +183,13 @@ void TodayTest::labels() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    control<QCheckBox>(w, "CheckBox1")->setChecked(compare);
-    control<Edit>(w, "Edit1")->setText(name1);
-    control<Edit>(w, "Edit2")->setText(name2);
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)
+        ->setChecked(compare);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person1Name)->setText(name1);
+    control<Edit>(panelNamed(w, ids::setup::panel), ids::setup::person2Name)->setText(name2);
     setPowers(w, {61, 67, 55, 0}, {1, 100, 9, 45});
-    press(w, "Button11");
-    auto* l = control<Label>(w, label);
+    press(w, ids::window::todayOpener);
+    auto* l = control<Label>(panelNamed(w, ids::today::panel), label);
     QVERIFY(l);
     QCOMPARE(l->geometry(), bounds);
     QCOMPARE(l->text(), text);
@@ -207,17 +200,23 @@ void TodayTest::comparisonOffAgainHidesPersonTwo() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    control<QCheckBox>(w, "CheckBox1")->setChecked(true);
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)->setChecked(true);
     setPowers(w, {100, 100, 100, 100}, {100, 100, 100, 100});
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     fadeToEnd(w);
-    control<QCheckBox>(w, "CheckBox1")->setChecked(false);
-    press(w, "Button11");
-    for (Label* l : {control<Label>(w, "Labelemo10"), control<Label>(w, "Labelemo12"),
-                     control<Label>(w, "Labelemo17"), control<Label>(w, "Labelemo19")})
+    control<QCheckBox>(panelNamed(w, ids::setup::panel), ids::setup::compareBox)->setChecked(false);
+    press(w, ids::window::todayOpener);
+    for (Label* l :
+         {control<Label>(panelNamed(w, ids::today::panel), ids::today::person2Emotional),
+          control<Label>(panelNamed(w, ids::today::panel), ids::today::person2Intellectual),
+          control<Label>(panelNamed(w, ids::today::panel), ids::today::person2Physical),
+          control<Label>(panelNamed(w, ids::today::panel), ids::today::person2Intuitive)})
         QVERIFY2(l->isHidden(), qPrintable(l->objectName()));
-    for (Label* l : {control<Label>(w, "Labelemo"), control<Label>(w, "Labelemo11"),
-                     control<Label>(w, "Labelemo16"), control<Label>(w, "Labelemo18")}) {
+    for (Label* l :
+         {control<Label>(panelNamed(w, ids::today::panel), ids::today::person1Emotional),
+          control<Label>(panelNamed(w, ids::today::panel), ids::today::person1Intellectual),
+          control<Label>(panelNamed(w, ids::today::panel), ids::today::person1Physical),
+          control<Label>(panelNamed(w, ids::today::panel), ids::today::person1Intuitive)}) {
         QCOMPARE(l->width(), 150);
         QCOMPARE(l->text(), QStringLiteral("100%"));
     }
@@ -230,25 +229,36 @@ void TodayTest::layoutOfTheOpenPanel() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     QCOMPARE(w.size(), QSize(655, 284));
-    QCOMPARE(control<Panel>(w, "Panel5")->geometry(), QRect(0, 0, 655, 284));
-    QCOMPARE(control<PaintBox>(w, "PaintBoxabout")->geometry(), QRect(0, 0, 655, 284));
-    QCOMPARE(control<Shape>(w, "Shape2")->geometry(), QRect(1, 1, 653, 282));
-    QCOMPARE(control<Panel>(w, "pbutton9")->geometry(), QRect(189, 245, 97, 28));
-    QCOMPARE(control<Panel>(w, "pbutton14")->geometry(), QRect(293, 245, 48, 28));
-    QCOMPARE(control<Panel>(w, "pbutton10")->geometry(), QRect(352, 245, 58, 28));
-    QCOMPARE(control<Panel>(w, "pbutton8")->geometry(), QRect(420, 245, 39, 28));
-    QCOMPARE(control<Label>(w, "Label2")->text(),
+    QCOMPARE(control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->geometry(),
+             QRect(0, 0, 655, 284));
+    QCOMPARE(
+        control<PaintBox>(panelNamed(w, ids::today::panel), ids::today::background)->geometry(),
+        QRect(0, 0, 655, 284));
+    QCOMPARE(control<Shape>(panelNamed(w, ids::today::panel), ids::today::frame)->geometry(),
+             QRect(1, 1, 653, 282));
+    QCOMPARE(
+        control<Panel>(panelNamed(w, ids::today::panel), ids::today::chartButtonBox)->geometry(),
+        QRect(189, 245, 97, 28));
+    QCOMPARE(control<Panel>(panelNamed(w, ids::today::panel), ids::today::statisticsButtonBox)
+                 ->geometry(),
+             QRect(293, 245, 48, 28));
+    QCOMPARE(
+        control<Panel>(panelNamed(w, ids::today::panel), ids::today::setupButtonBox)->geometry(),
+        QRect(352, 245, 58, 28));
+    QCOMPARE(control<Panel>(panelNamed(w, ids::today::panel), ids::today::okButtonBox)->geometry(),
+             QRect(420, 245, 39, 28));
+    QCOMPARE(control<Label>(panelNamed(w, ids::today::panel), ids::today::heading)->text(),
              QStringLiteral("Biorhythm of Annabelle for today : 05/03/2013"));
-    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QCOMPARE(w.holdsSharedPicture(), true);
     QCOMPARE(w.fade().direction(), FadeDirection::In);
-    QVERIFY(control<Timer>(w, "alpha")->enabled());
+    QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
     QVERIFY(w.isVisible());
     // The paint box copies the bitmap: what the window shows is what was drawn.
     fadeToEnd(w);
-    const QImage shown = control<PaintBox>(w, "PaintBoxabout")
+    const QImage shown = control<PaintBox>(panelNamed(w, ids::today::panel), ids::today::background)
                              ->grab()
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
@@ -261,13 +271,13 @@ void TodayTest::reopeningShowsTheNewPowers() {
     fx.settle();
     MainWindow& w = *fx.window;
     setPowers(w, {100, 0, 0, 0}, {});
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     fadeToEnd(w);
-    press(w, "lbutton8");
+    press(panelNamed(w, ids::today::panel), ids::today::okButton);
     fadeToEnd(w);
     QVERIFY(!w.sharedPicture());
     setPowers(w, {0, 0, 0, 0}, {});
-    press(w, "Button11");
+    press(w, ids::window::todayOpener);
     QCOMPARE(pixelHex(*w.sharedPicture(), 85, 40), well(40));
 }
 
@@ -277,13 +287,13 @@ void TodayTest::openedFromTheMenuOverTheChart() {
     MainWindow& w = *fx.window;
     // A chart as its show routine leaves it: shown, full size, opaque.
     w.resize(812, 430);
-    control<Panel>(w, "Panel2")->show();
+    control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel)->show();
     w.show();
     w.fade().setAlphaBlendValue(255);
-    control<QAction>(w, "MenuItem3")->trigger();
+    control<QAction>(w, ids::tray::todayItem)->trigger();
     QCOMPARE(w.fade().alphaBlendValue(), 0);
-    QVERIFY(control<Panel>(w, "Panel2")->isHidden());
-    QVERIFY(!control<Panel>(w, "Panel5")->isHidden());
+    QVERIFY(control<Panel>(panelNamed(w, ids::chart::panel), ids::chart::panel)->isHidden());
+    QVERIFY(!control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
     QCOMPARE(w.size(), QSize(655, 284));
     // The offscreen screen is 800 x 800: (800 - 655) / 2 = 72.5 rounds toward zero.
     QCOMPARE(w.screen()->geometry().size(), QSize(800, 800));

@@ -273,27 +273,37 @@ void TranslationsTest::everyCaptionFits() {
         std::set<QString> found;
         collectMisfits(w, !language.isEmpty(), found);
         // Each panel opened through the menu, with what its show routine writes.
-        for (const char* item : {"MenuItem3", "MenuItem1", "MenuItem5", "MenuItem8", "MenuItem4"}) {
+        for (const char* item : {ids::tray::todayItem, ids::tray::chartItem, ids::tray::setupItem,
+                                 ids::tray::configItem, ids::tray::aboutItem}) {
             trigger(w, QString::fromLatin1(item));
             QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
             collectMisfits(w, !language.isEmpty(), found);
-            if (QByteArray(item) == "MenuItem1") {
-                press(w, QStringLiteral("lbutton3")); // the date chooser over the chart
+            if (QByteArray(item) == ids::tray::chartItem) {
+                press(panelNamed(w, ids::chart::panel),
+                      QString::fromLatin1(
+                          ids::chart::chooseDateButton)); // the date chooser over the chart
                 collectMisfits(w, !language.isEmpty(), found);
             }
-            if (QByteArray(item) == "MenuItem5") press(w, QStringLiteral("lbutton18"));
-            if (QByteArray(item) == "MenuItem8") press(w, QStringLiteral("lbutton20"));
+            if (QByteArray(item) == ids::tray::setupItem)
+                press(panelNamed(w, ids::setup::panel),
+                      QString::fromLatin1(ids::setup::cancelButton));
+            if (QByteArray(item) == ids::tray::configItem)
+                press(panelNamed(w, ids::config::panel),
+                      QString::fromLatin1(ids::config::cancelButton));
         }
-        trigger(w, QStringLiteral("MenuItem7"));
+        trigger(w, QString::fromLatin1(ids::tray::statisticsItem));
         QTRY_VERIFY(w.panels().built<StatisticsPanel>() &&
                     w.panels().built<StatisticsPanel>()->computed());
         QTRY_COMPARE(w.fade().alphaBlendValue(), 255);
         collectMisfits(w, !language.isEmpty(), found);
-        press(w, QStringLiteral("CheckBox2")); // the worst days: the other title
+        press(
+            panelNamed(w, ids::statistics::panel),
+            QString::fromLatin1(ids::statistics::worstDaysBox)); // the worst days: the other title
         QTRY_VERIFY(w.panels().built<StatisticsPanel>()->computed());
         collectMisfits(w, !language.isEmpty(), found);
         // The progress banner's captions come and go while the lists are computed.
-        auto* progress = control<Label>(w, "Panel11Caption");
+        auto* progress =
+            control<Label>(panelNamed(w, ids::statistics::panel), ids::statistics::progressCaption);
         for (const char* caption :
              {"Calculating...", "Preparing Calculation...", "Calculating Top Emotional...",
               "Calculating Top Intellectual...", "Calculating Top Physical...",
@@ -331,9 +341,10 @@ void TranslationsTest::aboutTitleInTheLanguage() {
     {
         WindowFixture fx(settingsLine(), encodeDate(2013, 3, 5) + 0.5);
         fx.settle();
-        trigger(*fx.window, QStringLiteral("MenuItem4"));
-        QCOMPARE(control<Label>(*fx.window, "Label20")->text(),
-                 QStringLiteral("Ondulis by TAVRO v.2.12.11.22") + bits.arg(sizeof(void*) * 8));
+        trigger(*fx.window, QString::fromLatin1(ids::tray::aboutItem));
+        QCOMPARE(
+            control<Label>(panelNamed(*fx.window, ids::about::panel), ids::about::title)->text(),
+            QStringLiteral("Ondulis by TAVRO v.2.12.11.22") + bits.arg(sizeof(void*) * 8));
     }
     QCoreApplication::removeTranslator(&translator);
 }
