@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     ondulis::MainWindow window;
     // Which program opens web addresses on this desktop: looked for off this thread once the
     // event loop runs, so that the process list it reads never delays the first window.
-    QTimer::singleShot(0, &window, [] { ondulis::startBrowserDetection(); });
+    QTimer::singleShot(0, &window, [] { ondulis::defaultBrowser().startLooking(); });
     ondulis::TrayPresence& presence = window.tray().presence();
     copy->onShowRequested([&presence] { presence.showOnRequest(); });
     // A bus that did not answer is asked again now and then; once it answers, the tray items go

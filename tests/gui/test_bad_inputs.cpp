@@ -348,8 +348,7 @@ void BadInputsTest::noSearchPath() {
     qunsetenv("PATH");
     std::vector<std::string> log;
     setDebugLog([&log](std::string_view line) { log.emplace_back(line); });
-    DOBROWSERDETECTION();
-    const std::string browser = THEDEFAULTBROWSER;
+    const std::string browser = findDefaultBrowser().program;
     qputenv("PATH", path);
     setDebugLog(nullptr);
     QCOMPARE(log, std::vector<std::string>());
@@ -359,13 +358,13 @@ void BadInputsTest::noSearchPath() {
     QVERIFY2(browser.empty() || folders.contains(QFileInfo(QString::fromStdString(browser)).path()),
              browser.c_str());
     // No program at all: the link does nothing and says nothing.
-    THEDEFAULTBROWSER.clear();
+    defaultBrowser().use({});
     WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
     press(*fx.window, "OvcURL1");
-    QCOMPARE(OPENURLINBROWSER("https://example.org/"), kNoBrowser);
+    QCOMPARE(defaultBrowser().open("https://example.org/"), kNoBrowser);
     QCOMPARE(answers.texts, QStringList());
 }
 

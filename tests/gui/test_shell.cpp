@@ -502,7 +502,7 @@ void ShellTest::onlyTheLeftButtonClicks() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    THEDEFAULTBROWSER.clear(); // the links open nothing here
+    defaultBrowser().use({}); // the links open nothing here
     QWidget* c = control(w, name);
     QSignalSpy clicks(c, SIGNAL(clicked()));
     const bool pressEffects = c->metaObject()->indexOfSignal("mouseDown()") >= 0;
