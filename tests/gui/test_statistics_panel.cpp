@@ -532,9 +532,9 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
     // One run's lists: the worst days from the birthday, each grid whole and alone.
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
-    for (const ResultList& list : kResultLists) {
-        const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(s.w->statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+    for (const ResultList list : kResultLists) {
+        const auto expected = lists.of(list).size();
+        QCOMPARE(s.w->statistics().grid(list)->rowCount(), int(expected) + 1);
     }
     QCOMPARE(control<StringGrid>(*s.w, "StringGrid1")->cell(1), QStringLiteral("06/07/1980"));
     // The controls take input again once the run is over.
@@ -552,9 +552,9 @@ void TestStatisticsPanel::anOptionSetByCodeDuringARunIsComputedAfterIt() {
     QCOMPARE(banner.shown, 2);
     QCOMPARE(control<Label>(*s.w, "Label25")->text(), QStringLiteral("The worst days of Ann"));
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
-    for (const ResultList& list : kResultLists) {
-        const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(s.w->statistics().grid(list.grid)->rowCount(), int(expected) + 1);
+    for (const ResultList list : kResultLists) {
+        const auto expected = lists.of(list).size();
+        QCOMPARE(s.w->statistics().grid(list)->rowCount(), int(expected) + 1);
     }
 }
 
