@@ -28,8 +28,6 @@ struct SharedState {
     // Today's power panel's heading, written with the powers: names and the powers' day.
     QString todayHeading;
     TextStyle canvasTextStyle; // how the chart and the result grids draw their texts
-    // Result grids draw each cell's text again over the ground their cell painter laid.
-    bool gridTextOverGround = false;
 };
 
 } // namespace ondulis

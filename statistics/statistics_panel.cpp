@@ -96,7 +96,6 @@ StatisticsPanel::StatisticsPanel(MainWindow& window)
         grid->setToolTip(tr("Dbl Click to show the graphic"));
         grid->setFont(gridFont());
         grid->setTitleFont(gridFont());
-        grid->setCustomDrawSwitch(&window.state().gridTextOverGround);
         grid->onDrawCell = [this, grid, list = g.list](int, int row, const QRect& rect, int state) {
             drawResultCell(grid, list, row, rect, state);
         };
@@ -590,7 +589,6 @@ void StatisticsPanel::openChartAt(StringGrid* grid) {
 
 void StatisticsPanel::drawResultCell(StringGrid* grid, ResultList list, int row, const QRect& rect,
                                      int state) {
-    if (!window_.state().gridTextOverGround) return;
     const CellLook& look = cellLook(list);
     StringGrid::Canvas& c = grid->canvas();
     QImage& image = *c.image;

@@ -40,7 +40,7 @@ private slots:
     void textStyles_data();
     void textStyles();
     void textStandsOnTheGradient();
-    void withoutTheSwitchTheGridsOwnDrawingShows();
+    void withoutACellPainterTheGridsOwnDrawingShows();
     void onlyTheRowsInViewArePainted();
     void scrollBarOnlyWhenNeeded_data();
     void scrollBarOnlyWhenNeeded();
@@ -178,9 +178,10 @@ void TestStatisticsCells::textStandsOnTheGradient() {
                         QRect(0, 40, 89, 19), true) > 20);
 }
 
-void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
-    s->w->state().gridTextOverGround = false;
-    const QImage cells = control<StringGrid>(*s->w, "StringGrid2")->renderCells();
+void TestStatisticsCells::withoutACellPainterTheGridsOwnDrawingShows() {
+    StringGrid* g = control<StringGrid>(*s->w, "StringGrid2");
+    g->onDrawCell = nullptr;
+    const QImage cells = g->renderCells();
     QCOMPARE(pixelHex(cells, 1, 1), QStringLiteral("#f0f0f0"));
     QCOMPARE(pixelHex(cells, 1, 21), QStringLiteral("#ffffff"));
     // Its own text in black, left-aligned.
