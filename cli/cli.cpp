@@ -181,6 +181,30 @@ std::string quoted(std::string_view text) {
     throw Stop{kBadCommandLine};
 }
 
+void setOption(Arguments& a, const std::string& name, const std::string& value) {
+    if (name == "--birthday") a.birthday = value;
+    if (name == "--date") a.date = value;
+    if (name == "--days") a.days = value;
+    if (name == "--worst") a.worst = true;
+    if (name == "--from-today") a.fromToday = true;
+    if (name == "--json") a.json = true;
+    if (name == "--with") a.with = value;
+    if (name == "--critical") a.critical = true;
+    if (name == "--output") a.output = value;
+}
+
+// What no single option can say wrong.
+void checkCombination(const Arguments& a, std::ostream& err) {
+    if (a.command == "compat" && a.birthday.has_value() != a.with.has_value())
+        usageError(
+            err,
+            fill(translate("ondulis-cli", "%1 needs %2 too: compat takes both birthdays from the "
+                                          "command line, or both persons from the settings file"),
+                 {a.birthday ? "--birthday" : "--with", a.birthday ? "--with" : "--birthday"}));
+    if (a.output && a.output->empty())
+        usageError(err, translate("ondulis-cli", "-o needs a file name"));
+}
+
 Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
     if (args.empty()) usageError(err, translate("ondulis-cli", "no command given"));
@@ -233,24 +257,9 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         } else if (eq != std::string::npos) {
             usageError(err, fill(translate("ondulis-cli", "%1 takes no value"), {name}));
         }
-        if (name == "--birthday") a.birthday = value;
-        if (name == "--date") a.date = value;
-        if (name == "--days") a.days = value;
-        if (name == "--worst") a.worst = true;
-        if (name == "--from-today") a.fromToday = true;
-        if (name == "--json") a.json = true;
-        if (name == "--with") a.with = value;
-        if (name == "--critical") a.critical = true;
-        if (name == "--output") a.output = value;
+        setOption(a, name, value);
     }
-    if (a.command == "compat" && a.birthday.has_value() != a.with.has_value())
-        usageError(
-            err,
-            fill(translate("ondulis-cli", "%1 needs %2 too: compat takes both birthdays from the "
-                                          "command line, or both persons from the settings file"),
-                 {a.birthday ? "--birthday" : "--with", a.birthday ? "--with" : "--birthday"}));
-    if (a.output && a.output->empty())
-        usageError(err, translate("ondulis-cli", "-o needs a file name"));
+    checkCombination(a, err);
     return a;
 }
 

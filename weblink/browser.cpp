@@ -86,6 +86,33 @@ std::string commandLine(const std::vector<std::string>& args) {
     return out;
 }
 
+// Appends what the pipe gives until its end; false when the deadline comes first.
+bool readUntilEnd(int fd, long deadlineMs, std::string& output) {
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    const auto elapsedMs = [&start] {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    };
+    char buf[4096];
+    for (;;) {
+        const long left = deadlineMs - elapsedMs();
+        if (left <= 0) return false;
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            output.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            // The end of the list, or a pipe that cannot be read: either way ps is done with it.
+            return true;
+        }
+    }
+}
+
 // Runs "ps -ux" without a shell and returns its standard output; false with a message when it
 // could not be started.
 bool listProcesses(std::string& output, std::string& error) {
@@ -118,31 +145,7 @@ bool listProcesses(std::string& output, std::string& error) {
     }
     // A ps that hangs (or a child of it that keeps the pipe open) must not hold the caller:
     // what has not ended by the deadline is stopped and counts as a failed start.
-    timespec start{};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    const auto elapsedMs = [&start] {
-        timespec now{};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-    };
-    bool ended = false;
-    char buf[4096];
-    for (;;) {
-        const long left = kProcessListDeadlineMs - elapsedMs();
-        if (left <= 0) break;
-        pollfd readable{fds[0], POLLIN, 0};
-        const int ready = ::poll(&readable, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) break;
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n > 0) {
-            output.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            // The end of the list, or a pipe that cannot be read: either way ps is done with it.
-            ended = true;
-            break;
-        }
-    }
+    const bool ended = readUntilEnd(fds[0], kProcessListDeadlineMs, output);
     ::close(fds[0]);
     if (!ended) ::kill(pid, SIGKILL);
     int status = 0;
