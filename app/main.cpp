@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "app/instance.h"
-#include "language/language.h"
 #include "app/main_window.h"
+#include "language/language.h"
+#include "settings/settings_file.h"
 #include "toolkit/platform.h"
 #include "tray/session_bus.h"
 #include "tray/tray_icons.h"
 #include "tray/tray_presence.h"
-#include "settings/settings_file.h"
 #include "weblink/browser.h"
 
 int main(int argc, char** argv) {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     ondulis::MainWindow window;
     // Which program opens web addresses on this desktop: looked for off this thread once the
     // event loop runs, so that the process list it reads never delays the first window.
-    QTimer::singleShot(0, &window, [] { ondulis::startBrowserDetection(); });
+    QTimer::singleShot(0, &window, [] { ondulis::defaultBrowser().startLooking(); });
     ondulis::TrayPresence& presence = window.tray().presence();
     copy->onShowRequested([&presence] { presence.showOnRequest(); });
     // A bus that did not answer is asked again now and then; once it answers, the tray items go

@@ -119,8 +119,6 @@ void MainWindow::startUp() {
     state_.pictureFolder =
         resolvePictureFolder(state_.programFolder, QStringLiteral(ONDULIS_DATA_DIR "/icobio"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::heartPicture(16))));
-    // Frames are plain rectangles already (Shape draws nothing else).
-    state_.gridTextOverGround = true;
     {
         QPalette p = palette();
         p.setColor(QPalette::Window, colors::Red);

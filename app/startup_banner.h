@@ -24,7 +24,6 @@ public:
     void showTodayAfterLoading() { todayRequested_ = true; }
     // The check runs except while the birthday setup is open.
     void setDayCheckRunning(bool running) { dayCheckTimer_->setEnabled(running); }
-    bool dayCheckRunning() const { return dayCheckTimer_->enabled(); }
 
 private:
     void finishLoading();

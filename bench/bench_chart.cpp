@@ -32,7 +32,7 @@ void BM_ChartPicture(benchmark::State& state) {
     DateTime reference = kNow;
     for (auto _ : state) {
         QImage image = canvasImage(chart::kWidth, chart::kHeight, ratio, QImage::Format_RGB32);
-        chart::paintGrid(image, reference, chart::kOffset, false);
+        chart::paintAxes(image, reference, chart::kOffset, false);
         chart::paintCurves(image, reference, kBirthday1, colors::Person1, chart::kOffset);
         if (compare)
             chart::paintCurves(image, reference, kBirthday2, colors::Person2, chart::kOffset);

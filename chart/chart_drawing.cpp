@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/cycles.h"
 #include "toolkit/colors.h"
 #include "toolkit/paint.h"
-#include "model/cycles.h"
 
 namespace ondulis::chart {
 
@@ -190,13 +190,13 @@ QHash<QString, RenderedText>& renderedTexts(const QFont& font, const QColor& col
                        QLatin1Char('|') + QString::number(ratio)];
 }
 
-void drawTexts(QPainter& p, const std::vector<Text>& texts, const QColor& colour, bool opaque,
+void drawTexts(QPainter& p, const std::vector<AxisLabel>& texts, const QColor& colour, bool opaque,
                qreal ratio) {
     if (texts.empty()) return;
     // The canvas's face is ours, not the desktop's: the desktop's font changes no chart pixel.
     const QFont font = pixelFont(QStringLiteral("Sans"), texts.front().pixels);
     QHash<QString, RenderedText>& cache = renderedTexts(font, colour, ratio);
-    for (const Text& t : texts) {
+    for (const AxisLabel& t : texts) {
         auto it = cache.find(t.text);
         if (it == cache.end()) {
             if (cache.size() >= kMostRenderedTexts) cache.clear();
@@ -224,7 +224,7 @@ int powerY(int power, int offset) {
     return offset + 50 + (300 - static_cast<int>(std::lround(300.0 * power / 100.0)));
 }
 
-std::vector<Text> valueLabels(int offset) {
+std::vector<AxisLabel> valueLabels(int offset) {
     // Each label starts 8 pixels above its line, which centres its 13-pixel digits on the line;
     // "0" 14 above the bottom one. One digit is 8 pixels: "100", "90" and "0" end together.
     static const struct {
@@ -234,7 +234,7 @@ std::vector<Text> valueLabels(int offset) {
     } kLabels[] = {{"100", 2, 42},  {"90", 10, 72},  {"80", 10, 102}, {"70", 10, 132},
                    {"60", 10, 162}, {"50", 10, 192}, {"40", 10, 222}, {"30", 10, 252},
                    {"20", 10, 282}, {"10", 10, 312}, {"0", 18, 336}};
-    std::vector<Text> texts;
+    std::vector<AxisLabel> texts;
     texts.reserve(std::size(kLabels));
     for (const auto& l : kLabels)
         texts.push_back(
@@ -242,8 +242,8 @@ std::vector<Text> valueLabels(int offset) {
     return texts;
 }
 
-std::vector<Text> dateLabels(DateTime reference, int offset) {
-    std::vector<Text> texts;
+std::vector<AxisLabel> dateLabels(DateTime reference, int offset) {
+    std::vector<AxisLabel> texts;
     texts.reserve(2 * kSideDays + 1);
     for (int i = 0; i <= 2 * kSideDays; ++i) {
         const DateTime day = reference - kSideDays + i;
@@ -254,7 +254,7 @@ std::vector<Text> dateLabels(DateTime reference, int offset) {
     return texts;
 }
 
-void paintGrid(QImage& image, DateTime reference, int offset, bool opaqueText) {
+void paintAxes(QImage& image, DateTime reference, int offset, bool opaqueText) {
     image.fill(colors::Black);
     {
         QPainter p(&image);
@@ -290,7 +290,7 @@ void paintCurves(QImage& image, DateTime reference, DateTime birthday, const QCo
     }
 }
 
-void paintSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour) {
+void paintCurveSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour) {
     Pixels px(image);
     roundStroke(px, from, to, width, colour.rgb());
 }

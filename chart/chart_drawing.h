@@ -24,22 +24,23 @@ constexpr int dayX(int k) {
 // Row of a power 0..100.
 int powerY(int power, int offset);
 
-struct Text {
+// A text of the value or the date axis, drawn at its top left corner.
+struct AxisLabel {
     QString text;
     QPoint topLeft;
     int pixels; // font height
 };
 // "100" .. "0" at the left of the grid, at 10 points.
-std::vector<Text> valueLabels(int offset);
+std::vector<AxisLabel> valueLabels(int offset);
 // "dd/mm" of the 31 days under the grid, at 8 points: wider than a day's 25 pixels, so they
 // alternate between two rows.
-std::vector<Text> dateLabels(DateTime reference, int offset);
+std::vector<AxisLabel> dateLabels(DateTime reference, int offset);
 
 // Black ground, value and date labels, then the horizontal and vertical grid lines (the
 // reference day's in aqua, 2 pixels wide: columns 404 and 405). Lines set both end pixels.
 // Positions are logical pixels: an image with a device pixel ratio above 1 gets its lines,
 // curves and texts drawn at its own resolution.
-void paintGrid(QImage& image, DateTime reference, int offset, bool opaqueText);
+void paintAxes(QImage& image, DateTime reference, int offset, bool opaqueText);
 
 // The four curves of one person, 30 segments each, interleaved segment by segment in cycle
 // order, pen width 3. colours are in cycle order.
@@ -49,7 +50,7 @@ void paintCurves(QImage& image, DateTime reference, DateTime birthday, const QCo
 // One curve segment: the pixels whose centres lie within width / 2 of the segment (a stroke
 // with round caps), logical pixel (x, y) centred on the point (x, y); at a device pixel ratio d
 // the same holds for device pixels, whose centres lie 1 / d apart.
-void paintSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour);
+void paintCurveSegment(QImage& image, QPoint from, QPoint to, int width, const QColor& colour);
 
 // Lets go of the texts rendered for the charts drawn so far (they are rendered again when
 // next needed).

@@ -221,7 +221,7 @@ void ChartPanel::drawChart() {
     plot_->move(plot_->x(), 52);
 
     const DateTime day = w.state().chartDay;
-    chart::paintGrid(*w.sharedPicture(), day, chart::kOffset, w.state().canvasTextStyle.opaque);
+    chart::paintAxes(*w.sharedPicture(), day, chart::kOffset, w.state().canvasTextStyle.opaque);
 
     const QString name1 = shownTrimmedName(w.settings().name1());
     const QString name2 = shownTrimmedName(w.settings().name2());

@@ -21,27 +21,27 @@ namespace {
 // What each statistics list holds: the days of its base cycle's tops (or bottoms) that lie
 // near those of the other cycles marked. In the statistics panel's order.
 struct ListContent {
-    int grid;
+    ResultList list;
     int base;
     std::array<bool, 4> cycles;
 };
 
 constexpr std::array<ListContent, 15> kListContents{{
-    {1, Emotional, {true, false, false, false}},
-    {2, Intellectual, {false, true, false, false}},
-    {3, Physical, {false, false, true, false}},
-    {4, Intuitive, {false, false, false, true}},
-    {5, Emotional, {true, true, false, false}},
-    {8, Physical, {false, true, true, false}},
-    {10, Physical, {false, false, true, true}},
-    {6, Physical, {true, false, true, false}},
-    {9, Intellectual, {false, true, false, true}},
-    {7, Emotional, {true, false, false, true}},
-    {11, Physical, {true, true, true, false}},
-    {14, Physical, {false, true, true, true}},
-    {13, Emotional, {true, true, false, true}},
-    {15, Physical, {true, false, true, true}},
-    {16, Physical, {true, true, true, true}},
+    {ResultList::Emotional, Emotional, {true, false, false, false}},
+    {ResultList::Intellectual, Intellectual, {false, true, false, false}},
+    {ResultList::Physical, Physical, {false, false, true, false}},
+    {ResultList::Intuitive, Intuitive, {false, false, false, true}},
+    {ResultList::EmotionalIntellectual, Emotional, {true, true, false, false}},
+    {ResultList::PhysicalIntellectual, Physical, {false, true, true, false}},
+    {ResultList::PhysicalIntuitive, Physical, {false, false, true, true}},
+    {ResultList::PhysicalEmotional, Physical, {true, false, true, false}},
+    {ResultList::IntellectualIntuitive, Intellectual, {false, true, false, true}},
+    {ResultList::EmotionalIntuitive, Emotional, {true, false, false, true}},
+    {ResultList::PhysicalEmotionalIntellectual, Physical, {true, true, true, false}},
+    {ResultList::PhysicalIntellectualIntuitive, Physical, {false, true, true, true}},
+    {ResultList::EmotionalIntellectualIntuitive, Emotional, {true, true, false, true}},
+    {ResultList::PhysicalEmotionalIntuitive, Physical, {true, false, true, true}},
+    {ResultList::AllTogether, Physical, {true, true, true, true}},
 }};
 
 struct Event {
@@ -104,12 +104,6 @@ std::string forWhom(const CalendarRequest& r) {
     return r.name.empty() ? "" : " (" + r.name + ")";
 }
 
-const char* titleOf(int grid) {
-    for (const ResultList& list : kResultLists)
-        if (list.grid == grid) return list.title;
-    return "";
-}
-
 void addListEvents(const CalendarRequest& r, std::int64_t first, std::int64_t end,
                    std::vector<Event>& events) {
     const StatisticsLists lists = searchDays(decodeDate(r.birthday), r.worst, std::nullopt);
@@ -133,7 +127,7 @@ void addListEvents(const CalendarRequest& r, std::int64_t first, std::int64_t en
                                                  : translate("ondulis-cli", "%1 best day"),
                                          {which}) +
                                     forWhom(r);
-        const char* title = titleOf(content.grid);
+        const char* title = titleOf(content.list);
         const auto base = static_cast<std::size_t>(content.base);
         std::string description =
             fill(r.worst ? translate("ondulis-cli", "%1: the %2 cycle at its bottom (power 0 %)")
@@ -158,7 +152,7 @@ void addListEvents(const CalendarRequest& r, std::int64_t first, std::int64_t en
                 fill(near, {joinedNames(others), translate("ondulis::StatisticsPanel", title)});
         }
         description += ".";
-        const auto& dates = lists.dates[static_cast<std::size_t>(listIndex(content.grid))];
+        const auto& dates = lists.of(content.list);
         for (const DateTime date : dates) {
             const std::int64_t day = dayNumber(date);
             if (day < first || day >= end) continue;

@@ -110,9 +110,6 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "3 no usable settings file (give --birthday instead); 4 ics: no event falls in the\n"
     "days, so no calendar was written.\n");
 
-// Titles of the statistics lists in the order of the panel's grid: singles, pairs, triples.
-constexpr std::array<int, 15> kPanelOrder{1, 2, 3, 4, 5, 8, 10, 6, 9, 7, 11, 14, 13, 15, 16};
-
 // Longest curve: about a century, so a typo cannot flood a terminal.
 constexpr int kMaxDays = 36525;
 
@@ -184,6 +181,30 @@ std::string quoted(std::string_view text) {
     throw Stop{kBadCommandLine};
 }
 
+void setOption(Arguments& a, const std::string& name, const std::string& value) {
+    if (name == "--birthday") a.birthday = value;
+    if (name == "--date") a.date = value;
+    if (name == "--days") a.days = value;
+    if (name == "--worst") a.worst = true;
+    if (name == "--from-today") a.fromToday = true;
+    if (name == "--json") a.json = true;
+    if (name == "--with") a.with = value;
+    if (name == "--critical") a.critical = true;
+    if (name == "--output") a.output = value;
+}
+
+// What no single option can say wrong.
+void checkCombination(const Arguments& a, std::ostream& err) {
+    if (a.command == "compat" && a.birthday.has_value() != a.with.has_value())
+        usageError(
+            err,
+            fill(translate("ondulis-cli", "%1 needs %2 too: compat takes both birthdays from the "
+                                          "command line, or both persons from the settings file"),
+                 {a.birthday ? "--birthday" : "--with", a.birthday ? "--with" : "--birthday"}));
+    if (a.output && a.output->empty())
+        usageError(err, translate("ondulis-cli", "-o needs a file name"));
+}
+
 Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
     if (args.empty()) usageError(err, translate("ondulis-cli", "no command given"));
@@ -236,24 +257,9 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         } else if (eq != std::string::npos) {
             usageError(err, fill(translate("ondulis-cli", "%1 takes no value"), {name}));
         }
-        if (name == "--birthday") a.birthday = value;
-        if (name == "--date") a.date = value;
-        if (name == "--days") a.days = value;
-        if (name == "--worst") a.worst = true;
-        if (name == "--from-today") a.fromToday = true;
-        if (name == "--json") a.json = true;
-        if (name == "--with") a.with = value;
-        if (name == "--critical") a.critical = true;
-        if (name == "--output") a.output = value;
+        setOption(a, name, value);
     }
-    if (a.command == "compat" && a.birthday.has_value() != a.with.has_value())
-        usageError(
-            err,
-            fill(translate("ondulis-cli", "%1 needs %2 too: compat takes both birthdays from the "
-                                          "command line, or both persons from the settings file"),
-                 {a.birthday ? "--birthday" : "--with", a.birthday ? "--with" : "--birthday"}));
-    if (a.output && a.output->empty())
-        usageError(err, translate("ondulis-cli", "-o needs a file name"));
+    checkCombination(a, err);
     return a;
 }
 
@@ -514,17 +520,16 @@ std::string stats(const Arguments& a, const Values& v, const Person& person) {
     const StatisticsLists lists = searchDays(decodeDate(person.birthday), a.worst, from);
     std::string out = a.json ? "{" : "";
     for (std::size_t n = 0; n < kPanelOrder.size(); ++n) {
-        const auto at = std::find_if(kResultLists.begin(), kResultLists.end(),
-                                     [&](const ResultList& r) { return r.grid == kPanelOrder[n]; });
-        const auto& dates = lists.dates[static_cast<std::size_t>(at - kResultLists.begin())];
+        const char* title = titleOf(kPanelOrder[n]);
+        const auto& dates = lists.of(kPanelOrder[n]);
         if (a.json) {
-            out += (n ? "," : "") + jsonString(at->title) + ":[";
+            out += (n ? "," : "") + jsonString(title) + ":[";
             for (std::size_t i = 0; i < dates.size(); ++i)
                 out += (i ? "," : "") + jsonString(formatDate(dates[i]));
             out += "]";
         } else {
             // The panel's grid titles, as the window shows them.
-            out += (n ? "\n" : "") + translate("ondulis::StatisticsPanel", at->title) + "\n";
+            out += (n ? "\n" : "") + translate("ondulis::StatisticsPanel", title) + "\n";
             for (const DateTime d : dates)
                 out += formatDate(d) + "\n";
         }

@@ -49,8 +49,8 @@ void checkNumber(std::string_view text) {
     const auto expected = referenceInt(text);
     const auto got = strToInt(text);
     if (expected != got) fail("strToInt differs from the reference", text);
-    if (ISSTRANUMBER(text) != expected.has_value())
-        fail("ISSTRANUMBER differs from the reference", text);
+    if (isStrictNumber(text) != expected.has_value())
+        fail("isStrictNumber differs from the reference", text);
 }
 
 bool inRanges(const DateFields& f) {

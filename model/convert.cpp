@@ -28,7 +28,7 @@ std::int32_t strToIntOrThrow(std::string_view text) {
                        {std::string(text)});
 }
 
-bool ISSTRANUMBER(std::string_view text) {
+bool isStrictNumber(std::string_view text) {
     return strToInt(text).has_value();
 }
 

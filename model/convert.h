@@ -13,7 +13,7 @@ std::optional<std::int32_t> strToInt(std::string_view text);
 std::int32_t strToIntOrThrow(std::string_view text); // throws ConvertError
 
 // True when the whole text converts to a 32-bit signed integer.
-bool ISSTRANUMBER(std::string_view text);
+bool isStrictNumber(std::string_view text);
 
 // Strips blanks and control characters (every byte up to the space) at both ends.
 std::string trimBlanks(std::string_view text);

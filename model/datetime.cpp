@@ -81,11 +81,6 @@ double runningDays(DateTime t) {
     return static_cast<double>(dayNumber(t)) + timeOfDay(t);
 }
 
-std::int64_t daysBetween(DateTime a, DateTime b) {
-    constexpr double kHalfMillisecond = 0.5 / 86400000.0;
-    return static_cast<std::int64_t>(std::trunc(std::fabs(a - b) + kHalfMillisecond));
-}
-
 std::string twoDigits(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
 }

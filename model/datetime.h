@@ -57,9 +57,6 @@ DateTime atTimeOfDay(DateTime day, double fraction);
 // on both sides of that day compare by time.
 double runningDays(DateTime t);
 
-// Whole days between two date-times: absolute difference plus half a millisecond, truncated.
-std::int64_t daysBetween(DateTime a, DateTime b);
-
 std::string formatDate(DateTime t);     // dd/mm/yyyy
 std::string formatDayMonth(DateTime t); // dd/mm
 std::string twoDigits(int v);           // "0" + v below 10, else v

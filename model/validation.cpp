@@ -8,7 +8,7 @@ namespace ondulis {
 namespace {
 
 bool allNumbers(const DateFields& f) {
-    return ISSTRANUMBER(f.year) && ISSTRANUMBER(f.month) && ISSTRANUMBER(f.day);
+    return isStrictNumber(f.year) && isStrictNumber(f.month) && isStrictNumber(f.day);
 }
 
 bool inRanges(const DateFields& f) {

@@ -17,7 +17,7 @@ namespace {
 
 void openAddress(const char* address) {
     // Nothing to tell the user when no browser starts: the link just does nothing.
-    (void)OPENURLINBROWSER(address);
+    (void)defaultBrowser().open(address);
 }
 
 } // namespace

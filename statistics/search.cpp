@@ -52,12 +52,6 @@ struct Pass {
     }
 };
 
-template <int Grid> std::vector<DateTime>& list(StatisticsLists& out) {
-    constexpr int i = listIndex(Grid);
-    static_assert(i >= 0, "no such result grid");
-    return out.dates[static_cast<std::size_t>(i)];
-}
-
 DateTime endDateFor(const Ymd& b) {
     const int year = b.year + 120;
     if (b.month == 2 && b.day == 29 && !isLeapYear(year)) return encodeDate(year, 2, 28);
@@ -76,57 +70,48 @@ StatisticsLists searchDays(const Ymd& birthday, bool worst, std::optional<DateTi
     const Pass pass{dayNumber(b), dayNumber(endDateFor(birthday)), from, worst};
 
     StatisticsLists out;
-    auto& g1 = list<1>(out);
-    auto& g2 = list<2>(out);
-    auto& g3 = list<3>(out);
-    auto& g4 = list<4>(out);
-    auto& g5 = list<5>(out);
-    auto& g6 = list<6>(out);
-    auto& g7 = list<7>(out);
-    auto& g8 = list<8>(out);
-    auto& g9 = list<9>(out);
-    auto& g10 = list<10>(out);
-    auto& g11 = list<11>(out);
-    auto& g13 = list<13>(out);
-    auto& g14 = list<14>(out);
-    auto& g15 = list<15>(out);
-    auto& g16 = list<16>(out);
+    using enum ResultList;
+    auto& emotional = out.of(Emotional);
+    auto& intellectual = out.of(Intellectual);
+    auto& physical = out.of(Physical);
+    auto& intuitive = out.of(Intuitive);
     const auto span = static_cast<std::size_t>(pass.end - pass.birth);
-    g1.reserve(span / kEmo.period + 2);
-    g2.reserve(span / kInt.period + 2);
-    g3.reserve(span / kPhy.period + 2);
-    g4.reserve(span / kIntui.period + 2);
+    emotional.reserve(span / kEmo.period + 2);
+    intellectual.reserve(span / kInt.period + 2);
+    physical.reserve(span / kPhy.period + 2);
+    intuitive.reserve(span / kIntui.period + 2);
 
     pass.run(kEmo, [&](std::int64_t d) {
         const auto t = static_cast<DateTime>(d);
-        g1.push_back(t);
+        emotional.push_back(t);
         if (pass.within(d, kInt, 2)) {
-            g5.push_back(t);
-            if (pass.within(d, kIntui, 2)) g13.push_back(t);
+            out.of(EmotionalIntellectual).push_back(t);
+            if (pass.within(d, kIntui, 2)) out.of(EmotionalIntellectualIntuitive).push_back(t);
         }
-        if (pass.within(d, kIntui, 2)) g7.push_back(t);
+        if (pass.within(d, kIntui, 2)) out.of(EmotionalIntuitive).push_back(t);
     });
     pass.run(kInt, [&](std::int64_t d) {
         const auto t = static_cast<DateTime>(d);
-        g2.push_back(t);
-        if (pass.within(d, kIntui, 2)) g9.push_back(t);
+        intellectual.push_back(t);
+        if (pass.within(d, kIntui, 2)) out.of(IntellectualIntuitive).push_back(t);
     });
     pass.run(kPhy, [&](std::int64_t d) {
         const auto t = static_cast<DateTime>(d);
-        g3.push_back(t);
-        if (pass.within(d, kInt, 2) && pass.within(d, kIntui, 3)) g14.push_back(t);
+        physical.push_back(t);
+        if (pass.within(d, kInt, 2) && pass.within(d, kIntui, 3))
+            out.of(PhysicalIntellectualIntuitive).push_back(t);
         if (pass.within(d, kEmo, 2)) {
-            g6.push_back(t);
-            if (pass.within(d, kIntui, 3)) g15.push_back(t);
+            out.of(PhysicalEmotional).push_back(t);
+            if (pass.within(d, kIntui, 3)) out.of(PhysicalEmotionalIntuitive).push_back(t);
             if (pass.within(d, kInt, 2)) {
-                g11.push_back(t);
-                if (pass.within(d, kIntui, 3)) g16.push_back(t);
+                out.of(PhysicalEmotionalIntellectual).push_back(t);
+                if (pass.within(d, kIntui, 3)) out.of(AllTogether).push_back(t);
             }
         }
-        if (pass.within(d, kInt, 2)) g8.push_back(t);
-        if (pass.within(d, kIntui, 2)) g10.push_back(t);
+        if (pass.within(d, kInt, 2)) out.of(PhysicalIntellectual).push_back(t);
+        if (pass.within(d, kIntui, 2)) out.of(PhysicalIntuitive).push_back(t);
     });
-    pass.run(kIntui, [&](std::int64_t d) { g4.push_back(static_cast<DateTime>(d)); });
+    pass.run(kIntui, [&](std::int64_t d) { intuitive.push_back(static_cast<DateTime>(d)); });
     return out;
 }
 

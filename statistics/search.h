@@ -9,41 +9,83 @@
 
 namespace ondulis {
 
-struct ResultList {
-    int grid;          // number of the result grid (1..11, 13..16)
-    const char* title; // its title row
+// The fifteen result lists, named by the cycles whose best (or worst) days meet in them.
+enum class ResultList {
+    Emotional,
+    Intellectual,
+    Physical,
+    Intuitive,
+    EmotionalIntellectual,
+    PhysicalEmotional,
+    EmotionalIntuitive,
+    PhysicalIntellectual,
+    IntellectualIntuitive,
+    PhysicalIntuitive,
+    PhysicalEmotionalIntellectual,
+    EmotionalIntellectualIntuitive,
+    PhysicalIntellectualIntuitive,
+    PhysicalEmotionalIntuitive,
+    AllTogether,
+};
+inline constexpr std::size_t kResultListCount = 15;
+
+constexpr std::size_t indexOf(ResultList list) {
+    return static_cast<std::size_t>(list);
+}
+
+// Every list, in the order of the enumeration.
+inline constexpr std::array<ResultList, kResultListCount> kResultLists{
+    ResultList::Emotional,
+    ResultList::Intellectual,
+    ResultList::Physical,
+    ResultList::Intuitive,
+    ResultList::EmotionalIntellectual,
+    ResultList::PhysicalEmotional,
+    ResultList::EmotionalIntuitive,
+    ResultList::PhysicalIntellectual,
+    ResultList::IntellectualIntuitive,
+    ResultList::PhysicalIntuitive,
+    ResultList::PhysicalEmotionalIntellectual,
+    ResultList::EmotionalIntellectualIntuitive,
+    ResultList::PhysicalIntellectualIntuitive,
+    ResultList::PhysicalEmotionalIntuitive,
+    ResultList::AllTogether,
 };
 
-// The fifteen lists, in the order of their grid numbers.
-inline constexpr std::array<ResultList, 15> kResultLists{{
-    {1, "Emotion"},
-    {2, "Intellect"},
-    {3, "Physical"},
-    {4, "Intuitive"},
-    {5, "Emo+Intel"},
-    {6, "Phys+Emo"},
-    {7, "Emo+Intui"},
-    {8, "Phy+Intel"},
-    {9, "Intel+Intui"},
-    {10, "Phys+Intui"},
-    {11, "Phy+Em+Int"},
-    {13, "Em+Int+Intui"},
-    {14, "Phy+Int+Intui"},
-    {15, "Phy+Em+Intui"},
-    {16, "All together"},
-}};
+// The lists as the statistics panel places them: single cycles, then pairs, triples, all four.
+inline constexpr std::array<ResultList, kResultListCount> kPanelOrder{
+    ResultList::Emotional,
+    ResultList::Intellectual,
+    ResultList::Physical,
+    ResultList::Intuitive,
+    ResultList::EmotionalIntellectual,
+    ResultList::PhysicalIntellectual,
+    ResultList::PhysicalIntuitive,
+    ResultList::PhysicalEmotional,
+    ResultList::IntellectualIntuitive,
+    ResultList::EmotionalIntuitive,
+    ResultList::PhysicalEmotionalIntellectual,
+    ResultList::PhysicalIntellectualIntuitive,
+    ResultList::EmotionalIntellectualIntuitive,
+    ResultList::PhysicalEmotionalIntuitive,
+    ResultList::AllTogether,
+};
+
+// A list's title row.
+constexpr const char* titleOf(ResultList list) {
+    constexpr std::array<const char*, kResultListCount> kTitles{
+        "Emotion",    "Intellect",    "Physical",      "Intuitive",    "Emo+Intel",
+        "Phys+Emo",   "Emo+Intui",    "Phy+Intel",     "Intel+Intui",  "Phys+Intui",
+        "Phy+Em+Int", "Em+Int+Intui", "Phy+Int+Intui", "Phy+Em+Intui", "All together"};
+    return kTitles[indexOf(list)];
+}
 
 struct StatisticsLists {
-    // dates[i] belongs to kResultLists[i]; each list is in chronological order.
-    std::array<std::vector<DateTime>, 15> dates;
+    // dates[indexOf(list)] are the days of that list, in chronological order.
+    std::array<std::vector<DateTime>, kResultListCount> dates;
+    std::vector<DateTime>& of(ResultList list) { return dates[indexOf(list)]; }
+    const std::vector<DateTime>& of(ResultList list) const { return dates[indexOf(list)]; }
 };
-
-// Position of a grid's list in kResultLists (and StatisticsLists::dates); -1 for no such grid.
-constexpr int listIndex(int grid) {
-    for (std::size_t i = 0; i < kResultLists.size(); ++i)
-        if (kResultLists[i].grid == grid) return static_cast<int>(i);
-    return -1;
-}
 
 // The end date E: the birthday's day and month in the year birth year + 120. A 29 February
 // whose year + 120 has none ends on 28 February, as adding years to a date does.

@@ -59,38 +59,46 @@ StatisticsPanel::StatisticsPanel(PanelHost& window)
     title_ = new Label(this, QStringLiteral("Label25"), QRect(0, 4, 692, 34), QString());
     title_->setCentred(true, false);
     title_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 21));
+    // Each list's grid, with the number its objectName has kept.
     struct GridPlace {
-        int number;
+        ResultList list;
+        int objectNumber;
         const char* title;
         int left;
         int top;
     };
+    using enum ResultList;
     const GridPlace places[15] = {
-        {1, QT_TR_NOOP("Emotion"), 123, 29},        {2, QT_TR_NOOP("Intellect"), 236, 29},
-        {3, QT_TR_NOOP("Physical"), 349, 29},       {4, QT_TR_NOOP("Intuitive"), 462, 29},
-        {5, QT_TR_NOOP("Emo+Intel"), 10, 156},      {8, QT_TR_NOOP("Phy+Intel"), 123, 156},
-        {10, QT_TR_NOOP("Phys+Intui"), 236, 156},   {6, QT_TR_NOOP("Phys+Emo"), 349, 156},
-        {9, QT_TR_NOOP("Intel+Intui"), 462, 156},   {7, QT_TR_NOOP("Emo+Intui"), 575, 156},
-        {11, QT_TR_NOOP("Phy+Em+Int"), 67, 282},    {14, QT_TR_NOOP("Phy+Int+Intui"), 180, 282},
-        {13, QT_TR_NOOP("Em+Int+Intui"), 293, 282}, {15, QT_TR_NOOP("Phy+Em+Intui"), 406, 282},
-        {16, QT_TR_NOOP("All together"), 519, 282},
+        {Emotional, 1, QT_TR_NOOP("Emotion"), 123, 29},
+        {Intellectual, 2, QT_TR_NOOP("Intellect"), 236, 29},
+        {Physical, 3, QT_TR_NOOP("Physical"), 349, 29},
+        {Intuitive, 4, QT_TR_NOOP("Intuitive"), 462, 29},
+        {EmotionalIntellectual, 5, QT_TR_NOOP("Emo+Intel"), 10, 156},
+        {PhysicalIntellectual, 8, QT_TR_NOOP("Phy+Intel"), 123, 156},
+        {PhysicalIntuitive, 10, QT_TR_NOOP("Phys+Intui"), 236, 156},
+        {PhysicalEmotional, 6, QT_TR_NOOP("Phys+Emo"), 349, 156},
+        {IntellectualIntuitive, 9, QT_TR_NOOP("Intel+Intui"), 462, 156},
+        {EmotionalIntuitive, 7, QT_TR_NOOP("Emo+Intui"), 575, 156},
+        {PhysicalEmotionalIntellectual, 11, QT_TR_NOOP("Phy+Em+Int"), 67, 282},
+        {PhysicalIntellectualIntuitive, 14, QT_TR_NOOP("Phy+Int+Intui"), 180, 282},
+        {EmotionalIntellectualIntuitive, 13, QT_TR_NOOP("Em+Int+Intui"), 293, 282},
+        {PhysicalEmotionalIntuitive, 15, QT_TR_NOOP("Phy+Em+Intui"), 406, 282},
+        {AllTogether, 16, QT_TR_NOOP("All together"), 519, 282},
     };
     for (const GridPlace& g : places) {
-        auto* grid = new StringGrid(this, QStringLiteral("StringGrid%1").arg(g.number),
+        auto* grid = new StringGrid(this, QStringLiteral("StringGrid%1").arg(g.objectNumber),
                                     QRect(g.left, g.top, 107, 120), tr(g.title));
         grid->setToolTip(tr("Dbl Click to show the graphic"));
         grid->setFont(gridFont());
         grid->setTitleFont(gridFont());
-        grid->setCustomDrawSwitch(&window.state().gridTextOverGround);
-        grid->onDrawCell = [this, grid, number = g.number](int, int row, const QRect& rect,
-                                                           int state) {
-            drawResultCell(grid, number, row, rect, state);
+        grid->onDrawCell = [this, grid, list = g.list](int, int row, const QRect& rect, int state) {
+            drawResultCell(grid, list, row, rect, state);
         };
         connect(grid, &StringGrid::activated, this, [this, grid] { openChartAt(grid); });
-        grid->itemName = [this, number = g.number](const QString& date) {
-            return spokenDay(number, date);
+        grid->itemName = [this, list = g.list](const QString& date) {
+            return spokenDay(list, date);
         };
-        grids_[static_cast<std::size_t>(listIndex(g.number))] = grid;
+        grids_[indexOf(g.list)] = grid;
     }
     options_ = new Panel(this, QStringLiteral("Panel13"), QRect(70, 409, 390, 48), colors::Silver);
     options_->setLoweredBevel(true);
@@ -161,9 +169,8 @@ void StatisticsPanel::colourOptions() {
     }
 }
 
-StringGrid* StatisticsPanel::grid(int number) const {
-    const int index = listIndex(number);
-    return index < 0 ? nullptr : grids_[static_cast<std::size_t>(index)];
+StringGrid* StatisticsPanel::grid(ResultList list) const {
+    return grids_[indexOf(list)];
 }
 
 namespace {
@@ -181,18 +188,21 @@ struct CellLook {
     QColor otherText;
 };
 
-const CellLook& cellLook(int grid) {
+const CellLook& cellLook(ResultList list) {
     using namespace colors;
     using F = CellLook::TitleFill;
+    using enum ResultList;
     static const struct {
-        int grid;
+        ResultList list;
         CellLook look;
     } kLooks[] = {
-        {1, {F::Plain, {Red, Black}, White, true, {DarkRed, Black}, White, {Red, Black}, White}},
-        {2,
+        {Emotional,
+         {F::Plain, {Red, Black}, White, true, {DarkRed, Black}, White, {Red, Black}, White}},
+        {Intellectual,
          {F::Plain, {Yellow, Black}, White, true, {Olive, Black}, White, {Yellow, Black}, White}},
-        {3, {F::Plain, {Lime, Black}, White, true, {Green, Black}, White, {Lime, Black}, White}},
-        {4,
+        {Physical,
+         {F::Plain, {Lime, Black}, White, true, {Green, Black}, White, {Lime, Black}, White}},
+        {Intuitive,
          {F::Plain,
           {Fuchsia, Black},
           White,
@@ -201,13 +211,15 @@ const CellLook& cellLook(int grid) {
           White,
           {Fuchsia, Black},
           White}},
-        {5, {F::Plain, {Red, Yellow}, Black, false, {Olive, Red}, White, {Yellow, Red}, Black}},
-        {6, {F::Plain, {Red, Lime}, White, false, {Green, Red}, White, {Lime, Red}, White}},
-        {7,
+        {EmotionalIntellectual,
+         {F::Plain, {Red, Yellow}, Black, false, {Olive, Red}, White, {Yellow, Red}, Black}},
+        {PhysicalEmotional,
+         {F::Plain, {Red, Lime}, White, false, {Green, Red}, White, {Lime, Red}, White}},
+        {EmotionalIntuitive,
          {F::Plain, {Red, Fuchsia}, Black, false, {Fuchsia, Maroon}, White, {Fuchsia, Red}, White}},
-        {8,
+        {PhysicalIntellectual,
          {F::Plain, {Lime, Yellow}, Black, false, {Yellow, Green}, Black, {Yellow, Lime}, Black}},
-        {9,
+        {IntellectualIntuitive,
          {F::Plain,
           {Fuchsia, Yellow},
           Black,
@@ -216,7 +228,7 @@ const CellLook& cellLook(int grid) {
           White,
           {Yellow, Fuchsia},
           Black}},
-        {10,
+        {PhysicalIntuitive,
          {F::Plain,
           {Lime, Fuchsia},
           White,
@@ -225,7 +237,7 @@ const CellLook& cellLook(int grid) {
           White,
           {Fuchsia, Lime},
           White}},
-        {11,
+        {PhysicalEmotionalIntellectual,
          {F::Halves,
           {Red, Yellow, Yellow, Lime},
           Black,
@@ -234,7 +246,7 @@ const CellLook& cellLook(int grid) {
           White,
           {Red, Lime},
           White}},
-        {13,
+        {EmotionalIntellectualIntuitive,
          {F::Halves,
           {Red, Yellow, Yellow, Fuchsia},
           Black,
@@ -243,7 +255,7 @@ const CellLook& cellLook(int grid) {
           White,
           {Red, Purple},
           White}},
-        {14,
+        {PhysicalIntellectualIntuitive,
          {F::Halves,
           {Yellow, Lime, Lime, Fuchsia},
           Black,
@@ -252,7 +264,7 @@ const CellLook& cellLook(int grid) {
           White,
           {Yellow, Purple},
           White}},
-        {15,
+        {PhysicalEmotionalIntuitive,
          {F::Halves,
           {Fuchsia, Red, Red, Lime},
           Black,
@@ -261,10 +273,11 @@ const CellLook& cellLook(int grid) {
           White,
           {Fuchsia, Lime},
           White}},
-        {16, {F::ThreeBands, {}, Black, false, {Aqua, Fuchsia}, White, {Aqua, Fuchsia}, White}},
+        {AllTogether,
+         {F::ThreeBands, {}, Black, false, {Aqua, Fuchsia}, White, {Aqua, Fuchsia}, White}},
     };
     for (const auto& l : kLooks)
-        if (l.grid == grid) return l.look;
+        if (l.list == list) return l.look;
     return kLooks[0].look;
 }
 
@@ -337,7 +350,11 @@ void StatisticsPanel::computeOnce() {
     }
     auto fitNarrowGrids = [this] {
         // At most five dates fit without a scroll bar.
-        for (StringGrid* g : {grid(11), grid(13), grid(14), grid(15), grid(16)})
+        using enum ResultList;
+        for (StringGrid* g :
+             {grid(PhysicalEmotionalIntellectual), grid(EmotionalIntellectualIntuitive),
+              grid(PhysicalIntellectualIntuitive), grid(PhysicalEmotionalIntuitive),
+              grid(AllTogether)})
             g->resize(g->rowCount() < 7 ? 92 : 107, g->height());
     };
     if (!usable) {
@@ -364,10 +381,10 @@ void StatisticsPanel::computeOnce() {
         for (DateTime d : lists.dates[i])
             days_[i].push_back(static_cast<std::int32_t>(dayNumber(d)));
     }
-    auto pass = [&](int base, std::initializer_list<int> combined,
+    auto pass = [&](ResultList base, std::initializer_list<ResultList> combined,
                     std::initializer_list<StringGrid*> showFirst) {
-        auto fillGrid = [this](int number) {
-            const auto index = static_cast<std::size_t>(listIndex(number));
+        auto fillGrid = [this](ResultList list) {
+            const std::size_t index = indexOf(list);
             grids_[index]->setRowSource(
                 static_cast<int>(days_[index].size()), [this, index](int row) {
                     return dateText(
@@ -375,8 +392,8 @@ void StatisticsPanel::computeOnce() {
                 });
         };
         fillGrid(base);
-        for (int number : combined)
-            fillGrid(number);
+        for (ResultList list : combined)
+            fillGrid(list);
         // The last date is the current row; the view shows the first dates.
         for (StringGrid* g : showFirst) {
             g->setRow(g->rowCount() - 1);
@@ -384,23 +401,29 @@ void StatisticsPanel::computeOnce() {
         }
     };
 
-    pass(1, {5, 13, 7}, {grid(1), grid(5), grid(7)});
+    using enum ResultList;
+    pass(Emotional, {EmotionalIntellectual, EmotionalIntellectualIntuitive, EmotionalIntuitive},
+         {grid(Emotional), grid(EmotionalIntellectual), grid(EmotionalIntuitive)});
     showProgress(tr("Calculating Top Intellectual..."), colors::Yellow, colors::Black);
     w.processEvents();
-    pass(2, {9}, {grid(2), grid(9)});
+    pass(Intellectual, {IntellectualIntuitive}, {grid(Intellectual), grid(IntellectualIntuitive)});
     showProgress(tr("Calculating Top Physical..."), colors::Lime, colors::Black);
     w.processEvents();
-    pass(3, {14, 6, 15, 11, 16, 8, 10}, {grid(3), grid(6), grid(8), grid(10)});
+    pass(Physical,
+         {PhysicalIntellectualIntuitive, PhysicalEmotional, PhysicalEmotionalIntuitive,
+          PhysicalEmotionalIntellectual, AllTogether, PhysicalIntellectual, PhysicalIntuitive},
+         {grid(Physical), grid(PhysicalEmotional), grid(PhysicalIntellectual),
+          grid(PhysicalIntuitive)});
     showProgress(tr("Calculating Top Intuitive..."), colors::Purple, colors::White);
     w.processEvents();
-    pass(4, {}, {grid(4)});
+    pass(Intuitive, {}, {grid(Intuitive)});
     fitNarrowGrids();
     coverControls(false);
 }
 
-QString StatisticsPanel::spokenDay(int number, const QString& date) const {
-    static const char* const kListNames[17] = {
-        nullptr,
+QString StatisticsPanel::spokenDay(ResultList list, const QString& date) const {
+    // In the order of ResultList.
+    static const char* const kListNames[kResultListCount] = {
         QT_TR_NOOP("emotional"),
         QT_TR_NOOP("intellectual"),
         QT_TR_NOOP("physical"),
@@ -412,15 +435,13 @@ QString StatisticsPanel::spokenDay(int number, const QString& date) const {
         QT_TR_NOOP("intellectual and intuitive"),
         QT_TR_NOOP("physical and intuitive"),
         QT_TR_NOOP("physical, emotional and intellectual"),
-        nullptr,
         QT_TR_NOOP("emotional, intellectual and intuitive"),
         QT_TR_NOOP("physical, intellectual and intuitive"),
         QT_TR_NOOP("physical, emotional and intuitive"),
         QT_TR_NOOP("all together"),
     };
-    const char* list = number > 0 && number < 17 ? kListNames[number] : nullptr;
-    if (!list) return date;
-    return tr("%1, %2, %3").arg(date, tr(list), chosen_.worstDays ? tr("worst") : tr("best"));
+    return tr("%1, %2, %3")
+        .arg(date, tr(kListNames[indexOf(list)]), chosen_.worstDays ? tr("worst") : tr("best"));
 }
 
 void StatisticsPanel::keyPressEvent(QKeyEvent* event) {
@@ -527,7 +548,7 @@ void StatisticsPanel::optionsChanged() {
     progressBanner_->raise();
     compute();
     // Run from the birthday setup's OK the panel is hidden and the grid cannot take the focus.
-    if (grid(1)->isVisible()) grid(1)->setFocus();
+    if (grid(ResultList::Emotional)->isVisible()) grid(ResultList::Emotional)->setFocus();
     w.processEvents();
 }
 
@@ -544,10 +565,9 @@ void StatisticsPanel::openChartAt(StringGrid* grid) {
     });
 }
 
-void StatisticsPanel::drawResultCell(StringGrid* grid, int number, int row, const QRect& rect,
+void StatisticsPanel::drawResultCell(StringGrid* grid, ResultList list, int row, const QRect& rect,
                                      int state) {
-    if (!window_.state().gridTextOverGround) return;
-    const CellLook& look = cellLook(number);
+    const CellLook& look = cellLook(list);
     StringGrid::Canvas& c = grid->canvas();
     QImage& image = *c.image;
     c.style = window_.state().canvasTextStyle;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/datetime.h"
+#include "statistics/search.h"
 #include "toolkit/stringgrid.h"
 #include "toolkit/widgets.h"
 
@@ -37,9 +38,9 @@ public:
     void disarmBackground() { backgroundArmed_ = false; }
     bool backgroundArmed() const { return backgroundArmed_; }
 
-    // The grid of that number (1..11, 13..16, as the lists are numbered).
-    StringGrid* grid(int number) const;
-    // The fifteen grids in the order of their numbers.
+    // The grid that shows that list.
+    StringGrid* grid(ResultList list) const;
+    // The fifteen grids in the order of ResultList.
     const std::array<StringGrid*, 15>& grids() const { return grids_; }
 
 signals:
@@ -55,14 +56,14 @@ protected:
 private:
     friend struct ShellTestAccess;
     // What a screen reader reads for a day of a list: "12/03/2013, emotional, best".
-    QString spokenDay(int number, const QString& date) const;
+    QString spokenDay(ResultList list, const QString& date) const;
     void colourOptions(); // the options' silver ground
     // OK and Escape: the window fades out and hides.
     void fadeOutOfView();
     void optionsChanged();
     void updateTitle(); // "The best/worst days of " + the chosen person's name
     void openChartAt(StringGrid* grid);
-    void drawResultCell(StringGrid* grid, int number, int row, const QRect& rect, int state);
+    void drawResultCell(StringGrid* grid, ResultList list, int row, const QRect& rect, int state);
     void showProgress(const QString& text, const QColor& ground, const QColor& ink);
     // One run of the search into the grids.
     void computeOnce();
@@ -73,7 +74,7 @@ private:
     PaintBox* background_ = nullptr;
     Label* title_ = nullptr;
     std::array<StringGrid*, 15> grids_{};
-    // The days each grid lists, as day numbers, in the order of kResultLists.
+    // The days each grid lists, as day numbers, in the order of ResultList.
     std::array<std::vector<std::int32_t>, 15> days_;
     Panel* options_ = nullptr;
     QCheckBox* fromTodayBox_ = nullptr;

@@ -35,7 +35,6 @@ void paintFiveBands(QImage& image, int width, int height);
 struct TextStyle {
     bool centred = true;
     bool opaque = false;
-    bool systemFont = false;
     bool wordBreak = false;
     bool singleLine = false;
     bool clipping = false;

@@ -26,8 +26,6 @@ struct SharedState {
     TodayReport report;
     bool reportComputed = false; // false until the first computation, and after one that failed
     TextStyle canvasTextStyle;   // how the chart and the result grids draw their texts
-    // Result grids draw each cell's text again over the ground their cell painter laid.
-    bool gridTextOverGround = false;
 };
 
 } // namespace ondulis

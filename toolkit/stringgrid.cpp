@@ -269,7 +269,7 @@ void StringGrid::paintCells(QImage& image) {
     canvas_.image = nullptr;
 
     p.begin(&image);
-    const bool again = onDrawCell && customDraw_ && *customDraw_;
+    const bool again = static_cast<bool>(onDrawCell);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
         if (again) {

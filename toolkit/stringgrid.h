@@ -53,12 +53,9 @@ public:
     // Scrollable rows that fit whole under the title row.
     int fullRows() const;
 
-    // The module-wide switch that makes a grid with a draw-cell handler draw each cell's text
-    // once more after the handler, with the canvas's font, colour and text style.
-    void setCustomDrawSwitch(const bool* on) { customDraw_ = on; }
-
     // What the draw-cell handler works on. The handler fills into image (no painter is active
-    // on it meanwhile) and may change font, textColor and style for the text drawn after it.
+    // on it meanwhile) and may change font, textColor and style for the text drawn after it:
+    // a grid with a handler draws each cell's text once more after it, as the canvas says.
     struct Canvas {
         QImage* image = nullptr;
         QFont font;
@@ -112,7 +109,6 @@ private:
     int row_ = 1;
     int topRow_ = 1;
     QFont titleFont_;
-    const bool* customDraw_ = nullptr;
     Canvas canvas_;
     QImage buffer_;
     int lastPainted_ = 0;

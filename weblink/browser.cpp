@@ -24,9 +24,6 @@ extern char** environ;
 
 namespace ondulis {
 
-std::string THEDEFAULTBROWSER;
-std::string THEBROWSERPARAMS;
-
 namespace {
 
 DebugLog& debugLog() {
@@ -89,6 +86,33 @@ std::string commandLine(const std::vector<std::string>& args) {
     return out;
 }
 
+// Appends what the pipe gives until its end; false when the deadline comes first.
+bool readUntilEnd(int fd, long deadlineMs, std::string& output) {
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    const auto elapsedMs = [&start] {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    };
+    char buf[4096];
+    for (;;) {
+        const long left = deadlineMs - elapsedMs();
+        if (left <= 0) return false;
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            output.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            // The end of the list, or a pipe that cannot be read: either way ps is done with it.
+            return true;
+        }
+    }
+}
+
 // Runs "ps -ux" without a shell and returns its standard output; false with a message when it
 // could not be started.
 bool listProcesses(std::string& output, std::string& error) {
@@ -121,31 +145,7 @@ bool listProcesses(std::string& output, std::string& error) {
     }
     // A ps that hangs (or a child of it that keeps the pipe open) must not hold the caller:
     // what has not ended by the deadline is stopped and counts as a failed start.
-    timespec start{};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    const auto elapsedMs = [&start] {
-        timespec now{};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-    };
-    bool ended = false;
-    char buf[4096];
-    for (;;) {
-        const long left = kProcessListDeadlineMs - elapsedMs();
-        if (left <= 0) break;
-        pollfd readable{fds[0], POLLIN, 0};
-        const int ready = ::poll(&readable, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) break;
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n > 0) {
-            output.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            // The end of the list, or a pipe that cannot be read: either way ps is done with it.
-            ended = true;
-            break;
-        }
-    }
+    const bool ended = readUntilEnd(fds[0], kProcessListDeadlineMs, output);
     ::close(fds[0]);
     if (!ended) ::kill(pid, SIGKILL);
     int status = 0;
@@ -209,12 +209,6 @@ int launchDetached(const std::vector<std::string>& args) {
     return got == static_cast<ssize_t>(sizeof e) ? e : 0;
 }
 
-} // namespace
-
-void setDebugLog(DebugLog log) {
-    debugLog() = std::move(log);
-}
-
 // The directories a name is looked up in: PATH, or without one (unset or empty) the system's
 // default search path, as execvp does.
 std::string searchDirectories() {
@@ -226,6 +220,12 @@ std::string searchDirectories() {
     ::confstr(_CS_PATH, path.data(), size);
     path.resize(size - 1);
     return path;
+}
+
+} // namespace
+
+void setDebugLog(DebugLog log) {
+    debugLog() = std::move(log);
 }
 
 std::string searchPath(const std::string& name) {
@@ -240,18 +240,18 @@ std::string searchPath(const std::string& name) {
         if (dir.empty() || dir.front() != '/') continue;
         const std::string candidate = dir + (dir.back() == '/' ? "" : "/") + name;
         // Like execvp, a file this process may not run does not hide one further on.
-        if (FILEISEXECUTABLE(candidate)) return candidate;
+        if (isExecutableFile(candidate)) return candidate;
     }
     return {};
 }
 
-TXDESKTOPTYPE GetXDesktopType() {
-    TXDESKTOPTYPE result = DesktopNone;
+Desktop detectDesktop() {
+    Desktop result = Desktop::None;
     std::string kde = env("KDE_FULL_SESSION");
     std::transform(kde.begin(), kde.end(), kde.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (kde == "TRUE") return DesktopKDE;
-    if (!env("GNOME_DESTOP").empty()) return DesktopGNOME;
+    if (kde == "TRUE") return Desktop::Kde;
+    if (!env("GNOME_DESTOP").empty()) return Desktop::Gnome;
     std::string output;
     std::string error;
     if (!listProcesses(output, error)) {
@@ -267,29 +267,29 @@ TXDESKTOPTYPE GetXDesktopType() {
         const std::string_view line(output.data() + start, end - start);
         start = end + 1;
         if (contains(line, "gnome-session"))
-            result = DesktopGNOME;
+            result = Desktop::Gnome;
         else if (contains(line, "xfce-mcs-manage"))
-            result = DesktopXfce;
-        if (contains(line, "ksmserver")) result = DesktopKDE;
+            result = Desktop::Xfce;
+        if (contains(line, "ksmserver")) result = Desktop::Kde;
     }
     return result;
 }
 
-bool FILEISEXECUTABLE(const std::string& name) {
+bool isExecutableFile(const std::string& name) {
     return isRegularFile(name) && ::faccessat(AT_FDCWD, name.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
-void FINDDEFAULTBROWSER(std::string& browser, std::string& params) {
-    browser.clear();
-    params.clear();
-    const TXDESKTOPTYPE desktop = GetXDesktopType();
+Browser findDefaultBrowser() {
+    Browser found;
+    std::string& browser = found.program;
+    const Desktop desktop = detectDesktop();
     const std::string xdgOpen = searchPath("xdg-open");
     const std::string kdeOpen = searchPath("kde-open");
     const std::string kfmclient = searchPath("kfmclient");
     const std::string gnomeOpen = searchPath("gnome-open");
     const std::string exoOpen = searchPath("exo-open");
     switch (desktop) {
-    case DesktopKDE: {
+    case Desktop::Kde: {
         std::string launch = env("DESKTOP_LAUNCH");
         if (!launch.empty()) launch = searchPath(launch);
         if (!xdgOpen.empty()) {
@@ -300,32 +300,34 @@ void FINDDEFAULTBROWSER(std::string& browser, std::string& params) {
             browser = kdeOpen;
         } else if (!kfmclient.empty()) {
             browser = kfmclient;
-            params = "openURL ";
+            found.arguments = "openURL ";
         } else {
             browser = gnomeOpen;
         }
         break;
     }
-    case DesktopGNOME:
+    case Desktop::Gnome:
         browser = !xdgOpen.empty() ? xdgOpen : gnomeOpen;
         break;
-    case DesktopXfce:
+    case Desktop::Xfce:
         browser = !xdgOpen.empty() ? xdgOpen : exoOpen;
         break;
-    case DesktopNone:
+    case Desktop::None:
         break;
     }
-    if (!browser.empty()) return;
-    for (const char* name : DEFBROWSERS) {
+    if (!browser.empty()) return found;
+    for (const char* name : kKnownBrowsers) {
         browser = searchPath(name);
-        if (!browser.empty()) return;
+        if (!browser.empty()) return found;
     }
+    return found;
 }
 
-std::int32_t ExecuteBrowserWithURL(const std::string& browser, const std::string& url,
-                                   const std::string& params) {
+std::int32_t launchBrowser(const Browser& opener, const std::string& url) {
+    const std::string& browser = opener.program;
+    const std::string& params = opener.arguments;
     if (!exists(browser)) return kNoBrowser;
-    if (!FILEISEXECUTABLE(trimControls(browser))) return kNotExecutable;
+    if (!isExecutableFile(trimControls(browser))) return kNotExecutable;
     // An argument list, not a command line: no shell, and a space in the browser's path or
     // the address splits nothing. Only our own params are cut into words.
     std::vector<std::string> args{browser};
@@ -345,7 +347,7 @@ std::int32_t ExecuteBrowserWithURL(const std::string& browser, const std::string
     return error;
 }
 
-std::int32_t OPENURLINBROWSER(const std::string& url) {
+std::int32_t openInBrowser(const Browser& browser, const std::string& url) {
     std::string address;
     for (const char c : trimControls(url)) {
         if (c == ' ')
@@ -353,48 +355,41 @@ std::int32_t OPENURLINBROWSER(const std::string& url) {
         else
             address += c;
     }
-    finishBrowserDetection();
-    const std::string browser = THEDEFAULTBROWSER;
-    const std::string params = THEBROWSERPARAMS;
-    if (browser.empty()) return kNoBrowser;
-    return ExecuteBrowserWithURL(browser, address, params);
+    if (browser.program.empty()) return kNoBrowser;
+    return launchBrowser(browser, address);
 }
 
-void DOBROWSERDETECTION() {
-    FINDDEFAULTBROWSER(THEDEFAULTBROWSER, THEBROWSERPARAMS);
+DefaultBrowser::~DefaultBrowser() {
+    if (search_.joinable()) search_.join();
 }
 
-namespace {
-
-// The detection started off the caller's thread; joined before the result is read, and at exit.
-struct BackgroundDetection {
-    std::mutex lock;
-    std::thread thread;
-    bool started = false;
-    ~BackgroundDetection() {
-        if (thread.joinable()) thread.join();
-    }
-};
-
-BackgroundDetection& backgroundDetection() {
-    static BackgroundDetection detection;
-    return detection;
+void DefaultBrowser::startLooking() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (started_) return;
+    started_ = true;
+    // found_ is read only after the thread has been joined.
+    search_ = std::thread([this] { found_ = findDefaultBrowser(); });
 }
 
-} // namespace
-
-void startBrowserDetection() {
-    BackgroundDetection& d = backgroundDetection();
-    const std::lock_guard<std::mutex> hold(d.lock);
-    if (d.started) return;
-    d.started = true;
-    d.thread = std::thread([] { DOBROWSERDETECTION(); });
+Browser DefaultBrowser::found() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (search_.joinable()) search_.join();
+    return found_;
 }
 
-void finishBrowserDetection() {
-    BackgroundDetection& d = backgroundDetection();
-    const std::lock_guard<std::mutex> hold(d.lock);
-    if (d.thread.joinable()) d.thread.join();
+void DefaultBrowser::use(Browser browser) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (search_.joinable()) search_.join();
+    found_ = std::move(browser);
+}
+
+std::int32_t DefaultBrowser::open(const std::string& url) {
+    return openInBrowser(found(), url);
+}
+
+DefaultBrowser& defaultBrowser() {
+    static DefaultBrowser browser;
+    return browser;
 }
 
 } // namespace ondulis

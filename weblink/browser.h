@@ -6,39 +6,71 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace ondulis {
 
-enum TXDESKTOPTYPE { DesktopNone = 0, DesktopKDE = 1, DesktopGNOME = 2, DesktopXfce = 3 };
+// The desktop session, as far as the address opener depends on it.
+enum class Desktop { None = 0, Kde = 1, Gnome = 2, Xfce = 3 };
 
-// Chosen by DOBROWSERDETECTION: the opener's full path (empty when none) and what goes between
-// it and the address ("openURL " for kfmclient).
-extern std::string THEDEFAULTBROWSER;
-extern std::string THEBROWSERPARAMS;
+// The program that opens addresses: its full path (empty when none) and what goes between it
+// and the address ("openURL " for kfmclient).
+struct Browser {
+    std::string program;
+    std::string arguments;
+};
 
-inline constexpr std::array<const char*, 8> DEFBROWSERS{
+// Looked for on the search path, in this order, when the desktop names no opener.
+inline constexpr std::array<const char*, 8> kKnownBrowsers{
     "firefox", "iceweasel", "opera", "mozilla", "netscape", "konqueror", "galeon", "safari"};
 
 // Launch results besides 0 (started) and the system's error code of a failed start.
 inline constexpr std::int32_t kNoBrowser = 2;
 inline constexpr std::int32_t kNotExecutable = -1234;
 
-TXDESKTOPTYPE GetXDesktopType();
+// From the session's variables, else from the process list.
+Desktop detectDesktop();
 // True only for a regular file that this process may execute.
-bool FILEISEXECUTABLE(const std::string& name);
-void FINDDEFAULTBROWSER(std::string& browser, std::string& params);
-std::int32_t ExecuteBrowserWithURL(const std::string& browser, const std::string& url,
-                                   const std::string& params);
-// Opens the address with the detected program; waits first for a detection still running.
-std::int32_t OPENURLINBROWSER(const std::string& url);
-void DOBROWSERDETECTION();
-// DOBROWSERDETECTION on a thread of its own, so that the process list never delays the first
-// window; once per run. finishBrowserDetection waits for it (at most the process list's
-// deadline); nothing to wait for when none was started.
-void startBrowserDetection();
-void finishBrowserDetection();
+bool isExecutableFile(const std::string& name);
+// The desktop's opener, else the first known browser on the search path.
+Browser findDefaultBrowser();
+// Starts the browser with the address as it is.
+std::int32_t launchBrowser(const Browser& browser, const std::string& url);
+// Starts the browser with the address trimmed and its inner spaces as %20.
+std::int32_t openInBrowser(const Browser& browser, const std::string& url);
+
+// The browser this run opens addresses with: looked for once, on a thread of its own, so that
+// the process list never delays the first window.
+class DefaultBrowser {
+public:
+    DefaultBrowser() = default;
+    DefaultBrowser(const DefaultBrowser&) = delete;
+    DefaultBrowser& operator=(const DefaultBrowser&) = delete;
+    ~DefaultBrowser();
+
+    // Starts the search; once per object, later calls do nothing.
+    void startLooking();
+    // What was found (or given); waits for a search still running (at most the process list's
+    // deadline). Empty when no search was started.
+    Browser found();
+    // Takes this browser as found, in place of a search (one under way is waited for first).
+    void use(Browser browser);
+    // openInBrowser with what was found.
+    std::int32_t open(const std::string& url);
+
+private:
+    std::mutex lock_;
+    std::thread search_;
+    bool started_ = false;
+    Browser found_;
+};
+
+// The run's one: the start-up starts its search, the about panel's links open through it.
+DefaultBrowser& defaultBrowser();
+
 // How long the process list may take before it is stopped and counts as failed.
 inline constexpr long kProcessListDeadlineMs = 3000;
 

@@ -70,8 +70,7 @@ private slots:
     void init() { startUp(); }
 
     void cleanup() {
-        THEDEFAULTBROWSER.clear();
-        THEBROWSERPARAMS.clear();
+        defaultBrowser().use({});
         boxes.reset();
         fx.reset();
         w = nullptr;
@@ -278,7 +277,7 @@ private slots:
         QFETCH(bool, donation);
         openAbout();
         const QString browser = fakeBrowser();
-        THEDEFAULTBROWSER = browser.toStdString();
+        defaultBrowser().use({browser.toStdString(), ""});
         QWidget* c = control(panelNamed(*w, ids::about::panel), name);
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));

@@ -375,8 +375,7 @@ void BadInputsTest::noSearchPath() {
     qunsetenv("PATH");
     std::vector<std::string> log;
     setDebugLog([&log](std::string_view line) { log.emplace_back(line); });
-    DOBROWSERDETECTION();
-    const std::string browser = THEDEFAULTBROWSER;
+    const std::string browser = findDefaultBrowser().program;
     qputenv("PATH", path);
     setDebugLog(nullptr);
     QCOMPARE(log, std::vector<std::string>());
@@ -386,13 +385,13 @@ void BadInputsTest::noSearchPath() {
     QVERIFY2(browser.empty() || folders.contains(QFileInfo(QString::fromStdString(browser)).path()),
              browser.c_str());
     // No program at all: the link does nothing and says nothing.
-    THEDEFAULTBROWSER.clear();
+    defaultBrowser().use({});
     WindowFixture fx(QString::fromLatin1(kAnnLine), kToday);
     fx.startWindow();
     MessageBoxAnswerer answers;
     QVERIFY(loadSettings(*fx.window));
     press(panelNamed(*fx.window, ids::about::panel), ids::about::projectLink);
-    QCOMPARE(OPENURLINBROWSER("https://example.org/"), kNoBrowser);
+    QCOMPARE(defaultBrowser().open("https://example.org/"), kNoBrowser);
     QCOMPARE(answers.texts, QStringList());
 }
 

@@ -251,7 +251,7 @@ void ChartTest::segmentIsARoundPenStroke() {
     QFETCH(QPoint, to);
     QImage actual(36, 60, QImage::Format_RGB32);
     actual.fill(Qt::black);
-    chart::paintSegment(actual, from, to, 3, colors::Lime);
+    chart::paintCurveSegment(actual, from, to, 3, colors::Lime);
     // The definition: every pixel whose centre lies within 1.5 of the segment.
     QImage expected(actual.size(), QImage::Format_RGB32);
     expected.fill(Qt::black);
@@ -271,7 +271,7 @@ void ChartTest::segmentIsARoundPenStroke() {
 }
 
 void ChartTest::dateLabelsAlternateBetweenTwoRows() {
-    const std::vector<chart::Text> texts = chart::dateLabels(fromCivil(2012, 12, 25), -45);
+    const std::vector<chart::AxisLabel> texts = chart::dateLabels(fromCivil(2012, 12, 25), -45);
     QCOMPARE(int(texts.size()), 31);
     QCOMPARE(texts[0].text, QStringLiteral("10/12"));
     QCOMPARE(texts[0].topLeft, QPoint(15, 309));
@@ -300,7 +300,7 @@ void ChartTest::dateLabelsAlternateBetweenTwoRows() {
 // their grid lines, the date labels wider than a day, so that each row holds every other one.
 void ChartTest::labelsStandWhereTheirPointSizesPutThem() {
     QImage img(chart::kWidth, chart::kHeight, QImage::Format_RGB32);
-    chart::paintGrid(img, fromCivil(2012, 12, 25), chart::kOffset, false);
+    chart::paintAxes(img, fromCivil(2012, 12, 25), chart::kOffset, false);
     // Left of the grid (x 30 on) only the value labels have ink.
     for (int power = 10; power <= 90; power += 10) {
         const int line = chart::powerY(power, chart::kOffset);

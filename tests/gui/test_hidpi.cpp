@@ -107,7 +107,7 @@ private slots:
         trigger(*w, ids::tray::chartItem);
         fadeToEnd(*w);
         QImage expected = canvasImage(chart::kWidth, chart::kHeight, ratio, QImage::Format_RGB32);
-        chart::paintGrid(expected, kNow, chart::kOffset, false);
+        chart::paintAxes(expected, kNow, chart::kOffset, false);
         chart::paintCurves(expected, kNow, fromCivil(1980, 6, 15), colors::Person1, chart::kOffset);
         if (compare)
             chart::paintCurves(expected, kNow, fromCivil(1975, 6, 2), colors::Person2,

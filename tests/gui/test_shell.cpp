@@ -552,7 +552,7 @@ void ShellTest::onlyTheLeftButtonClicks() {
     WindowFixture fx(kSettings, kNow);
     fx.settle();
     MainWindow& w = *fx.window;
-    THEDEFAULTBROWSER.clear(); // the links open nothing here
+    defaultBrowser().use({}); // the links open nothing here
     QWidget* c = control(panelNamed(w, panel), name);
     QSignalSpy clicks(c, SIGNAL(clicked()));
     const bool pressEffects = c->metaObject()->indexOfSignal("mouseDown()") >= 0;

@@ -14,8 +14,10 @@ namespace {
 
 // The result grid of that objectName number (1..11, 13..16).
 StringGrid* gridNumber(MainWindow* w, int number) {
+    // The lists in the grids' number order, which has no 12.
+    const int index = number < 12 ? number - 1 : number - 2;
     return control<StringGrid>(panelNamed(*w, ids::statistics::panel),
-                               ids::statistics::lists[listIndex(number)]);
+                               ids::statistics::lists[index]);
 }
 
 // Pixels of a cell whose three channels are all above (light) or all below (dark) a bound.
@@ -43,7 +45,7 @@ private slots:
     void textStyles_data();
     void textStyles();
     void textStandsOnTheGradient();
-    void withoutTheSwitchTheGridsOwnDrawingShows();
+    void withoutACellPainterTheGridsOwnDrawingShows();
     void onlyTheRowsInViewArePainted();
     void scrollBarOnlyWhenNeeded_data();
     void scrollBarOnlyWhenNeeded();
@@ -187,11 +189,11 @@ void TestStatisticsCells::textStandsOnTheGradient() {
                         QRect(0, 40, 89, 19), true) > 20);
 }
 
-void TestStatisticsCells::withoutTheSwitchTheGridsOwnDrawingShows() {
-    s->w->state().gridTextOverGround = false;
-    const QImage cells = control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
-                                             ids::statistics::intellectualDays)
-                             ->renderCells();
+void TestStatisticsCells::withoutACellPainterTheGridsOwnDrawingShows() {
+    StringGrid* g = control<StringGrid>(panelNamed(*s->w, ids::statistics::panel),
+                                        ids::statistics::intellectualDays);
+    g->onDrawCell = nullptr;
+    const QImage cells = g->renderCells();
     QCOMPARE(pixelHex(cells, 1, 1), QStringLiteral("#f0f0f0"));
     QCOMPARE(pixelHex(cells, 1, 21), QStringLiteral("#ffffff"));
     // Its own text in black, left-aligned.

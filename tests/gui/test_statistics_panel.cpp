@@ -699,9 +699,9 @@ void TestStatisticsPanel::nothingUnderTheBannerActsDuringARun() {
         QStringLiteral("The worst days of Ann"));
     // One run's lists: the worst days from the birthday, each grid whole and alone.
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
-    for (const ResultList& list : kResultLists) {
-        const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(panelOf<StatisticsPanel>(*s.w).grid(list.grid)->rowCount(), int(expected) + 1);
+    for (const ResultList list : kResultLists) {
+        const auto expected = lists.of(list).size();
+        QCOMPARE(panelOf<StatisticsPanel>(*s.w).grid(list)->rowCount(), int(expected) + 1);
     }
     QCOMPARE(control<StringGrid>(panelNamed(*s.w, ids::statistics::panel),
                                  ids::statistics::emotionalDays)
@@ -729,9 +729,9 @@ void TestStatisticsPanel::anOptionSetByCodeDuringARunIsComputedAfterIt() {
         control<Label>(panelNamed(*s.w, ids::statistics::panel), ids::statistics::title)->text(),
         QStringLiteral("The worst days of Ann"));
     const StatisticsLists lists = searchDays({1980, 6, 15}, true, std::nullopt);
-    for (const ResultList& list : kResultLists) {
-        const auto expected = lists.dates[static_cast<std::size_t>(listIndex(list.grid))].size();
-        QCOMPARE(panelOf<StatisticsPanel>(*s.w).grid(list.grid)->rowCount(), int(expected) + 1);
+    for (const ResultList list : kResultLists) {
+        const auto expected = lists.of(list).size();
+        QCOMPARE(panelOf<StatisticsPanel>(*s.w).grid(list)->rowCount(), int(expected) + 1);
     }
 }
 

@@ -124,7 +124,7 @@ void ModelTest::numberTest_data() {
 void ModelTest::numberTest() {
     QFETCH(QString, text);
     QFETCH(bool, number);
-    QCOMPARE(ISSTRANUMBER(text.toStdString()), number);
+    QCOMPARE(isStrictNumber(text.toStdString()), number);
 }
 
 void ModelTest::power_data() {

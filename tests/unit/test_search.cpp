@@ -15,8 +15,9 @@ QString text(DateTime t) {
     return QString::fromStdString(formatDate(t));
 }
 
-const std::vector<DateTime>& listOf(const StatisticsLists& lists, int grid) {
-    return lists.dates[static_cast<std::size_t>(listIndex(grid))];
+// The list of one cycle alone: the first four lists, in cycle order.
+ResultList singleCycleList(int cycle) {
+    return kResultLists[static_cast<std::size_t>(cycle)];
 }
 
 std::optional<DateTime> startAt(const QString& moment) {
@@ -42,23 +43,23 @@ bool nearTarget(DateTime birthday, DateTime d, int cycle, int w, bool worst) {
 }
 
 struct Combination {
-    int grid;
+    ResultList list;
     int base;                              // cycle whose target days are listed
     std::vector<std::pair<int, int>> near; // (cycle, window) that must all hold
 };
 
 const std::vector<Combination> kCombinations{
-    {5, Emotional, {{Intellectual, 2}}},
-    {7, Emotional, {{Intuitive, 2}}},
-    {13, Emotional, {{Intellectual, 2}, {Intuitive, 2}}},
-    {9, Intellectual, {{Intuitive, 2}}},
-    {6, Physical, {{Emotional, 2}}},
-    {8, Physical, {{Intellectual, 2}}},
-    {10, Physical, {{Intuitive, 2}}},
-    {11, Physical, {{Emotional, 2}, {Intellectual, 2}}},
-    {14, Physical, {{Intellectual, 2}, {Intuitive, 3}}},
-    {15, Physical, {{Emotional, 2}, {Intuitive, 3}}},
-    {16, Physical, {{Emotional, 2}, {Intellectual, 2}, {Intuitive, 3}}},
+    {ResultList::EmotionalIntellectual, Emotional, {{Intellectual, 2}}},
+    {ResultList::EmotionalIntuitive, Emotional, {{Intuitive, 2}}},
+    {ResultList::EmotionalIntellectualIntuitive, Emotional, {{Intellectual, 2}, {Intuitive, 2}}},
+    {ResultList::IntellectualIntuitive, Intellectual, {{Intuitive, 2}}},
+    {ResultList::PhysicalEmotional, Physical, {{Emotional, 2}}},
+    {ResultList::PhysicalIntellectual, Physical, {{Intellectual, 2}}},
+    {ResultList::PhysicalIntuitive, Physical, {{Intuitive, 2}}},
+    {ResultList::PhysicalEmotionalIntellectual, Physical, {{Emotional, 2}, {Intellectual, 2}}},
+    {ResultList::PhysicalIntellectualIntuitive, Physical, {{Intellectual, 2}, {Intuitive, 3}}},
+    {ResultList::PhysicalEmotionalIntuitive, Physical, {{Emotional, 2}, {Intuitive, 3}}},
+    {ResultList::AllTogether, Physical, {{Emotional, 2}, {Intellectual, 2}, {Intuitive, 3}}},
 };
 
 } // namespace
@@ -84,81 +85,91 @@ private slots:
 void TestSearch::knownFigures_data() {
     QTest::addColumn<bool>("worst");
     QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("grid");
+    QTest::addColumn<ResultList>("list");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("count");
     const QString birth;
     QTest::newRow("best emotional days start a week after birth, 1,566 of them")
-        << false << birth << 1 << "22/06/1980"
+        << false << birth << ResultList::Emotional << "22/06/1980"
         << "" << 1566;
     QTest::newRow("best intellectual days run past the end date to 18/06/2100, 1,329 of them")
-        << false << birth << 2 << "23/06/1980"
+        << false << birth << ResultList::Intellectual << "23/06/1980"
         << "18/06/2100" << 1329;
-    QTest::newRow("best physical days: 1,906") << false << birth << 3 << "21/06/1980"
-                                               << "" << 1906;
-    QTest::newRow("best intuitive days: 1,154") << false << birth << 4 << "24/06/1980"
-                                                << "" << 1154;
-    QTest::newRow("Emo+Intel holds 238") << false << birth << 5 << ""
-                                         << "" << 238;
-    QTest::newRow("Emo+Intui holds 247") << false << birth << 7 << ""
+    QTest::newRow("best physical days: 1,906")
+        << false << birth << ResultList::Physical << "21/06/1980"
+        << "" << 1906;
+    QTest::newRow("best intuitive days: 1,154")
+        << false << birth << ResultList::Intuitive << "24/06/1980"
+        << "" << 1154;
+    QTest::newRow("Emo+Intel holds 238")
+        << false << birth << ResultList::EmotionalIntellectual << ""
+        << "" << 238;
+    QTest::newRow("Emo+Intui holds 247") << false << birth << ResultList::EmotionalIntuitive << ""
                                          << "" << 247;
-    QTest::newRow("Em+Int+Intui holds 38") << false << birth << 13 << ""
-                                           << "" << 38;
-    QTest::newRow("Intel+Intui holds 175") << false << birth << 9 << ""
-                                           << "" << 175;
-    QTest::newRow("Phys+Emo holds 341") << false << birth << 6 << ""
+    QTest::newRow("Em+Int+Intui holds 38")
+        << false << birth << ResultList::EmotionalIntellectualIntuitive << ""
+        << "" << 38;
+    QTest::newRow("Intel+Intui holds 175")
+        << false << birth << ResultList::IntellectualIntuitive << ""
+        << "" << 175;
+    QTest::newRow("Phys+Emo holds 341") << false << birth << ResultList::PhysicalEmotional << ""
                                         << "" << 341;
-    QTest::newRow("Phy+Intel holds 289") << false << birth << 8 << ""
+    QTest::newRow("Phy+Intel holds 289") << false << birth << ResultList::PhysicalIntellectual << ""
                                          << "" << 289;
-    QTest::newRow("Phys+Intui holds 251") << false << birth << 10 << ""
+    QTest::newRow("Phys+Intui holds 251") << false << birth << ResultList::PhysicalIntuitive << ""
                                           << "" << 251;
-    QTest::newRow("Phy+Em+Int holds 53") << false << birth << 11 << ""
-                                         << "" << 53;
-    QTest::newRow("Phy+Int+Intui holds 36") << false << birth << 14 << ""
-                                            << "" << 36;
-    QTest::newRow("Phy+Em+Intui holds 61") << false << birth << 15 << ""
-                                           << "" << 61;
-    QTest::newRow("worst emotional days start at 06/07/1980") << true << birth << 1 << "06/07/1980"
-                                                              << "" << -1;
-    QTest::newRow("worst intellectual days start at 10/07/1980")
-        << true << birth << 2 << "10/07/1980"
+    QTest::newRow("Phy+Em+Int holds 53")
+        << false << birth << ResultList::PhysicalEmotionalIntellectual << ""
+        << "" << 53;
+    QTest::newRow("Phy+Int+Intui holds 36")
+        << false << birth << ResultList::PhysicalIntellectualIntuitive << ""
+        << "" << 36;
+    QTest::newRow("Phy+Em+Intui holds 61")
+        << false << birth << ResultList::PhysicalEmotionalIntuitive << ""
+        << "" << 61;
+    QTest::newRow("worst emotional days start at 06/07/1980")
+        << true << birth << ResultList::Emotional << "06/07/1980"
         << "" << -1;
-    QTest::newRow("worst physical days start at 02/07/1980") << true << birth << 3 << "02/07/1980"
-                                                             << "" << -1;
+    QTest::newRow("worst intellectual days start at 10/07/1980")
+        << true << birth << ResultList::Intellectual << "10/07/1980"
+        << "" << -1;
+    QTest::newRow("worst physical days start at 02/07/1980")
+        << true << birth << ResultList::Physical << "02/07/1980"
+        << "" << -1;
     QTest::newRow("worst intuitive days start at 13/07/1980 (phase 28)")
-        << true << birth << 4 << "13/07/1980"
+        << true << birth << ResultList::Intuitive << "13/07/1980"
         << "" << -1;
     QTest::newRow("worst days all together: 13 from 02/02/1992")
-        << true << birth << 16 << "02/02/1992"
+        << true << birth << ResultList::AllTogether << "02/02/1992"
         << "" << 13;
     const QString today = QStringLiteral("05/03/2013 14:00");
     QTest::newRow("from today the emotional list starts in the running repetition, before today")
-        << false << today << 1 << "17/02/2013"
+        << false << today << ResultList::Emotional << "17/02/2013"
         << "" << -1;
     QTest::newRow("from today the intellectual list starts at 08/03/2013")
-        << false << today << 2 << "08/03/2013"
+        << false << today << ResultList::Intellectual << "08/03/2013"
         << "" << -1;
     QTest::newRow("from today the physical list starts at 25/02/2013")
-        << false << today << 3 << "25/02/2013"
+        << false << today << ResultList::Physical << "25/02/2013"
         << "" << -1;
     QTest::newRow("from today the intuitive list starts at 23/02/2013")
-        << false << today << 4 << "23/02/2013"
+        << false << today << ResultList::Intuitive << "23/02/2013"
         << "" << -1;
     QTest::newRow("from today all together starts at 22/01/2034")
-        << false << today << 16 << "22/01/2034"
+        << false << today << ResultList::AllTogether << "22/01/2034"
         << "" << 7;
 }
 
 void TestSearch::knownFigures() {
     QFETCH(bool, worst);
     QFETCH(QString, from);
-    QFETCH(int, grid);
+    QFETCH(ResultList, list);
     QFETCH(QString, first);
     QFETCH(QString, last);
     QFETCH(int, count);
     const StatisticsLists lists = searchDays({1980, 6, 15}, worst, startAt(from));
-    const auto& dates = listOf(lists, grid);
+    const auto& dates = lists.of(list);
     QVERIFY(!dates.empty());
     if (!first.isEmpty()) QCOMPARE(text(dates.front()), first);
     if (!last.isEmpty()) QCOMPARE(text(dates.back()), last);
@@ -168,7 +179,7 @@ void TestSearch::knownFigures() {
 void TestSearch::allTogetherFrom1980() {
     const StatisticsLists lists = searchDays({1980, 6, 15}, false, std::nullopt);
     QStringList got;
-    for (DateTime d : listOf(lists, 16))
+    for (DateTime d : lists.of(ResultList::AllTogether))
         got << text(d);
     QCOMPARE(got, QStringList({"21/06/1980", "22/01/2034", "08/03/2042", "05/04/2044", "16/09/2045",
                                "15/10/2047", "11/05/2057", "09/06/2059"}));
@@ -203,7 +214,7 @@ void TestSearch::everyListedDayIsAtItsTopOrBottom() {
     const StatisticsLists lists = searchDays({year, month, day}, worst, std::nullopt);
     const int target = worst ? 0 : 100;
     for (int cycle = 0; cycle < 4; ++cycle) {
-        const auto& dates = listOf(lists, cycle + 1);
+        const auto& dates = lists.of(singleCycleList(cycle));
         const int period = kCycles[static_cast<std::size_t>(cycle)].period;
         const int phase = worst ? kWorstPhase[cycle] : kBestPhase[cycle];
         QVERIFY(!dates.empty());
@@ -225,16 +236,16 @@ void TestSearch::everyListedDayIsAtItsTopOrBottom() {
     // A combination lists exactly the base days that lie near the other cycles' target days.
     for (const Combination& c : kCombinations) {
         std::vector<DateTime> expected;
-        for (DateTime d : listOf(lists, c.base + 1)) {
+        for (DateTime d : lists.of(singleCycleList(c.base))) {
             bool all = true;
             for (const auto& [cycle, w] : c.near)
                 all = all && nearTarget(birthday, d, cycle, w, worst);
             if (all) expected.push_back(d);
         }
-        if (listOf(lists, c.grid) != expected)
-            QFAIL(qPrintable(QStringLiteral("grid %1 holds %2 dates, expected %3")
-                                 .arg(c.grid)
-                                 .arg(listOf(lists, c.grid).size())
+        if (lists.of(c.list) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 holds %2 dates, expected %3")
+                                 .arg(QString::fromLatin1(titleOf(c.list)))
+                                 .arg(lists.of(c.list).size())
                                  .arg(expected.size())));
     }
 }
@@ -266,7 +277,7 @@ void TestSearch::startMomentOnlyCutsLeadingRepetitions() {
         const auto& a = all.dates[i];
         const auto& c = cut.dates[i];
         if (sameAsFromBirth) QCOMPARE(c, a);
-        if (empty) QVERIFY2(c.empty(), kResultLists[i].title);
+        if (empty) QVERIFY2(c.empty(), titleOf(kResultLists[i]));
         // Always a tail of the full list: the same days, the leading ones left out.
         QVERIFY(c.size() <= a.size());
         QVERIFY(std::equal(c.begin(), c.end(), a.end() - static_cast<std::ptrdiff_t>(c.size())));
@@ -297,9 +308,9 @@ void TestSearch::endDate() {
 void TestSearch::leapDayBirthdayRunsToTheEndDate() {
     const StatisticsLists lists = searchDays({1980, 2, 29}, false, std::nullopt);
     // 43,829 days from birth to 28/02/2100: every repetition beginning before it is listed.
-    QCOMPARE(listOf(lists, 1).size(), std::size_t(43829 / 28 + 1));
-    QCOMPARE(text(listOf(lists, 1).front()), QStringLiteral("07/03/1980"));
-    QCOMPARE(text(listOf(lists, 1).back()), QStringLiteral("26/02/2100"));
+    QCOMPARE(lists.of(ResultList::Emotional).size(), std::size_t(43829 / 28 + 1));
+    QCOMPARE(text(lists.of(ResultList::Emotional).front()), QStringLiteral("07/03/1980"));
+    QCOMPARE(text(lists.of(ResultList::Emotional).back()), QStringLiteral("26/02/2100"));
 }
 
 void TestSearch::noCalendarDateIsRefused_data() {

@@ -96,8 +96,6 @@ private slots:
         setDebugLog([this](std::string_view line) {
             log << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
         });
-        THEDEFAULTBROWSER.clear();
-        THEBROWSERPARAMS.clear();
         cwd = QDir::currentPath();
     }
 
@@ -118,34 +116,34 @@ private slots:
         const QByteArray unset;
         const QStringList none;
         QTest::newRow("KDE_FULL_SESSION true in lower case is KDE")
-            << QByteArray("true") << unset << QStringList{"gnome-session"} << int(DesktopKDE)
+            << QByteArray("true") << unset << QStringList{"gnome-session"} << int(Desktop::Kde)
             << false;
         QTest::newRow("KDE_FULL_SESSION yes is not KDE: the process list decides")
             << QByteArray("yes") << unset << QStringList{"/usr/bin/gnome-session"}
-            << int(DesktopGNOME) << true;
+            << int(Desktop::Gnome) << true;
         QTest::newRow("GNOME_DESTOP with any value is GNOME without running ps")
-            << unset << QByteArray("0") << QStringList{"ksmserver"} << int(DesktopGNOME) << false;
+            << unset << QByteArray("0") << QStringList{"ksmserver"} << int(Desktop::Gnome) << false;
         QTest::newRow("GNOME_DESTOP set but empty counts as unset")
-            << unset << QByteArray("") << QStringList{"ksmserver"} << int(DesktopKDE) << true;
+            << unset << QByteArray("") << QStringList{"ksmserver"} << int(Desktop::Kde) << true;
         QTest::newRow("gnome-session followed by ksmserver is KDE")
             << unset << unset << QStringList{"u 1 gnome-session", "u 2 ksmserver"}
-            << int(DesktopKDE) << true;
+            << int(Desktop::Kde) << true;
         QTest::newRow("ksmserver followed by gnome-session is GNOME")
             << unset << unset << QStringList{"u 2 ksmserver", "u 1 gnome-session"}
-            << int(DesktopGNOME) << true;
+            << int(Desktop::Gnome) << true;
         QTest::newRow("within one line ksmserver wins over gnome-session")
             << unset << unset << QStringList{"gnome-session --with ksmserver", "bash"}
-            << int(DesktopKDE) << true;
+            << int(Desktop::Kde) << true;
         QTest::newRow("xfce-mcs-manager is Xfce")
-            << unset << unset << QStringList{"USER PID", "u 3 xfce-mcs-manager"} << int(DesktopXfce)
-            << true;
+            << unset << unset << QStringList{"USER PID", "u 3 xfce-mcs-manager"}
+            << int(Desktop::Xfce) << true;
         QTest::newRow("gnome-session beats xfce-mcs-manage on the same line")
-            << unset << unset << QStringList{"xfce-mcs-manage gnome-session"} << int(DesktopGNOME)
+            << unset << unset << QStringList{"xfce-mcs-manage gnome-session"} << int(Desktop::Gnome)
             << true;
         QTest::newRow("no known session is none")
-            << unset << unset << QStringList{"USER PID", "u 4 bash"} << int(DesktopNone) << true;
+            << unset << unset << QStringList{"USER PID", "u 4 bash"} << int(Desktop::None) << true;
         QTest::newRow("an empty list is none")
-            << unset << unset << none << int(DesktopNone) << true;
+            << unset << unset << none << int(Desktop::None) << true;
     }
 
     void desktopRecognition() {
@@ -157,7 +155,7 @@ private slots:
         setOrUnset("KDE_FULL_SESSION", kdeFullSession);
         setOrUnset("GNOME_DESTOP", gnomeDestop);
         fakePs(processes);
-        QCOMPARE(int(GetXDesktopType()), expected);
+        QCOMPARE(int(detectDesktop()), expected);
         QCOMPARE(psRan(), psRuns);
         if (psRuns) {
             // One argument, no shell in between.
@@ -180,7 +178,7 @@ private slots:
         if (setup == QLatin1String("noexec"))
             script(bin() + QStringLiteral("/ps"), "echo ksmserver\n", 0644);
         if (setup == QLatin1String("directory")) QDir().mkpath(bin() + QStringLiteral("/ps"));
-        QCOMPARE(int(GetXDesktopType()), int(DesktopNone));
+        QCOMPARE(int(detectDesktop()), int(Desktop::None));
         // The routine's line, the error's line, then the call stack, a frame a line.
         QVERIFY2(log.size() >= 3, qPrintable(log.join('\n')));
         QCOMPARE(log[0], QStringLiteral("Exception occurred after TProcess.Execute in function "
@@ -206,7 +204,7 @@ private slots:
     void processListThatNeverEnds() {
         QFETCH(QByteArray, body);
         script(bin() + QStringLiteral("/ps"), "echo $$ > \"$0.pid\"\n" + body);
-        QCOMPARE(int(GetXDesktopType()), int(DesktopNone));
+        QCOMPARE(int(detectDesktop()), int(Desktop::None));
         QVERIFY2(log.size() >= 2, qPrintable(log.join('\n')));
         QCOMPARE(log[0], QStringLiteral("Exception occurred after TProcess.Execute in function "
                                         "GetXDesktopType"));
@@ -235,7 +233,7 @@ private slots:
         QDir::setCurrent(dir->path());
         const QString sh = QString::fromStdString(searchPath("sh"));
         QVERIFY2(sh == "/bin/sh" || sh == "/usr/bin/sh", qPrintable(sh));
-        GetXDesktopType();
+        detectDesktop();
         QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
     }
 
@@ -304,12 +302,10 @@ private slots:
                 script(bin() + '/' + p, kRecorder);
         }
         QDir::setCurrent(dir->path());
-        std::string browser = "stale";
-        std::string found = "stale";
-        FINDDEFAULTBROWSER(browser, found);
-        QCOMPARE(QString::fromStdString(browser),
+        const Browser found = findDefaultBrowser();
+        QCOMPARE(QString::fromStdString(found.program),
                  expected.isEmpty() ? QString() : bin() + '/' + expected);
-        QCOMPARE(QString::fromStdString(found), params);
+        QCOMPARE(QString::fromStdString(found.arguments), params);
     }
 
     void searchPathRules_data() {
@@ -369,7 +365,7 @@ private slots:
             name = bin() + QStringLiteral("/link");
             QVERIFY(QFile::link(target, name));
         }
-        QCOMPARE(FILEISEXECUTABLE(QFile::encodeName(name).toStdString()), expected);
+        QCOMPARE(isExecutableFile(QFile::encodeName(name).toStdString()), expected);
     }
 
     void launchResults_data() {
@@ -401,7 +397,7 @@ private slots:
             ::chmod(QFile::encodeName(browser).constData(), 0755);
         }
         const std::int32_t result =
-            ExecuteBrowserWithURL(browser.toStdString(), "http://example.org/", "");
+            launchBrowser({browser.toStdString(), ""}, "http://example.org/");
         QCOMPARE(int(result), expected);
         // Nothing left to reap: the browser is not our child.
         errno = 0;
@@ -453,9 +449,8 @@ private slots:
         const QString browser =
             script(dir->path() + '/' + browserFolder + QStringLiteral("/firefox"), kRecorder);
         QDir::setCurrent(dir->path());
-        THEDEFAULTBROWSER = browser.toStdString();
-        THEBROWSERPARAMS = params.toStdString();
-        QCOMPARE(int(OPENURLINBROWSER(url.toStdString())), 0);
+        const Browser opener{browser.toStdString(), params.toStdString()};
+        QCOMPARE(int(openInBrowser(opener, url.toStdString())), 0);
         QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));
         QCOMPARE(recordedArguments(browser), expected);
         QVERIFY(!QFile::exists(dir->path() + QStringLiteral("/x")));
@@ -494,19 +489,20 @@ private slots:
         }
         const QString browser = bin() + QStringLiteral("/iceweasel");
         if (withBrowser) script(browser, kRecorder);
+        DefaultBrowser opener;
         if (onThread) {
             // The address is opened with what the detection finds, not before it has.
-            startBrowserDetection();
-            QCOMPARE(int(OPENURLINBROWSER("http://a.org/")), expected);
+            opener.startLooking();
+            QCOMPARE(int(opener.open("http://a.org/")), expected);
             QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));
             return;
         }
-        DOBROWSERDETECTION();
-        QCOMPARE(QString::fromStdString(THEDEFAULTBROWSER), withBrowser ? browser : QString());
+        opener.use(findDefaultBrowser());
+        QCOMPARE(QString::fromStdString(opener.found().program), withBrowser ? browser : QString());
         // Installed after start-up: not used until the next start.
         script(bin() + QStringLiteral("/firefox"), kRecorder);
         if (loseExecute) ::chmod(QFile::encodeName(browser).constData(), 0644);
-        QCOMPARE(int(OPENURLINBROWSER("http://a.org/")), expected);
+        QCOMPARE(int(opener.open("http://a.org/")), expected);
         if (expected == 0) QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));
         QVERIFY(!QFile::exists(browser + QStringLiteral(".args")) || expected == 0);
         QVERIFY(!QFile::exists(bin() + QStringLiteral("/firefox.args")));
