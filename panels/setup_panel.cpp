@@ -82,50 +82,9 @@ SetupPanel::SetupPanel(PanelHost& window)
     title_->setFont(pixelFont(QStringLiteral("Sans"), 21));
     title_->setTextColor(colors::Cream);
 
-    const QColor pale(0xB1, 0xDA, 0xB1);
-    name1Box_ = new Panel(this, QStringLiteral("Panel3"), QRect(32, 32, 174, 45), pale);
-    name1Box_->setLoweredBevel(true);
-    name1Caption_ =
-        smallCaption(name1Box_, QStringLiteral("Label9"), QRect(2, 0, 168, 18), tr("your name"));
-    name1Edit_ = new Edit(name1Box_, QStringLiteral("Edit1"), QRect(4, 14, 164, 27), QString(),
-                          pixelFont(QStringLiteral("Arial"), 16));
-    name1Edit_->setAlignment(Qt::AlignHCenter);
-    birthday1Box_ = new Panel(this, QStringLiteral("Panel1"), QRect(32, 77, 174, 62), pale);
-    birthday1Box_->setLoweredBevel(true);
-    birthday1Caption_ = smallCaption(birthday1Box_, QStringLiteral("Label18"), QRect(2, 0, 168, 18),
-                                     tr("your birthday"));
-    birthday1_ =
-        dateTriple(birthday1Box_, QStringLiteral("Panel1"), "maskEdit3", "maskEdit2", "maskEdit1");
-    compareBox_ = new QCheckBox(tr("Compare with :"), this);
-    compareBox_->setObjectName(QStringLiteral("CheckBox1"));
-    compareBox_->setGeometry(56, 141, 163, 24);
-    compareBox_->setFont(pixelFont(QStringLiteral("Arial"), 16));
-    {
-        QPalette p = compareBox_->palette();
-        p.setColor(QPalette::WindowText, colors::White);
-        p.setColor(QPalette::Window, QColor(0x74, 0x8D, 0x4E));
-        compareBox_->setPalette(p);
-    }
-    name2Box_ = new Panel(this, QStringLiteral("Panel6"), QRect(32, 165, 174, 45),
-                          QColor(0x55, 0xA6, 0x55));
-    name2Box_->setLoweredBevel(true);
-    name2Box_->setEnabled(false);
-    name2Caption_ = smallCaption(name2Box_, QStringLiteral("Label12"), QRect(4, 0, 168, 18),
-                                 tr("name to compare"));
-    name2Edit_ = new Edit(name2Box_, QStringLiteral("Edit2"), QRect(4, 14, 164, 27), QString(),
-                          pixelFont(QStringLiteral("Arial"), 16));
-    name2Edit_->setAlignment(Qt::AlignHCenter);
-    name2Edit_->setEnabled(false);
-    birthday2Box_ = new Panel(this, QStringLiteral("Panel7"), QRect(32, 210, 174, 62),
-                              QColor(0x5C, 0xB6, 0x5C));
-    birthday2Box_->setLoweredBevel(true);
-    birthday2Box_->setEnabled(false);
-    birthday2Caption_ = smallCaption(birthday2Box_, QStringLiteral("Label19"), QRect(2, 0, 168, 18),
-                                     tr("birthday to compare"));
-    birthday2_ =
-        dateTriple(birthday2Box_, QStringLiteral("Panel7"), "maskEdit4", "maskEdit5", "maskEdit6");
-    for (QWidget* w : {birthday2_.year, birthday2_.month, birthday2_.day})
-        w->setEnabled(false);
+    makePerson1Boxes();
+    makeCompareBox();
+    makePerson2Boxes();
     okButton_ =
         makePanelButton(this, 1, QRect(50, 276, 60, 25), tr("OK"), tr("OK for that date..."));
     cancelButton_ = makePanelButton(this, 18, QRect(130, 276, 60, 25), tr("Cancel"), QString());
@@ -152,6 +111,59 @@ SetupPanel::SetupPanel(PanelHost& window)
         keepTyped();
         enablePerson2();
     });
+}
+
+void SetupPanel::makePerson1Boxes() {
+    const QColor pale(0xB1, 0xDA, 0xB1);
+    name1Box_ = new Panel(this, QStringLiteral("Panel3"), QRect(32, 32, 174, 45), pale);
+    name1Box_->setLoweredBevel(true);
+    name1Caption_ =
+        smallCaption(name1Box_, QStringLiteral("Label9"), QRect(2, 0, 168, 18), tr("your name"));
+    name1Edit_ = new Edit(name1Box_, QStringLiteral("Edit1"), QRect(4, 14, 164, 27), QString(),
+                          pixelFont(QStringLiteral("Arial"), 16));
+    name1Edit_->setAlignment(Qt::AlignHCenter);
+    birthday1Box_ = new Panel(this, QStringLiteral("Panel1"), QRect(32, 77, 174, 62), pale);
+    birthday1Box_->setLoweredBevel(true);
+    birthday1Caption_ = smallCaption(birthday1Box_, QStringLiteral("Label18"), QRect(2, 0, 168, 18),
+                                     tr("your birthday"));
+    birthday1_ =
+        dateTriple(birthday1Box_, QStringLiteral("Panel1"), "maskEdit3", "maskEdit2", "maskEdit1");
+}
+
+void SetupPanel::makeCompareBox() {
+    compareBox_ = new QCheckBox(tr("Compare with :"), this);
+    compareBox_->setObjectName(QStringLiteral("CheckBox1"));
+    compareBox_->setGeometry(56, 141, 163, 24);
+    compareBox_->setFont(pixelFont(QStringLiteral("Arial"), 16));
+    {
+        QPalette p = compareBox_->palette();
+        p.setColor(QPalette::WindowText, colors::White);
+        p.setColor(QPalette::Window, QColor(0x74, 0x8D, 0x4E));
+        compareBox_->setPalette(p);
+    }
+}
+
+void SetupPanel::makePerson2Boxes() {
+    name2Box_ = new Panel(this, QStringLiteral("Panel6"), QRect(32, 165, 174, 45),
+                          QColor(0x55, 0xA6, 0x55));
+    name2Box_->setLoweredBevel(true);
+    name2Box_->setEnabled(false);
+    name2Caption_ = smallCaption(name2Box_, QStringLiteral("Label12"), QRect(4, 0, 168, 18),
+                                 tr("name to compare"));
+    name2Edit_ = new Edit(name2Box_, QStringLiteral("Edit2"), QRect(4, 14, 164, 27), QString(),
+                          pixelFont(QStringLiteral("Arial"), 16));
+    name2Edit_->setAlignment(Qt::AlignHCenter);
+    name2Edit_->setEnabled(false);
+    birthday2Box_ = new Panel(this, QStringLiteral("Panel7"), QRect(32, 210, 174, 62),
+                              QColor(0x5C, 0xB6, 0x5C));
+    birthday2Box_->setLoweredBevel(true);
+    birthday2Box_->setEnabled(false);
+    birthday2Caption_ = smallCaption(birthday2Box_, QStringLiteral("Label19"), QRect(2, 0, 168, 18),
+                                     tr("birthday to compare"));
+    birthday2_ =
+        dateTriple(birthday2Box_, QStringLiteral("Panel7"), "maskEdit4", "maskEdit5", "maskEdit6");
+    for (QWidget* w : {birthday2_.year, birthday2_.month, birthday2_.day})
+        w->setEnabled(false);
 }
 
 void SetupPanel::showSettings() {

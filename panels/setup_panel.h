@@ -47,6 +47,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Made in stacking order: person 1's boxes, the comparison switch, person 2's boxes.
+    void makePerson1Boxes();
+    void makeCompareBox();
+    void makePerson2Boxes();
     void confirm();
     void cancel();
     // The fields show the settings; what is typed goes back into them.

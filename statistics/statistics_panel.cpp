@@ -45,6 +45,41 @@ QString dateText(DateTime t) {
     return QString(c, 10);
 }
 
+// The birthday the search starts from, or none when a field is no number or the birthday (or
+// the search's end) is no calendar date.
+std::optional<Ymd> searchableBirthday(const DateFields& fields) {
+    try {
+        const Ymd birthday{strToIntOrThrow(fields.year), strToIntOrThrow(fields.month),
+                           strToIntOrThrow(fields.day)};
+        searchEndDate(birthday);
+        return birthday;
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// At most five dates fit without a scroll bar: the narrower lists shrink to them.
+void fitNarrowGrids(const std::array<StringGrid*, 15>& grids) {
+    using enum ResultList;
+    for (ResultList list :
+         {PhysicalEmotionalIntellectual, EmotionalIntellectualIntuitive,
+          PhysicalIntellectualIntuitive, PhysicalEmotionalIntuitive, AllTogether}) {
+        StringGrid* g = grids[indexOf(list)];
+        g->resize(g->rowCount() < 7 ? 92 : 107, g->height());
+    }
+}
+
+// The days as day numbers: each grid makes a row's text when the row is drawn or read.
+void keepDays(std::array<std::vector<std::int32_t>, 15>& days, const StatisticsLists& lists) {
+    for (std::size_t i = 0; i < lists.dates.size(); ++i) {
+        days[i].clear();
+        days[i].shrink_to_fit();
+        days[i].reserve(lists.dates[i].size());
+        for (DateTime d : lists.dates[i])
+            days[i].push_back(static_cast<std::int32_t>(dayNumber(d)));
+    }
+}
+
 } // namespace
 
 StatisticsPanel::StatisticsPanel(PanelHost& window)
@@ -53,12 +88,19 @@ StatisticsPanel::StatisticsPanel(PanelHost& window)
     hide();
     background_ = new PaintBox(this, QStringLiteral("PB2"), QRect(0, 0, 692, 464));
     background_->onPaint = [this](QPainter& p) {
-        if (const QImage* picture = window_.sharedPicture(); backgroundArmed_ && picture)
+        if (const QImage* picture = window_.sharedPicture(); run_.backgroundArmed && picture)
             p.drawImage(0, 0, *picture);
     };
     title_ = new Label(this, QStringLiteral("Label25"), QRect(0, 4, 692, 34), QString());
     title_->setCentred(true, false);
     title_->setFont(pixelFont(QStringLiteral("Arial Narrow"), 21));
+    makeGrids();
+    makeOptions();
+    makeButtons();
+    options_.colour();
+}
+
+void StatisticsPanel::makeGrids() {
     // Each list's grid, with the number its objectName has kept.
     struct GridPlace {
         ResultList list;
@@ -100,8 +142,12 @@ StatisticsPanel::StatisticsPanel(PanelHost& window)
         };
         grids_[indexOf(g.list)] = grid;
     }
-    options_ = new Panel(this, QStringLiteral("Panel13"), QRect(70, 409, 390, 48), colors::Silver);
-    options_->setLoweredBevel(true);
+}
+
+void StatisticsPanel::makeOptions() {
+    options_.box =
+        new Panel(this, QStringLiteral("Panel13"), QRect(70, 409, 390, 48), colors::Silver);
+    options_.box->setLoweredBevel(true);
     auto option = [](QAbstractButton* b, const char* name, const QRect& r, const QFont& f,
                      const QString& hint) {
         b->setObjectName(QString::fromUtf8(name));
@@ -112,57 +158,58 @@ StatisticsPanel::StatisticsPanel(PanelHost& window)
         p.setColor(QPalette::WindowText, colors::White);
         b->setPalette(p);
     };
-    fromTodayBox_ = new QCheckBox(tr("From today (not birthday)"), options_);
-    option(fromTodayBox_, "CheckBox4", QRect(9, 3, 236, 18), pixelFont(QStringLiteral("Arial"), 16),
-           tr("Calcul from today or from birthday"));
-    worstDaysBox_ = new QCheckBox(tr("Show the worst days"), options_);
-    option(worstDaysBox_, "CheckBox2", QRect(9, 23, 236, 21), pixelFont(QStringLiteral("Sans"), 19),
-           tr("Switch for bad or good days"));
-    person1Choice_ = new QRadioButton(options_);
-    option(person1Choice_, "RadioButton1", QRect(238, 2, 146, 24),
+    options_.fromToday = new QCheckBox(tr("From today (not birthday)"), options_.box);
+    option(options_.fromToday, "CheckBox4", QRect(9, 3, 236, 18),
+           pixelFont(QStringLiteral("Arial"), 16), tr("Calcul from today or from birthday"));
+    options_.worstDays = new QCheckBox(tr("Show the worst days"), options_.box);
+    option(options_.worstDays, "CheckBox2", QRect(9, 23, 236, 21),
+           pixelFont(QStringLiteral("Sans"), 19), tr("Switch for bad or good days"));
+    options_.person1 = new QRadioButton(options_.box);
+    option(options_.person1, "RadioButton1", QRect(238, 2, 146, 24),
            pixelFont(QStringLiteral("Arial"), 16), QString());
-    person2Choice_ = new QRadioButton(options_);
-    option(person2Choice_, "RadioButton2", QRect(238, 24, 146, 20),
+    options_.person2 = new QRadioButton(options_.box);
+    option(options_.person2, "RadioButton2", QRect(238, 24, 146, 20),
            pixelFont(QStringLiteral("Arial"), 16), QString());
-    person1Choice_->setChecked(true);
-    person1Choice_->hide();
-    person2Choice_->hide();
-    connect(worstDaysBox_, &QCheckBox::toggled, this, &StatisticsPanel::optionsChanged);
-    connect(fromTodayBox_, &QCheckBox::toggled, this, &StatisticsPanel::optionsChanged);
-    connect(person1Choice_, &QRadioButton::toggled, this, &StatisticsPanel::optionsChanged);
+    options_.person1->setChecked(true);
+    options_.person1->hide();
+    options_.person2->hide();
+    connect(options_.worstDays, &QCheckBox::toggled, this, &StatisticsPanel::optionsChanged);
+    connect(options_.fromToday, &QCheckBox::toggled, this, &StatisticsPanel::optionsChanged);
+    connect(options_.person1, &QRadioButton::toggled, this, &StatisticsPanel::optionsChanged);
 
-    progressBanner_ =
+    progress_.banner =
         new Panel(this, QStringLiteral("Panel11"), QRect(60, 406, 577, 54), colors::Red);
-    progressBanner_->setLoweredBevel(true);
-    progressCaption_ = new Label(progressBanner_, QStringLiteral("Panel11Caption"),
-                                 QRect(0, 0, 577, 54), tr("Calculating..."));
-    progressCaption_->setCentred(true, true);
-    progressCaption_->setFont(pixelFont(QStringLiteral("Arial"), 29));
-    progressCaption_->setTextColor(colors::White);
-    progressBanner_->hide();
+    progress_.banner->setLoweredBevel(true);
+    progress_.caption = new Label(progress_.banner, QStringLiteral("Panel11Caption"),
+                                  QRect(0, 0, 577, 54), tr("Calculating..."));
+    progress_.caption->setCentred(true, true);
+    progress_.caption->setFont(pixelFont(QStringLiteral("Arial"), 29));
+    progress_.caption->setTextColor(colors::White);
+    progress_.banner->hide();
     // Read out as it changes, as a status line is.
-    setAccessibleRole(progressCaption_, QAccessible::StatusBar);
-    graphicButton_ = makePanelButton(this, 16, QRect(472, 426, 60, 25), tr("Graphic"),
-                                     tr("Show the graphic level of powers..."));
-    setupButton_ = makePanelButton(this, 17, QRect(540, 426, 55, 25), tr("Setup"),
-                                   tr("Setup your birthday..."));
-    okButton_ =
-        makePanelButton(this, 13, QRect(604, 426, 30, 25), tr("OK"), tr("Close the panel..."));
-    frame_ = new ondulis::Shape(this, QStringLiteral("Shape3"));
-    PanelHost* w = &window;
-    connect(graphicButton_.label, &Label::clicked, this, [w] {
-        if (!w->busy()) w->leaveFor(PanelId::Chart);
-    });
-    connect(setupButton_.label, &Label::clicked, this,
-            [w] { w->leaveFor(PanelId::Setup, PanelId::Statistics); });
-    connect(okButton_.label, &Label::clicked, this, &StatisticsPanel::fadeOutOfView);
-    colourOptions();
+    setAccessibleRole(progress_.caption, QAccessible::StatusBar);
 }
 
-void StatisticsPanel::colourOptions() {
-    options_->setColor(colors::Silver);
-    for (QWidget* w : std::initializer_list<QWidget*>{person1Choice_, person2Choice_, worstDaysBox_,
-                                                      fromTodayBox_}) {
+void StatisticsPanel::makeButtons() {
+    buttons_.chart = makePanelButton(this, 16, QRect(472, 426, 60, 25), tr("Graphic"),
+                                     tr("Show the graphic level of powers..."));
+    buttons_.setup = makePanelButton(this, 17, QRect(540, 426, 55, 25), tr("Setup"),
+                                     tr("Setup your birthday..."));
+    buttons_.ok =
+        makePanelButton(this, 13, QRect(604, 426, 30, 25), tr("OK"), tr("Close the panel..."));
+    frame_ = new ondulis::Shape(this, QStringLiteral("Shape3"));
+    PanelHost* w = &window_;
+    connect(buttons_.chart.label, &Label::clicked, this, [w] {
+        if (!w->busy()) w->leaveFor(PanelId::Chart);
+    });
+    connect(buttons_.setup.label, &Label::clicked, this,
+            [w] { w->leaveFor(PanelId::Setup, PanelId::Statistics); });
+    connect(buttons_.ok.label, &Label::clicked, this, &StatisticsPanel::fadeOutOfView);
+}
+
+void StatisticsPanel::OptionControls::colour() {
+    box->setColor(colors::Silver);
+    for (QWidget* w : std::initializer_list<QWidget*>{person1, person2, worstDays, fromToday}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, colors::Silver);
         w->setPalette(p);
@@ -196,85 +243,39 @@ const CellLook& cellLook(ResultList list) {
         ResultList list;
         CellLook look;
     } kLooks[] = {
-        {Emotional,
-         {F::Plain, {Red, Black}, White, true, {DarkRed, Black}, White, {Red, Black}, White}},
-        {Intellectual,
-         {F::Plain, {Yellow, Black}, White, true, {Olive, Black}, White, {Yellow, Black}, White}},
-        {Physical,
-         {F::Plain, {Lime, Black}, White, true, {Green, Black}, White, {Lime, Black}, White}},
-        {Intuitive,
-         {F::Plain,
-          {Fuchsia, Black},
-          White,
-          true,
-          {Purple, Black},
-          White,
-          {Fuchsia, Black},
-          White}},
-        {EmotionalIntellectual,
-         {F::Plain, {Red, Yellow}, Black, false, {Olive, Red}, White, {Yellow, Red}, Black}},
-        {PhysicalEmotional,
-         {F::Plain, {Red, Lime}, White, false, {Green, Red}, White, {Lime, Red}, White}},
-        {EmotionalIntuitive,
-         {F::Plain, {Red, Fuchsia}, Black, false, {Fuchsia, Maroon}, White, {Fuchsia, Red}, White}},
-        {PhysicalIntellectual,
-         {F::Plain, {Lime, Yellow}, Black, false, {Yellow, Green}, Black, {Yellow, Lime}, Black}},
-        {IntellectualIntuitive,
-         {F::Plain,
-          {Fuchsia, Yellow},
-          Black,
-          false,
-          {Olive, Fuchsia},
-          White,
-          {Yellow, Fuchsia},
-          Black}},
-        {PhysicalIntuitive,
-         {F::Plain,
-          {Lime, Fuchsia},
-          White,
-          false,
-          {Fuchsia, Green},
-          White,
-          {Fuchsia, Lime},
-          White}},
-        {PhysicalEmotionalIntellectual,
-         {F::Halves,
-          {Red, Yellow, Yellow, Lime},
-          Black,
-          false,
-          {Red, Lime},
-          White,
-          {Red, Lime},
-          White}},
-        {EmotionalIntellectualIntuitive,
-         {F::Halves,
-          {Red, Yellow, Yellow, Fuchsia},
-          Black,
-          false,
-          {Red, Purple},
-          White,
-          {Red, Purple},
-          White}},
-        {PhysicalIntellectualIntuitive,
-         {F::Halves,
-          {Yellow, Lime, Lime, Fuchsia},
-          Black,
-          false,
-          {Yellow, Purple},
-          White,
-          {Yellow, Purple},
-          White}},
-        {PhysicalEmotionalIntuitive,
-         {F::Halves,
-          {Fuchsia, Red, Red, Lime},
-          Black,
-          false,
-          {Fuchsia, Lime},
-          White,
-          {Fuchsia, Lime},
-          White}},
-        {AllTogether,
-         {F::ThreeBands, {}, Black, false, {Aqua, Fuchsia}, White, {Aqua, Fuchsia}, White}},
+        // clang-format off
+        // list: title fill, title colours, title text, bold; selected; other rows
+        {Emotional, {F::Plain, {Red, Black}, White, true,
+                     {DarkRed, Black}, White, {Red, Black}, White}},
+        {Intellectual, {F::Plain, {Yellow, Black}, White, true,
+                        {Olive, Black}, White, {Yellow, Black}, White}},
+        {Physical, {F::Plain, {Lime, Black}, White, true,
+                    {Green, Black}, White, {Lime, Black}, White}},
+        {Intuitive, {F::Plain, {Fuchsia, Black}, White, true,
+                     {Purple, Black}, White, {Fuchsia, Black}, White}},
+        {EmotionalIntellectual, {F::Plain, {Red, Yellow}, Black, false,
+                                 {Olive, Red}, White, {Yellow, Red}, Black}},
+        {PhysicalEmotional, {F::Plain, {Red, Lime}, White, false,
+                             {Green, Red}, White, {Lime, Red}, White}},
+        {EmotionalIntuitive, {F::Plain, {Red, Fuchsia}, Black, false,
+                              {Fuchsia, Maroon}, White, {Fuchsia, Red}, White}},
+        {PhysicalIntellectual, {F::Plain, {Lime, Yellow}, Black, false,
+                                {Yellow, Green}, Black, {Yellow, Lime}, Black}},
+        {IntellectualIntuitive, {F::Plain, {Fuchsia, Yellow}, Black, false,
+                                 {Olive, Fuchsia}, White, {Yellow, Fuchsia}, Black}},
+        {PhysicalIntuitive, {F::Plain, {Lime, Fuchsia}, White, false,
+                             {Fuchsia, Green}, White, {Fuchsia, Lime}, White}},
+        {PhysicalEmotionalIntellectual, {F::Halves, {Red, Yellow, Yellow, Lime}, Black, false,
+                                         {Red, Lime}, White, {Red, Lime}, White}},
+        {EmotionalIntellectualIntuitive, {F::Halves, {Red, Yellow, Yellow, Fuchsia}, Black, false,
+                                          {Red, Purple}, White, {Red, Purple}, White}},
+        {PhysicalIntellectualIntuitive, {F::Halves, {Yellow, Lime, Lime, Fuchsia}, Black, false,
+                                         {Yellow, Purple}, White, {Yellow, Purple}, White}},
+        {PhysicalEmotionalIntuitive, {F::Halves, {Fuchsia, Red, Red, Lime}, Black, false,
+                                      {Fuchsia, Lime}, White, {Fuchsia, Lime}, White}},
+        {AllTogether, {F::ThreeBands, {}, Black, false,
+                       {Aqua, Fuchsia}, White, {Aqua, Fuchsia}, White}},
+        // clang-format on
     };
     for (const auto& l : kLooks)
         if (l.list == list) return l.look;
@@ -288,37 +289,38 @@ void fill(QImage& image, int left, int top, int right, int bottom, const QColor&
 
 } // namespace
 
-void StatisticsPanel::showProgress(const QString& text, const QColor& ground, const QColor& ink) {
-    progressCaption_->setText(text);
-    announceChange(progressCaption_);
-    progressBanner_->setColor(ground);
-    progressCaption_->setTextColor(ink);
+void StatisticsPanel::Progress::report(const QString& text, const QColor& ground,
+                                       const QColor& ink) {
+    caption->setText(text);
+    announceChange(caption);
+    banner->setColor(ground);
+    caption->setTextColor(ink);
 }
 
 void StatisticsPanel::coverControls(bool covered) {
-    computing_ = covered;
+    run_.computing = covered;
     emit computingChanged(covered);
     if (covered) {
-        progressBanner_->show();
-        progressBanner_->raise();
+        progress_.banner->show();
+        progress_.banner->raise();
     } else {
-        progressBanner_->hide();
+        progress_.banner->hide();
     }
     // The run lets events through: the banner stops the mouse, and disabled, the options and
     // buttons under it take no key and refuse a screen reader's press or toggle. A control that
     // had the focus (the key that started the run) hands it to the panel, not to the next one.
     const QWidget* focused = window_.focusWidget();
-    for (QWidget* c : std::initializer_list<QWidget*>{options_, graphicButton_.panel,
-                                                      setupButton_.panel, okButton_.panel}) {
+    for (QWidget* c : std::initializer_list<QWidget*>{options_.box, buttons_.chart.panel,
+                                                      buttons_.setup.panel, buttons_.ok.panel}) {
         if (covered && focused && c->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
         c->setEnabled(!covered);
     }
 }
 
 void StatisticsPanel::compute() {
-    rerunRequested_ = false;
+    run_.rerunRequested = false;
     computeOnce();
-    while (std::exchange(rerunRequested_, false)) {
+    while (std::exchange(run_.rerunRequested, false)) {
         updateTitle();
         computeOnce();
     }
@@ -326,63 +328,39 @@ void StatisticsPanel::compute() {
 
 void StatisticsPanel::computeOnce() {
     PanelHost& w = window_;
-    showProgress(tr("Preparing Calculation..."), colors::Red, colors::White);
+    progress_.report(tr("Preparing Calculation..."), colors::Red, colors::White);
     coverControls(true);
     w.repaint();
-    computed_ = true;
+    run_.computed = true;
 
     const bool person1 = !chosen_.comparing || chosen_.person1;
-    const DateFields fields = person1 ? w.settings().birthday1() : w.settings().birthday2();
-    Ymd birthday;
-    bool usable = true;
-    try {
-        birthday = {strToIntOrThrow(fields.year), strToIntOrThrow(fields.month),
-                    strToIntOrThrow(fields.day)};
-        searchEndDate(birthday); // refuses a birthday (or end date) that is no calendar date
-    } catch (const ConvertError&) {
-        usable = false;
-    }
-
-    const std::array<StringGrid*, 15>& grids = grids_;
-    for (StringGrid* g : grids) {
+    const std::optional<Ymd> birthday =
+        searchableBirthday(person1 ? w.settings().birthday1() : w.settings().birthday2());
+    for (StringGrid* g : grids_) {
         g->setRowCount(1);
         g->resize(107, g->height());
     }
-    auto fitNarrowGrids = [this] {
-        // At most five dates fit without a scroll bar.
-        using enum ResultList;
-        for (StringGrid* g :
-             {grid(PhysicalEmotionalIntellectual), grid(EmotionalIntellectualIntuitive),
-              grid(PhysicalIntellectualIntuitive), grid(PhysicalEmotionalIntuitive),
-              grid(AllTogether)})
-            g->resize(g->rowCount() < 7 ? 92 : 107, g->height());
-    };
-    if (!usable) {
+    if (!birthday) {
         // Nothing to list: every grid keeps its title row only, and the run ends here.
-        fitNarrowGrids();
+        fitNarrowGrids(grids_);
         coverControls(false);
         w.warn(dateCheckText(kDateFormatWarning));
         return;
     }
     w.repaint();
-    showProgress(tr("Calculating Top Emotional..."), colors::Red, colors::White);
+    progress_.report(tr("Calculating Top Emotional..."), colors::Red, colors::White);
     w.repaint();
-
-    const bool worst = chosen_.worstDays;
     const std::optional<DateTime> from =
         chosen_.fromToday ? std::optional<DateTime>(now()) : std::nullopt;
-    const StatisticsLists lists = searchDays(birthday, worst, from);
+    keepDays(days_, searchDays(*birthday, chosen_.worstDays, from));
+    showListsInTurn();
+    fitNarrowGrids(grids_);
+    coverControls(false);
+}
 
-    // The days as day numbers: each grid makes a row's text when the row is drawn or read.
-    for (std::size_t i = 0; i < lists.dates.size(); ++i) {
-        days_[i].clear();
-        days_[i].shrink_to_fit();
-        days_[i].reserve(lists.dates[i].size());
-        for (DateTime d : lists.dates[i])
-            days_[i].push_back(static_cast<std::int32_t>(dayNumber(d)));
-    }
-    auto pass = [&](ResultList base, std::initializer_list<ResultList> combined,
-                    std::initializer_list<StringGrid*> showFirst) {
+void StatisticsPanel::showListsInTurn() {
+    auto pass = [this](ResultList base, std::initializer_list<ResultList> combined,
+                       std::initializer_list<StringGrid*> showFirst) {
         auto fillGrid = [this](ResultList list) {
             const std::size_t index = indexOf(list);
             grids_[index]->setRowSource(
@@ -400,25 +378,22 @@ void StatisticsPanel::computeOnce() {
             g->setTopRow(1);
         }
     };
-
     using enum ResultList;
     pass(Emotional, {EmotionalIntellectual, EmotionalIntellectualIntuitive, EmotionalIntuitive},
          {grid(Emotional), grid(EmotionalIntellectual), grid(EmotionalIntuitive)});
-    showProgress(tr("Calculating Top Intellectual..."), colors::Yellow, colors::Black);
-    w.processEvents();
+    progress_.report(tr("Calculating Top Intellectual..."), colors::Yellow, colors::Black);
+    window_.processEvents();
     pass(Intellectual, {IntellectualIntuitive}, {grid(Intellectual), grid(IntellectualIntuitive)});
-    showProgress(tr("Calculating Top Physical..."), colors::Lime, colors::Black);
-    w.processEvents();
+    progress_.report(tr("Calculating Top Physical..."), colors::Lime, colors::Black);
+    window_.processEvents();
     pass(Physical,
          {PhysicalIntellectualIntuitive, PhysicalEmotional, PhysicalEmotionalIntuitive,
           PhysicalEmotionalIntellectual, AllTogether, PhysicalIntellectual, PhysicalIntuitive},
          {grid(Physical), grid(PhysicalEmotional), grid(PhysicalIntellectual),
           grid(PhysicalIntuitive)});
-    showProgress(tr("Calculating Top Intuitive..."), colors::Purple, colors::White);
-    w.processEvents();
+    progress_.report(tr("Calculating Top Intuitive..."), colors::Purple, colors::White);
+    window_.processEvents();
     pass(Intuitive, {}, {grid(Intuitive)});
-    fitNarrowGrids();
-    coverControls(false);
 }
 
 QString StatisticsPanel::spokenDay(ResultList list, const QString& date) const {
@@ -446,7 +421,7 @@ QString StatisticsPanel::spokenDay(ResultList list, const QString& date) const {
 
 void StatisticsPanel::keyPressEvent(QKeyEvent* event) {
     // Escape is the OK's key, and the OK is under the banner while a run is under way.
-    if (event->key() == Qt::Key_Escape && computing()) return;
+    if (event->key() == Qt::Key_Escape && run_.computing) return;
     if (event->key() != Qt::Key_Escape) {
         Panel::keyPressEvent(event);
         return;
@@ -476,36 +451,36 @@ void StatisticsPanel::showPanel() {
     move(0, 0);
     raise();
     show();
-    for (QWidget* c : std::initializer_list<QWidget*>{person1Choice_, person2Choice_, fromTodayBox_,
-                                                      worstDaysBox_}) {
+    for (QWidget* c : std::initializer_list<QWidget*>{options_.person1, options_.person2,
+                                                      options_.fromToday, options_.worstDays}) {
         QPalette p = c->palette();
         p.setColor(QPalette::WindowText, colors::White);
         c->setPalette(p);
     }
     chosen_.comparing = w.settings().comparing();
     if (chosen_.comparing) {
-        person1Choice_->setText(shownName(w.settings().name1()));
-        person2Choice_->setText(shownName(w.settings().name2()));
-        options_->setGeometry(70, options_->y(), 390, options_->height());
-        person1Choice_->show();
-        person2Choice_->show();
+        options_.person1->setText(shownName(w.settings().name1()));
+        options_.person2->setText(shownName(w.settings().name2()));
+        options_.box->setGeometry(70, options_.box->y(), 390, options_.box->height());
+        options_.person1->show();
+        options_.person2->show();
     } else {
-        options_->setGeometry(140, options_->y(), 254, options_->height());
-        person1Choice_->hide();
-        person2Choice_->hide();
+        options_.box->setGeometry(140, options_.box->y(), 254, options_.box->height());
+        options_.person1->hide();
+        options_.person2->hide();
     }
     updateTitle();
     w.centre();
     w.makeSharedPicture(w.width(), w.height());
-    backgroundArmed_ = false;
+    run_.backgroundArmed = false;
     paintFiveBands(*w.sharedPicture(), w.width(), w.height());
     frame_->place(1, 1, w.width() - 2, w.height() - 2);
     w.processEvents();
-    if (!computed_) {
+    if (!run_.computed) {
         // First opening: shown at once, so that the banner can report the run.
         w.fade().setAlphaBlendValue(255);
         w.show();
-        backgroundArmed_ = true;
+        run_.backgroundArmed = true;
         // A repaint paints nothing until the display has mapped the window.
         QDeadlineTimer mapped(500);
         while (w.windowHandle() && !w.windowHandle()->isExposed() && !mapped.hasExpired())
@@ -520,7 +495,7 @@ void StatisticsPanel::showPanel() {
         w.fade().setAlphaBlendValue(0);
         w.fade().setDirection(FadeDirection::In);
         if (!w.isVisible()) w.show();
-        backgroundArmed_ = true;
+        run_.backgroundArmed = true;
         w.repaint();
         background_->repaint();
         w.takeFocus(this);
@@ -534,18 +509,18 @@ void StatisticsPanel::fadeOutOfView() {
 
 void StatisticsPanel::optionsChanged() {
     PanelHost& w = window_;
-    chosen_.person1 = person1Choice_->isChecked();
-    chosen_.worstDays = worstDaysBox_->isChecked();
-    chosen_.fromToday = fromTodayBox_->isChecked();
+    chosen_.person1 = options_.person1->isChecked();
+    chosen_.worstDays = options_.worstDays->isChecked();
+    chosen_.fromToday = options_.fromToday->isChecked();
     // Never a run inside a run: the change is computed once the run under way has ended.
-    if (computing()) {
-        rerunRequested_ = true;
+    if (run_.computing) {
+        run_.rerunRequested = true;
         return;
     }
     w.processEvents();
     updateTitle();
     w.processEvents();
-    progressBanner_->raise();
+    progress_.banner->raise();
     compute();
     // Run from the birthday setup's OK the panel is hidden and the grid cannot take the focus.
     if (grid(ResultList::Emotional)->isVisible()) grid(ResultList::Emotional)->setFocus();
@@ -554,7 +529,7 @@ void StatisticsPanel::optionsChanged() {
 
 void StatisticsPanel::openChartAt(StringGrid* grid) {
     // A list being filled has no day to open yet.
-    if (grid->rowCount() == 1 || computing()) return;
+    if (grid->rowCount() == 1 || run_.computing) return;
     window_.guarded([&] {
         const QString text =
             QString::fromStdString(trimBlanks(grid->cell(grid->row()).toStdString()));

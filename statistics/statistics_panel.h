@@ -28,15 +28,13 @@ public:
     // Fills the fifteen grids for the chosen person and options.
     void compute();
     // A birthday field changed: the next opening computes again.
-    void invalidate() { computed_ = false; }
-    bool computed() const { return computed_; }
-    // While the grids are filled (the progress banner covers the controls).
-    bool computing() const { return computing_; }
+    void invalidate() { run_.computed = false; }
+    bool computed() const { return run_.computed; }
     // The birthday setup's OK chooses person 1 again (which computes again when it changes).
-    void choosePerson1() { person1Choice_->setChecked(true); }
+    void choosePerson1() { options_.person1->setChecked(true); }
     // Its ground shows the shared picture from the opening until the window hides.
-    void disarmBackground() { backgroundArmed_ = false; }
-    bool backgroundArmed() const { return backgroundArmed_; }
+    void disarmBackground() { run_.backgroundArmed = false; }
+    bool backgroundArmed() const { return run_.backgroundArmed; }
 
     // The grid that shows that list.
     StringGrid* grid(ResultList list) const;
@@ -57,16 +55,21 @@ private:
     friend struct ShellTestAccess;
     // What a screen reader reads for a day of a list: "12/03/2013, emotional, best".
     QString spokenDay(ResultList list, const QString& date) const;
-    void colourOptions(); // the options' silver ground
     // OK and Escape: the window fades out and hides.
     void fadeOutOfView();
     void optionsChanged();
     void updateTitle(); // "The best/worst days of " + the chosen person's name
     void openChartAt(StringGrid* grid);
     void drawResultCell(StringGrid* grid, ResultList list, int row, const QRect& rect, int state);
-    void showProgress(const QString& text, const QColor& ground, const QColor& ink);
+    void makeGrids();
+    // The options and, over them during a run, the progress banner.
+    void makeOptions();
+    void makeButtons();
     // One run of the search into the grids.
     void computeOnce();
+    // The lists fill in four passes, one per cycle, the banner saying which comes next.
+    void showListsInTurn();
+
     // Shows or hides the progress banner, and with it makes the controls under it inert.
     void coverControls(bool covered);
 
@@ -76,20 +79,33 @@ private:
     std::array<StringGrid*, 15> grids_{};
     // The days each grid lists, as day numbers, in the order of ResultList.
     std::array<std::vector<std::int32_t>, 15> days_;
-    Panel* options_ = nullptr;
-    QCheckBox* fromTodayBox_ = nullptr;
-    QCheckBox* worstDaysBox_ = nullptr;
-    QRadioButton* person1Choice_ = nullptr;
-    QRadioButton* person2Choice_ = nullptr;
-    Panel* progressBanner_ = nullptr;
-    Label* progressCaption_ = nullptr;
-    PanelButton graphicButton_;
-    PanelButton setupButton_;
-    PanelButton okButton_;
+    // The options' box and its controls.
+    struct OptionControls {
+        Panel* box = nullptr;
+        QCheckBox* fromToday = nullptr;
+        QCheckBox* worstDays = nullptr;
+        QRadioButton* person1 = nullptr;
+        QRadioButton* person2 = nullptr;
+        void colour(); // the silver ground
+    } options_;
+    // The banner that covers the options and buttons during a run.
+    struct Progress {
+        Panel* banner = nullptr;
+        Label* caption = nullptr;
+        void report(const QString& text, const QColor& ground, const QColor& ink);
+    } progress_;
+    struct Buttons {
+        PanelButton chart, setup, ok;
+    } buttons_;
     ondulis::Shape* frame_ = nullptr;
-    bool computed_ = false;
-    bool computing_ = false;
-    bool backgroundArmed_ = false;
+    struct RunState {
+        bool computed = false;
+        bool computing = false;
+        // The ground shows the shared picture from the opening until the window hides.
+        bool backgroundArmed = false;
+        // An option changed (by code: the user cannot reach them) while a run was under way.
+        bool rerunRequested = false;
+    } run_;
     // The options as chosen: the person counts only while comparing.
     struct Options {
         bool comparing = false;
@@ -97,8 +113,6 @@ private:
         bool worstDays = false;
         bool fromToday = false;
     } chosen_;
-    // An option changed (by code: the user cannot reach them) while a run was under way.
-    bool rerunRequested_ = false;
 };
 
 } // namespace ondulis

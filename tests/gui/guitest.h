@@ -45,8 +45,10 @@ struct ShellTestAccess {
     static void setAnimation(ChartPanel& chart, ChartAnimation animation) {
         chart.animation_ = animation;
     }
-    static void markComputed(StatisticsPanel& statistics) { statistics.computed_ = true; }
-    static void armBackground(StatisticsPanel& statistics) { statistics.backgroundArmed_ = true; }
+    static void markComputed(StatisticsPanel& statistics) { statistics.run_.computed = true; }
+    static void armBackground(StatisticsPanel& statistics) {
+        statistics.run_.backgroundArmed = true;
+    }
     static void armBackground(AboutPanel& about) { about.backgroundArmed_ = true; }
 };
 
