@@ -2,37 +2,29 @@
 // The tray icons, their hints, the one-icon mode, the icon animation and the popup menu.
 #include "tray/tray_icons.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QIconEngine>
-#include <QImageReader>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QStyle>
-#include <QStyleOption>
-#include <QtEndian>
 
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "chart/chart_panel.h"
+#include "language/language.h"
+#include "model/cycles.h"
 #include "panels/about_panel.h"
 #include "panels/config_panel.h"
-#include "language/language.h"
-#include "app/main_window.h"
-#include "toolkit/platform.h"
-#include "app/settings_store.h"
 #include "panels/setup_panel.h"
 #include "panels/today_panel.h"
 #include "powers/names.h"
-#include "tray/literal_hint.h"
-#include "tray/tray_item.h"
-#include "tray/tray_presence.h"
-#include "chart/chart_panel.h"
-#include "model/cycles.h"
 #include "resources/pictures.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/platform.h"
+#include "tray/literal_hint.h"
+#include "tray/picture_file_engine.h"
+#include "tray/tray_item.h"
+#include "tray/tray_presence.h"
 
 namespace ondulis {
 
@@ -65,163 +57,6 @@ constexpr const char* kItemTitles[4] = {
 };
 
 } // namespace
-
-// A tray picture that knows the sizes its ICO file holds from the file's directory and decodes
-// a size only when it is first drawn, then keeps it: trays draw one or two sizes of each
-// picture, the setup's animation all of them ten times a second, and StatusNotifier trays read
-// six sizes at every change. Each call answers as the icon with every size in memory would (the
-// same sizes, choices and scaling). The file is looked at (not read) at every call: one that
-// went away draws the heart, one that changed is read again.
-class PictureFileEngine final : public QIconEngine {
-public:
-    PictureFileEngine(QString path, QIcon heart)
-        : path_(std::move(path)), heart_(std::move(heart)) {}
-
-    // True when the file's directory can be read; the reader's reason otherwise.
-    bool readable(QString* reason) {
-        refresh();
-        if (reason) *reason = reason_;
-        return !sizes_.isEmpty();
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        const QPaintDevice* device = painter->device();
-        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        if (!readable(nullptr)) return heart_.pixmap(size, 1.0, mode, state);
-        const qsizetype index = bestEntry(size);
-        if (index < 0) return {};
-        QPixmap pm = decoded(index);
-        if (pm.isNull()) return heart_.pixmap(size, 1.0, mode, state);
-        const QSize wanted = shrunkTo(pm.size(), size);
-        if (pm.size() != wanted)
-            pm = pm.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (mode != QIcon::Normal) {
-            QStyleOption option(0);
-            option.palette = QGuiApplication::palette();
-            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
-            if (!generated.isNull()) pm = generated;
-        }
-        return pm;
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        if (!readable(nullptr)) return heart_.actualSize(size, mode, state);
-        const qsizetype index = bestEntry(size);
-        return index < 0 ? QSize() : shrunkTo(sizes_[index], size);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        if (!readable(nullptr)) return heart_.availableSizes(mode, state);
-        // Every size is a normal, off one.
-        return mode == QIcon::Normal && state == QIcon::Off ? sizes_ : QList<QSize>();
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("ondulis-picture-file"); }
-    QIconEngine* clone() const override { return new PictureFileEngine(path_, heart_); }
-
-private:
-    // The size an icon gives for a request: its pixmap's, shrunk to fit when larger.
-    static QSize shrunkTo(QSize actual, const QSize& request) {
-        if (!actual.isNull() &&
-            (actual.width() > request.width() || actual.height() > request.height()))
-            actual.scale(request, Qt::KeepAspectRatio);
-        return actual;
-    }
-    // The smallest size whose area covers the request, else the largest, chosen as an icon
-    // with all of them chooses (later sizes win a tie).
-    qsizetype bestEntry(const QSize& size) const {
-        const qint64 wanted = qint64(size.width()) * size.height();
-        qsizetype best = -1;
-        for (qsizetype i = 0; i < sizes_.size(); ++i) {
-            if (best < 0) {
-                best = i;
-                continue;
-            }
-            const qint64 a = qint64(sizes_[i].width()) * sizes_[i].height();
-            const qint64 b = qint64(sizes_[best].width()) * sizes_[best].height();
-            const qint64 chosen = qMin(a, b) >= wanted ? qMin(a, b) : qMax(a, b);
-            if (chosen == a) best = i;
-        }
-        return best;
-    }
-    QPixmap decoded(qsizetype index) {
-        QPixmap& pm = pixmaps_[index];
-        if (pm.isNull()) {
-            QImageReader reader(path_);
-            if (reader.jumpToImage(int(index))) pm = QPixmap::fromImage(reader.read());
-        }
-        return pm;
-    }
-    // Reads the directory again when the file is not the one read last (or is gone).
-    void refresh() {
-        const QFileInfo now(path_);
-        const bool exists = now.exists();
-        const QDateTime modified = exists ? now.lastModified() : QDateTime();
-        const qint64 bytes = exists ? now.size() : -1;
-        if (checked_ && exists == exists_ && modified == modified_ && bytes == bytes_) return;
-        checked_ = true;
-        exists_ = exists;
-        modified_ = modified;
-        bytes_ = bytes;
-        sizes_.clear();
-        pixmaps_.clear();
-        reason_.clear();
-        QImageReader reader(path_);
-        if (!reader.canRead()) {
-            reason_ = reader.errorString();
-            return;
-        }
-        const int count = qMax(reader.imageCount(), 1);
-        for (int i = 0; i < count; ++i) {
-            if (i > 0 && !reader.jumpToImage(i)) break;
-            const QSize size = reader.size();
-            if (!size.isValid()) break;
-            sizes_ << size;
-        }
-        if (sizes_.isEmpty()) reason_ = reader.errorString();
-        if (!sizes_.isEmpty() && isIcoFile() && !entriesWithinFile()) {
-            // Only a broken file is decoded here, for the reason the reader gives.
-            QImageReader broken(path_);
-            broken.read();
-            reason_ = broken.errorString();
-            sizes_.clear();
-        }
-        pixmaps_.resize(sizes_.size());
-    }
-
-    // An ICO file starts with a reserved zero word and the type word 1.
-    bool isIcoFile() const {
-        QFile file(path_);
-        return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\0\0\1\0", 4);
-    }
-    // Every image the ICO directory lists lies inside the file: one cut short is not readable.
-    bool entriesWithinFile() const {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        const QByteArray head = file.read(6 + 16 * sizes_.size());
-        if (head.size() < 6 + 16 * sizes_.size()) return false;
-        const auto word = [&head](qsizetype at) {
-            return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) +
-                                              at);
-        };
-        for (qsizetype i = 0; i < sizes_.size(); ++i)
-            if (quint64(word(6 + 16 * i + 12)) + word(6 + 16 * i + 8) > quint64(file.size()))
-                return false;
-        return true;
-    }
-
-    QString path_;
-    QIcon heart_;
-    bool checked_ = false;
-    bool exists_ = false;
-    QDateTime modified_;
-    qint64 bytes_ = -1;
-    QString reason_;
-    QList<QSize> sizes_;     // in the file's order
-    QList<QPixmap> pixmaps_; // null until drawn
-};
 
 TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window), heart_(heartIcon()) {
     menu_ = new QMenu(&window);
