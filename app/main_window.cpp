@@ -17,25 +17,25 @@
 #endif
 #endif
 
-#include "panels/about_panel.h"
-#include "panels/config_panel.h"
-#include "toolkit/platform.h"
 #include "app/settings_store.h"
-#include "panels/setup_panel.h"
 #include "app/startup_banner.h"
-#include "panels/today_panel.h"
 #include "app/todays_powers.h"
-#include "toolkit/access.h"
-#include "toolkit/colors.h"
-#include "tray/tray_icons.h"
-#include "tray/tray_presence.h"
+#include "chart/chart_drawing.h"
 #include "chart/chart_panel.h"
 #include "chart/date_chooser.h"
-#include "chart/chart_drawing.h"
 #include "model/clock.h"
+#include "panels/about_panel.h"
+#include "panels/config_panel.h"
+#include "panels/setup_panel.h"
+#include "panels/today_panel.h"
 #include "resources/pictures.h"
 #include "settings/settings_file.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "toolkit/platform.h"
+#include "tray/tray_icons.h"
+#include "tray/tray_presence.h"
 
 namespace ondulis {
 
@@ -117,7 +117,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     parts_.banner = new StartupBanner(*this);
     parts_.settings = new SettingsStore(*this);
     parts_.powers = std::make_unique<TodaysPowers>(*this);
-    parts_.tray = new TrayIcons(*this);
+    connectTray();
     connect(showConfig, &QPushButton::clicked, this, [this] { config().showPanel(); });
     connect(showToday, &QPushButton::clicked, this, [this] { today().showPanel(); });
     connect(showSetup, &QPushButton::clicked, this, [this] { setup().showPanel(); });
@@ -135,6 +135,50 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::connectTray() {
+    parts_.tray = new TrayIcons(*this, state_.pictureFolder);
+    TrayIcons* tray = parts_.tray;
+    connect(tray, &TrayIcons::panelWanted, this, [this](PanelId panel) {
+        switch (panel) {
+        case PanelId::Today:
+            today().showPanel();
+            break;
+        case PanelId::Chart:
+            chart().showFromMenu();
+            break;
+        case PanelId::Statistics:
+            statistics().showPanel();
+            break;
+        case PanelId::Setup:
+            setup().openFromMenu();
+            break;
+        case PanelId::Config:
+            config().openFromMenu();
+            break;
+        case PanelId::About:
+            about().showPanel();
+            break;
+        case PanelId::None:
+            break;
+        }
+    });
+    // Quit asks first while the setup holds typing.
+    connect(tray, &TrayIcons::quitWanted, this, [this] {
+        if (!parts_.setup || parts_.setup->mayQuit()) QCoreApplication::quit();
+    });
+    connect(tray, &TrayIcons::errorOccurred, this, &MainWindow::reportError);
+    connect(tray, &TrayIcons::todayWanted, this, [this] {
+        // During start-up the banner is on screen: today's power follows it. While the setup or
+        // a computation holds the window, today's power waits and the window comes forward.
+        if (banner().loading()) return banner().showTodayAfterLoading();
+        today().showPanel();
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+    });
+}
 
 void MainWindow::startUp() {
     state_.canvasTextStyle = TextStyle{};

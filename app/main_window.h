@@ -10,8 +10,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "language/language.h"
 #include "app/shared_state.h"
+#include "language/language.h"
 #include "toolkit/widgets.h"
 
 namespace ondulis {
@@ -127,6 +127,8 @@ public:
 
 private:
     void startUp();
+    // Makes the tray and connects what its menu and icons ask for.
+    void connectTray();
     // Builds a panel of those made when first needed, unless it is there already.
     template <typename P> P& buildOnce(P*& part);
 

@@ -3,14 +3,15 @@
 
 #include <QCoreApplication>
 
-#include "language/language.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "panels/today_panel.h"
-#include "powers/names.h"
-#include "tray/tray_icons.h"
+#include "language/language.h"
 #include "model/convert.h"
 #include "model/cycles.h"
+#include "panels/today_panel.h"
+#include "powers/names.h"
+#include "powers/today_report.h"
+#include "tray/tray_icons.h"
 
 namespace ondulis {
 
@@ -42,7 +43,9 @@ void TodaysPowers::compute() {
             for (std::size_t c = 0; c < kCycles.size(); ++c)
                 s.person2Powers.value[c] = power(n2, kCycles[c].period);
         }
-        window_.tray().showPowers();
+        const PowersInput input{settings.name1(), settings.name2(), settings.birthday1(),
+                                settings.birthday2(), settings.comparing()};
+        window_.tray().showReport(makeTodayReport(input, s.powersDay), settings.oneIcon());
     } catch (const std::exception&) {
         window_.warn(dateCheckText(kDateFormatWarning));
         return;

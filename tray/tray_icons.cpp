@@ -2,24 +2,18 @@
 // The tray icons, their hints, the one-icon mode, the icon animation and the popup menu.
 #include "tray/tray_icons.h"
 
-#include <QCursor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QWidget>
 
-#include "app/main_window.h"
-#include "app/settings_store.h"
-#include "chart/chart_panel.h"
 #include "language/language.h"
 #include "model/cycles.h"
-#include "panels/about_panel.h"
-#include "panels/config_panel.h"
-#include "panels/setup_panel.h"
-#include "panels/today_panel.h"
 #include "powers/names.h"
+#include "powers/today_report.h"
 #include "resources/pictures.h"
-#include "statistics/statistics_panel.h"
 #include "toolkit/platform.h"
 #include "tray/literal_hint.h"
 #include "tray/picture_file_engine.h"
@@ -58,58 +52,57 @@ constexpr const char* kItemTitles[4] = {
 
 } // namespace
 
-TrayIcons::TrayIcons(MainWindow& window) : QObject(&window), window_(window), heart_(heartIcon()) {
-    menu_ = new QMenu(&window);
+TrayIcons::TrayIcons(QWidget& programWindow, const QString& pictureFolder)
+    : QObject(&programWindow), pictureFolder_(pictureFolder), heart_(heartIcon()) {
+    makeMenu(programWindow);
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &programWindow);
+        // Until the settings load gives it a level, an icon shows the program's heart.
+        icon->setIcon(heart_);
+        icon->setTitle(tr(kItemTitles[i]));
+        icons_[i] = icon;
+    }
+    presence_ = new TrayPresence(programWindow, icons_, menu_);
+    // A left click opens the same menu. Where the program cannot place a menu of its own,
+    // the tray host's menu is the only one.
+    connect(presence_, &TrayPresence::menuRequested, this, [this](const QPoint& at) {
+        if (placesPopups(QGuiApplication::platformName())) menu_->popup(at);
+    });
+    connect(presence_, &TrayPresence::todayWanted, this, &TrayIcons::todayWanted);
+    animationTimer_ = new Timer(&programWindow, QStringLiteral("Timer2"), 100);
+    connect(animationTimer_, &Timer::timeout, this, &TrayIcons::animationStep);
+}
+
+void TrayIcons::makeMenu(QWidget& programWindow) {
+    menu_ = new QMenu(&programWindow);
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, const QString& caption, auto&& open,
+    auto item = [this](const char* name, const QString& caption, auto&& wanted,
                        bool oneAtATime = true) {
         QAction* a = menu_->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));
         // One menu action at a time: a click that comes in the event passes of another one's
         // show routine (a burst from a tray or any caller on the bus) is dropped, so that show
         // routines never run inside each other.
-        connect(a, &QAction::triggered, this, [this, open, oneAtATime] {
+        connect(a, &QAction::triggered, this, [this, wanted, oneAtATime] {
             if (oneAtATime && menuActionRunning_) return;
             const QScopedValueRollback running(menuActionRunning_, true);
-            open();
+            wanted();
         });
-        return a;
     };
-    MainWindow* w = &window;
-    item("MenuItem3", tr("Today's power"), [w] { w->today().showPanel(); });
-    item("MenuItem1", tr("Graphic"), [w] { w->chart().showFromMenu(); });
-    item("MenuItem7", tr("Statistic"), [w] { w->statistics().showPanel(); });
-    item("MenuItem5", tr("Setup birthdays"), [w] { w->setup().openFromMenu(); });
-    item("MenuItem8", tr("Config"), [w] { w->config().openFromMenu(); });
-    item("MenuItem4", tr("About"), [w] { w->about().showPanel(); });
-    // Quit opens nothing: it is never dropped. It asks first while the setup holds typing.
+    const auto panel = [this](PanelId id) { return [this, id] { emit panelWanted(id); }; };
+    item("MenuItem3", tr("Today's power"), panel(PanelId::Today));
+    item("MenuItem1", tr("Graphic"), panel(PanelId::Chart));
+    item("MenuItem7", tr("Statistic"), panel(PanelId::Statistics));
+    item("MenuItem5", tr("Setup birthdays"), panel(PanelId::Setup));
+    item("MenuItem8", tr("Config"), panel(PanelId::Config));
+    item("MenuItem4", tr("About"), panel(PanelId::About));
+    // Quit opens nothing: it is never dropped.
     item(
-        "MenuItem2", tr("Quit"),
-        [w] {
-            if (SetupPanel* setup = w->built<SetupPanel>(); !setup || setup->mayQuit())
-                QCoreApplication::quit();
-        },
-        false);
-
-    for (std::size_t i = 0; i < 4; ++i) {
-        auto* icon = new TrayItem(int(i) + 1, QString::fromUtf8(kCycleIds[i]), &window);
-        // Until the settings load gives it a level, an icon shows the program's heart.
-        icon->setIcon(heart_);
-        icon->setTitle(tr(kItemTitles[i]));
-        icons_[i] = icon;
-    }
-    presence_ = new TrayPresence(window, icons_, menu_);
-    // A left click opens the same menu. Where the program cannot place a menu of its own,
-    // the tray host's menu is the only one.
-    connect(presence_, &TrayPresence::menuRequested, this, [this](const QPoint& at) {
-        if (placesPopups(QGuiApplication::platformName())) menu_->popup(at);
-    });
-    animationTimer_ = new Timer(&window, QStringLiteral("Timer2"), 100);
-    connect(animationTimer_, &Timer::timeout, this, &TrayIcons::animationStep);
+        "MenuItem2", tr("Quit"), [this] { emit quitWanted(); }, false);
 }
 
 QIcon TrayIcons::picture(const QString& stem) {
-    const QString path = window_.state().pictureFolder + stem + QStringLiteral(".ico");
+    const QString path = pictureFolder_ + stem + QStringLiteral(".ico");
     auto held = pictures_.find(path);
     if (held == pictures_.end()) {
         auto* engine = new PictureFileEngine(path, heart_);
@@ -120,9 +113,9 @@ QIcon TrayIcons::picture(const QString& stem) {
     // Once per run: the animation would otherwise ask ten times a second.
     if (!pictureErrorReported_) {
         pictureErrorReported_ = true;
-        window_.reportError(tr("Cannot load the picture %1: %2. The tray icon shows a "
-                               "heart instead.")
-                                .arg(QDir::toNativeSeparators(path), reason));
+        emit errorOccurred(tr("Cannot load the picture %1: %2. The tray icon shows a "
+                              "heart instead.")
+                               .arg(QDir::toNativeSeparators(path), reason));
     }
     return heart_;
 }
@@ -136,38 +129,41 @@ void TrayIcons::keepOnlyShownPictures() {
     }
 }
 
-void TrayIcons::showPowers() {
+void TrayIcons::showReport(const TodayReport& report, bool oneIcon) {
     animationTimer_->setEnabled(false);
-    const SharedState& s = window_.state();
-    const auto& powers = s.person1Powers.value;
-    const QString name = shownTrimmedName(window_.settings().name1());
-    if (!window_.settings().oneIcon()) {
-        for (std::size_t i = 0; i < 4; ++i)
-            icons_[i]->setIcon(picture(QString::fromUtf8(pictures::kStems[i]) +
-                                       QString::number(level(powers[i]))));
-        for (std::size_t i = 0; i < 4; ++i) {
-            icons_[i]->setToolTip(
-                literalHint(tr(kTrayHints[i]).arg(name, QString::number(powers[i]))));
-            icons_[i]->setTitle(tr(kItemTitles[i]) + QStringLiteral(" %1 %").arg(powers[i]));
-        }
-        keepOnlyShownPictures();
-        presence_->iconsUpdated();
-        return;
+    if (oneIcon)
+        showOneIcon(report);
+    else
+        showFourIcons(report);
+    keepOnlyShownPictures();
+    presence_->iconsUpdated();
+}
+
+void TrayIcons::showFourIcons(const TodayReport& report) {
+    const auto& powers = report.person1.value;
+    const QString name = shownTrimmedName(report.name1);
+    for (std::size_t i = 0; i < 4; ++i)
+        icons_[i]->setIcon(
+            picture(QString::fromUtf8(pictures::kStems[i]) + QString::number(level(powers[i]))));
+    for (std::size_t i = 0; i < 4; ++i) {
+        icons_[i]->setToolTip(literalHint(tr(kTrayHints[i]).arg(name, QString::number(powers[i]))));
+        icons_[i]->setTitle(tr(kItemTitles[i]) + QStringLiteral(" %1 %").arg(powers[i]));
     }
-    std::size_t picked = 0;
-    for (std::size_t i = 1; i < 4; ++i)
-        if (powers[i] > powers[picked]) picked = i; // ties stay with the earlier cycle
+}
+
+void TrayIcons::showOneIcon(const TodayReport& report) {
+    const auto& powers = report.person1.value;
+    const std::size_t picked = report.strongestCycle();
     icons_[0]->setIcon(
         picture(QString::fromUtf8(pictures::kStems[picked]) + QStringLiteral("all")));
     icons_[0]->setToolTip(literalHint(
         withCrLf(tr("Hello %1.\nToday your powers are :\n%2 % emotional\n%3 % intellectual\n"
                     "%4 % physical\n%5 % intuitive"))
-            .arg(name, QString::number(powers[Emotional]), QString::number(powers[Intellectual]),
-                 QString::number(powers[Physical]), QString::number(powers[Intuitive]))));
+            .arg(shownTrimmedName(report.name1), QString::number(powers[Emotional]),
+                 QString::number(powers[Intellectual]), QString::number(powers[Physical]),
+                 QString::number(powers[Intuitive]))));
     // The one item stands for all four cycles.
     icons_[0]->setTitle(QStringLiteral("Ondulis"));
-    keepOnlyShownPictures();
-    presence_->iconsUpdated();
 }
 
 void TrayIcons::showIconsFor(bool oneIcon) {
@@ -179,7 +175,7 @@ void TrayIcons::showIconsFor(bool oneIcon) {
 void TrayIcons::animationStep() {
     animationTimer_->setEnabled(false);
     const quint64 offs = animationTimer_->switchOffs();
-    window_.processEvents();
+    QCoreApplication::processEvents();
     // The setup's OK or Cancel ran in the pass and ended the animation: no frame, no re-arm.
     if (animationTimer_->switchOffs() != offs) return;
     // A missing frame shows the heart and the animation goes on: it also keeps the menu guarded
@@ -187,6 +183,11 @@ void TrayIcons::animationStep() {
     for (std::size_t i = 0; i < 4; ++i)
         icons_[i]->setIcon(
             picture(QString::fromUtf8(pictures::kStems[i]) + QString::number(nextLevel_)));
+    advanceAnimationLevel();
+    animationTimer_->setEnabled(true);
+}
+
+void TrayIcons::advanceAnimationLevel() {
     if (levelsRising_) {
         if (++nextLevel_ == 11) {
             levelsRising_ = false;
@@ -198,7 +199,6 @@ void TrayIcons::animationStep() {
             nextLevel_ = 0;
         }
     }
-    animationTimer_->setEnabled(true);
 }
 
 } // namespace ondulis

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <array>
 
 namespace ondulis {
 
@@ -47,5 +48,8 @@ private:
     QString title_;
     bool visible_ = false;
 };
+
+// The four items, in the cycles' order.
+using TrayItems = std::array<TrayItem*, 4>;
 
 } // namespace ondulis

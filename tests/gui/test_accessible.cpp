@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "tray/tray_presence.h"
 #include "guitest.h"
 #include "model/clock.h"
+#include "tray/tray_presence.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -345,7 +345,7 @@ void AccessibleTest::noTrayWindowReadsTheHintsAndOffersItsMenu() {
     TrayPresence::setTrayCheckForTests([] { return false; });
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    NoTrayWindow* window = fx.window->tray().presence().window();
+    NoTrayWindow* window = fx.window->tray().presence().noTrayWindow();
     QVERIFY(window && window->isVisible());
     QStringList read;
     for (int i = 1; i <= 4; ++i)

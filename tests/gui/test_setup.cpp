@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "guitest.h"
+#include "tray_access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -763,7 +764,7 @@ void SetupTest::setupClosedDuringAnAnimationFrame() {
     fx.settle();
     MainWindow& w = *fx.window;
     openSetup(w);
-    const int frame = w.tray().nextAnimationLevel();
+    const int frame = TrayIconsTestAccess::nextAnimationLevel(w.tray());
     // The click comes while the frame lets pending events run.
     QTimer::singleShot(0, &w, [&w, closer] { press(w, closer); });
     fire(w, "Timer2");
@@ -771,7 +772,7 @@ void SetupTest::setupClosedDuringAnAnimationFrame() {
     QVERIFY(control<Timer>(w, "Timer3")->enabled());
     // The frame is skipped and the animation stays off.
     QVERIFY(!control<Timer>(w, "Timer2")->enabled());
-    QCOMPARE(w.tray().nextAnimationLevel(), frame);
+    QCOMPARE(TrayIconsTestAccess::nextAnimationLevel(w.tray()), frame);
     fadeToEnd(w);
     control<QAction>(w, "MenuItem3")->trigger();
     QVERIFY(!control<Panel>(w, "Panel5")->isHidden());

@@ -4,9 +4,11 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "toolkit/colors.h"
 #include "guitest.h"
 #include "model/cycles.h"
+#include "powers/today_report.h"
+#include "toolkit/colors.h"
+#include "tray_access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -150,11 +152,13 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     control<Edit>(w, "Edit1")->setText("Ann");
     // The tick recomputes today's powers; the ones under test are put in afterwards.
     control<QCheckBox>(w, "CheckBox3")->setChecked(true);
-    w.state().person1Powers.value[0] = std::int8_t(powers[0]),
-    w.state().person1Powers.value[1] = std::int8_t(powers[1]),
-    w.state().person1Powers.value[2] = std::int8_t(powers[2]),
-    w.state().person1Powers.value[3] = std::int8_t(powers[3]);
-    w.tray().showPowers();
+    TodayReport report;
+    report.name1 = "Ann";
+    report.person1.value[0] = std::int8_t(powers[0]),
+    report.person1.value[1] = std::int8_t(powers[1]),
+    report.person1.value[2] = std::int8_t(powers[2]),
+    report.person1.value[3] = std::int8_t(powers[3]);
+    w.tray().showReport(report, w.settings().oneIcon());
     QVERIFY(iconShows(control<TrayItem>(w, "TrayIcon1")->icon(),
                       w.state().pictureFolder + picture + ".ico"));
     QCOMPARE(control<TrayItem>(w, "TrayIcon1")->toolTip(),
@@ -193,7 +197,7 @@ void StartupTest::animationFrames() {
     control<Timer>(w, "Timer1")->setEnabled(false);
     QList<int> shown;
     for (int frame = 0; frame < 23; ++frame) {
-        shown << w.tray().nextAnimationLevel();
+        shown << TrayIconsTestAccess::nextAnimationLevel(w.tray());
         fire(w, "Timer2");
         QVERIFY(control<Timer>(w, "Timer2")->enabled());
         if (frame == 10)

@@ -15,9 +15,10 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "tray/status_notifier.h"
 #include "guitest.h"
 #include "model/cycles.h"
+#include "tray/dbus_tray_types.h"
+#include "tray_access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -367,7 +368,7 @@ void StatusNotifierTest::aBurstOfMenuClicksRunsOneActionAtATime() {
     const QString service = watcher_->items()[0];
     // Every panel a click can open, in turn; Quit is left out.
     const QStringList items = {"MenuItem3", "MenuItem1", "MenuItem7", "MenuItem8", "MenuItem4"};
-    const QList<QAction*> actions = w.tray().menu()->actions();
+    const QList<QAction*> actions = TrayIconsTestAccess::menu(w.tray())->actions();
     QList<int> ids;
     for (const QString& name : items)
         ids << int(actions.indexOf(control<QAction>(w, name))) + 1;
@@ -450,7 +451,7 @@ void StatusNotifierTest::activateOpensTheProgramsMenuWhereTheTraySays() {
     QVERIFY(fx);
     MainWindow& w = *fx->window;
     QTRY_COMPARE(watcher_->items().size(), 4);
-    QMenu* menu = w.tray().menu();
+    QMenu* menu = TrayIconsTestAccess::menu(w.tray());
     QVERIFY(!menu->isVisible());
     QCOMPARE(
         call(watcher_->items()[1], "/StatusNotifierItem", kItemInterface, "Activate", {120, 230})
@@ -577,13 +578,13 @@ void StatusNotifierTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesI
     QCOMPARE(control<Timer>(w, "trayAwayTimer")->interval(), 10000);
     fire(w, "trayAwayTimer");
     QVERIFY(presence.noTray());
-    QVERIFY(presence.window()->isVisible());
+    QVERIFY(presence.noTrayWindow()->isVisible());
     watcher_ =
         std::make_unique<StandInWatcher>(address_, QStringLiteral("watcher%1").arg(++watchers_));
     QVERIFY(watcher_->registered());
     QTRY_COMPARE(watcher_->items().size(), 4);
     QVERIFY(!presence.noTray());
-    QVERIFY(!presence.window()->isVisible());
+    QVERIFY(!presence.noTrayWindow()->isVisible());
     QVERIFY(!control<Timer>(w, "trayAwayTimer")->enabled());
 }
 
