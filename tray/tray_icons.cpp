@@ -15,7 +15,6 @@
 #include "powers/today_report.h"
 #include "resources/pictures.h"
 #include "toolkit/platform.h"
-#include "tray/literal_hint.h"
 #include "tray/picture_file_engine.h"
 #include "tray/tray_item.h"
 #include "tray/tray_presence.h"
@@ -146,7 +145,7 @@ void TrayIcons::showFourIcons(const TodayReport& report) {
         icons_[i]->setIcon(
             picture(QString::fromUtf8(pictures::kStems[i]) + QString::number(level(powers[i]))));
     for (std::size_t i = 0; i < 4; ++i) {
-        icons_[i]->setToolTip(literalHint(tr(kTrayHints[i]).arg(name, QString::number(powers[i]))));
+        icons_[i]->setToolTip(tr(kTrayHints[i]).arg(name, QString::number(powers[i])));
         icons_[i]->setTitle(tr(kItemTitles[i]) + QStringLiteral(" %1 %").arg(powers[i]));
     }
 }
@@ -156,12 +155,12 @@ void TrayIcons::showOneIcon(const TodayReport& report) {
     const std::size_t picked = report.strongestCycle();
     icons_[0]->setIcon(
         picture(QString::fromUtf8(pictures::kStems[picked]) + QStringLiteral("all")));
-    icons_[0]->setToolTip(literalHint(
+    icons_[0]->setToolTip(
         withCrLf(tr("Hello %1.\nToday your powers are :\n%2 % emotional\n%3 % intellectual\n"
                     "%4 % physical\n%5 % intuitive"))
             .arg(shownTrimmedName(report.name1), QString::number(powers[Emotional]),
                  QString::number(powers[Intellectual]), QString::number(powers[Physical]),
-                 QString::number(powers[Intuitive]))));
+                 QString::number(powers[Intuitive])));
     // The one item stands for all four cycles.
     icons_[0]->setTitle(QStringLiteral("Ondulis"));
 }

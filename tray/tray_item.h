@@ -23,7 +23,7 @@ public:
 
     const QIcon& icon() const { return icon_; }
     void setIcon(const QIcon& icon);
-    // The hint (tooltip).
+    // The hint (tooltip) as plain text: each place the item shows in escapes it for itself.
     const QString& toolTip() const { return toolTip_; }
     void setToolTip(const QString& text);
     // The name a tray lists the item under.

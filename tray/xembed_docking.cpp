@@ -11,6 +11,8 @@
 #include <xcb/xcb.h>
 #endif
 
+#include "tray/literal_hint.h"
+
 namespace ondulis {
 
 namespace {
@@ -47,6 +49,10 @@ XEmbedDocking::XEmbedDocking(const TrayItems& items, QMenu* menu) : items_(items
 
 XEmbedDocking::~XEmbedDocking() {
     if (filterInstalled_) qApp->removeNativeEventFilter(this);
+}
+
+QString XEmbedDocking::toolTipOf(const TrayItem& item) {
+    return literalHint(item.toolTip());
 }
 
 void XEmbedDocking::findTray() {
@@ -171,7 +177,7 @@ void XEmbedDocking::mirror(TrayItem* item) {
     QSystemTrayIcon* icon = icons_[std::size_t(item->number() - 1)];
     if (!icon) return;
     if (icon->icon().cacheKey() != item->icon().cacheKey()) icon->setIcon(item->icon());
-    icon->setToolTip(item->toolTip());
+    icon->setToolTip(toolTipOf(*item));
 }
 
 } // namespace ondulis

@@ -23,6 +23,10 @@ public:
     XEmbedDocking(const TrayItems& items, QMenu* menu);
     ~XEmbedDocking() override;
 
+    // The item's hint as the Qt tooltip of its icon shows it: Qt reads a tooltip that looks
+    // like markup as rich text, so the plain hint is made literal once here.
+    static QString toolTipOf(const TrayItem& item);
+
     // Looks for the display's tray (and from then on follows its coming and going).
     void findTray();
     bool trayThere() const { return there_; }

@@ -8,6 +8,7 @@
 #include "model/cycles.h"
 #include "powers/today_report.h"
 #include "toolkit/colors.h"
+#include "tray/xembed_docking.h"
 #include "tray_access.h"
 
 using namespace ondulis;
@@ -436,7 +437,8 @@ void StartupTest::hintsShowMarkupLiterally() {
                           control<TrayItem>(w, "TrayIcon3"), control<TrayItem>(w, "TrayIcon4")};
     const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
     for (int i = 0; i < (oneIcon ? 1 : 4); ++i) {
-        const QString hint = icons[i]->toolTip();
+        // The hint as the icon's Qt tooltip on an XEmbed tray gets it.
+        const QString hint = XEmbedDocking::toolTipOf(*icons[i]);
         QVERIFY2(!Qt::mightBeRichText(hint), qPrintable(hint));
         // What a plain-text label draws: every character as typed (the joiners draw nothing).
         QString shown = hint;

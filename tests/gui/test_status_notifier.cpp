@@ -118,6 +118,8 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPicture();
+    void aNameWithMarkupReachesTheTrayEscapedOnce_data();
+    void aNameWithMarkupReachesTheTrayEscapedOnce();
     void itemsKeepTheirOrderOnATrayThatReadsThemLate();
     void aHugeGroupQuestionGetsEachKnownItemOnce();
     void anItemWhoseConnectionDropsIsMadeAndRegisteredAgain();
@@ -245,6 +247,37 @@ void StatusNotifierTest::fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPic
                 QCOMPARE(qFromBigEndian(pixels[at.y() * 22 + at.x()]), expected.pixel(at));
         }
     }
+}
+
+void StatusNotifierTest::aNameWithMarkupReachesTheTrayEscapedOnce_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("text"); // %1 to %4: person 1's powers
+    QTest::newRow("bold tags, four icons")
+        << QStringLiteral("<b>Ann</b>;1980;06;15;Bob\"1975;06;02;0;0;1\n") << 4
+        << QStringLiteral("Hello &lt;b&gt;Ann&lt;/b&gt;. Today you have %1 % of your emotional "
+                          "power");
+    QTest::newRow("an ampersand and tags, one icon")
+        << QStringLiteral("Ann & <i>Lee</i>;1980;06;15;Bob\"1975;06;02;0;1;1\n") << 1
+        << QStringLiteral("Hello Ann &amp; &lt;i&gt;Lee&lt;/i&gt;.\nToday your powers are :\n"
+                          "%1 % emotional\n%2 % intellectual\n%3 % physical\n%4 % intuitive");
+}
+
+// The tray draws the tooltip's text as markup: a name shows as typed, escaped once, with nothing
+// of the escape another tray side needs (no invisible joiners).
+void StatusNotifierTest::aNameWithMarkupReachesTheTrayEscapedOnce() {
+    QFETCH(QString, line);
+    QFETCH(int, items);
+    QFETCH(QString, text);
+    auto fx = startWithTray(line);
+    QVERIFY(fx);
+    QTRY_COMPARE(watcher_->items().size(), items);
+    const Powers p = powersOn(encodeDate(1980, 6, 15), kDay);
+    const auto tip = qdbus_cast<DBusToolTip>(
+        property(watcher_->items()[0], "/StatusNotifierItem", kItemInterface, "ToolTip"));
+    for (int i = 0; i < 4; ++i)
+        text.replace(QLatin1Char('%') + QString::number(i + 1), QString::number(p.value[i]));
+    QCOMPARE(tip.text, text);
 }
 
 QStringList StatusNotifierTest::expectedItems() const {
