@@ -17,25 +17,25 @@
 #endif
 #endif
 
-#include "app/settings_store.h"
-#include "app/startup_banner.h"
-#include "app/todays_powers.h"
-#include "chart/chart_drawing.h"
-#include "chart/chart_panel.h"
-#include "chart/date_chooser.h"
-#include "model/clock.h"
 #include "panels/about_panel.h"
 #include "panels/config_panel.h"
+#include "toolkit/platform.h"
+#include "app/settings_store.h"
 #include "panels/setup_panel.h"
+#include "app/startup_banner.h"
 #include "panels/today_panel.h"
+#include "app/todays_powers.h"
+#include "toolkit/access.h"
+#include "toolkit/colors.h"
+#include "tray/tray_icons.h"
+#include "tray/tray_presence.h"
+#include "chart/chart_panel.h"
+#include "chart/date_chooser.h"
+#include "chart/chart_drawing.h"
+#include "model/clock.h"
 #include "resources/pictures.h"
 #include "settings/settings_file.h"
 #include "statistics/statistics_panel.h"
-#include "toolkit/access.h"
-#include "toolkit/colors.h"
-#include "toolkit/platform.h"
-#include "tray/tray_icons.h"
-#include "tray/tray_presence.h"
 
 namespace ondulis {
 

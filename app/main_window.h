@@ -10,8 +10,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/shared_state.h"
 #include "language/language.h"
+#include "app/shared_state.h"
 #include "toolkit/widgets.h"
 
 namespace ondulis {

@@ -3,15 +3,15 @@
 
 #include <QCoreApplication>
 
+#include "language/language.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "language/language.h"
-#include "model/convert.h"
-#include "model/cycles.h"
 #include "panels/today_panel.h"
 #include "powers/names.h"
 #include "powers/today_report.h"
 #include "tray/tray_icons.h"
+#include "model/convert.h"
+#include "model/cycles.h"
 
 namespace ondulis {
 

@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "tray/tray_presence.h"
 #include "guitest.h"
 #include "model/clock.h"
-#include "tray/tray_presence.h"
 
 using namespace ondulis;
 using namespace ondulis::test;

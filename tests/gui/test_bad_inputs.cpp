@@ -6,11 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "guitest.h"
-#include "model/cycles.h"
 #include "powers/names.h"
-#include "resources/pictures.h"
+#include "guitest.h"
 #include "tray_access.h"
+#include "model/cycles.h"
+#include "resources/pictures.h"
 #include "weblink/browser.h"
 
 using namespace ondulis;

@@ -3,9 +3,9 @@
 // when a tray comes, and comes back when a later start asks for it.
 #include <QtTest>
 
+#include "tray/tray_presence.h"
 #include "guitest.h"
 #include "model/cycles.h"
-#include "tray/tray_presence.h"
 
 using namespace ondulis;
 using namespace ondulis::test;

@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "guitest.h"
-#include "model/cycles.h"
 #include "powers/today_report.h"
-#include "resources/pictures.h"
 #include "tray_access.h"
+#include "model/cycles.h"
+#include "resources/pictures.h"
 
 using namespace ondulis;
 using namespace ondulis::test;

@@ -4,12 +4,12 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "guitest.h"
-#include "model/cycles.h"
-#include "powers/today_report.h"
 #include "toolkit/colors.h"
+#include "guitest.h"
+#include "powers/today_report.h"
 #include "tray/xembed_docking.h"
 #include "tray_access.h"
+#include "model/cycles.h"
 
 using namespace ondulis;
 using namespace ondulis::test;

@@ -15,10 +15,10 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "guitest.h"
-#include "model/cycles.h"
 #include "tray/dbus_tray_types.h"
+#include "guitest.h"
 #include "tray_access.h"
+#include "model/cycles.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
