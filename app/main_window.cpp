@@ -89,7 +89,7 @@ MainWindow::MainWindow(QWidget* parent) : PanelHost(parent, Qt::FramelessWindowH
     auto* showSetup = new Button(this, QStringLiteral("Button12"));
     parts_.banner = new StartupBanner(*this);
     parts_.settings = new SettingsStore(this);
-    parts_.tray = new TrayIcons(*this);
+    parts_.tray = new TrayIcons(*this, state_.pictureFolder);
     parts_.panels = std::make_unique<PanelShelf>(*this);
     parts_.shell = new Shell(*this, *parts_.panels);
     connect(showConfig, &QPushButton::clicked, this, [this] { panels().config().showPanel(); });

@@ -24,6 +24,24 @@ namespace ondulis {
 Shell::Shell(MainWindow& window, PanelShelf& panels)
     : QObject(&window), window_(window), panels_(panels) {
     panels_.onBuilt = [this](QWidget& panel) { connectPanel(panel); };
+    connectTray(window.tray());
+}
+
+void Shell::connectTray(TrayIcons& tray) {
+    connect(&tray, &TrayIcons::panelWanted, this, &Shell::open);
+    connect(&tray, &TrayIcons::quitWanted, this, &Shell::quitWhenAllowed);
+    connect(&tray, &TrayIcons::errorOccurred, &window_, &MainWindow::reportError);
+    connect(&tray, &TrayIcons::todayWanted, this, [this] {
+        // During start-up the banner is on screen: today's power follows it. While the setup or
+        // a computation holds the window, today's power waits and the window comes forward.
+        StartupBanner& banner = window_.banner();
+        if (banner.loading()) return banner.showTodayAfterLoading();
+        present(PanelId::Today);
+        if (window_.isVisible()) {
+            window_.raise();
+            window_.activateWindow();
+        }
+    });
 }
 
 void Shell::connectPanel(QWidget& panel) {
@@ -253,7 +271,7 @@ bool Shell::computePowers() {
         window_.warn(dateCheckText(kDateFormatWarning));
         return false;
     }
-    window_.tray().showPowers();
+    window_.tray().showReport(report, window_.settings().oneIcon());
     state.reportComputed = true;
     return true;
 }

@@ -49,6 +49,7 @@ public:
 private:
     friend struct ShellTestAccess;
     void connectPanel(QWidget& panel);
+    void connectTray(TrayIcons& tray);
     void openChartFromMenu();
     void openSetupFromMenu();
     void setupShown();

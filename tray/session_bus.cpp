@@ -188,16 +188,15 @@ bool contains(const std::vector<std::uint32_t>& list, std::uint32_t value) {
     return false;
 }
 
-SessionBusCheck checkOne(const std::string& address, const sockaddr_un& socketAddress,
-                         socklen_t size, int timeoutMs) {
-    SessionBusCheck check;
-    check.address = address;
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+// A socket connected to the address before the deadline; -1 when it is not, with the reply and
+// the reason in the check.
+int connectBefore(const sockaddr_un& socketAddress, socklen_t size, Clock::time_point deadline,
+                  SessionBusCheck& check) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         check.bus = BusReply::Unreachable;
         check.detail = std::strerror(errno);
-        return check;
+        return -1;
     }
     int connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&socketAddress), size);
     if (connected != 0 && (errno == EINPROGRESS || errno == EAGAIN)) {
@@ -214,39 +213,50 @@ SessionBusCheck checkOne(const std::string& address, const sockaddr_un& socketAd
             ::close(fd);
             check.bus = BusReply::Silent;
             check.detail = "it does not take the connection";
-            return check;
+            return -1;
         }
     }
     if (connected != 0) {
         check.bus = BusReply::Unreachable;
         check.detail = std::strerror(errno);
         ::close(fd);
-        return check;
+        return -1;
     }
+    return fd;
+}
+
+// Authenticates as this user; false when the bus does not answer or takes another mechanism
+// (the check says which). What follows the accepting line stays in received.
+bool authenticate(int fd, std::string& received, Clock::time_point deadline,
+                  SessionBusCheck& check) {
     std::string hexUid;
     for (const char c : std::to_string(::geteuid())) {
         char two[3];
         std::snprintf(two, sizeof two, "%02x", unsigned(c));
         hexUid += two;
     }
-    std::string received;
     bool answered =
         sendAll(fd, std::string(1, '\0') + "AUTH EXTERNAL " + hexUid + "\r\n", deadline);
     while (answered && received.find("\r\n") == std::string::npos)
         answered = receiveSome(fd, received, deadline);
     if (!answered) {
-        ::close(fd);
         check.bus = BusReply::Silent;
         check.detail = "it does not answer the authentication";
-        return check;
+        return false;
     }
     if (received.compare(0, 3, "OK ") != 0) {
         // It answers, only not to this mechanism; libdbus has others to offer.
-        ::close(fd);
         check.bus = BusReply::Answers;
-        return check;
+        return false;
     }
     received.erase(0, received.find("\r\n") + 2);
+    return true;
+}
+
+// Says Hello and asks the tray watcher and the accessibility bus; Hello gets the deadline, the
+// other two share timeoutMs more.
+void askTheBus(int fd, std::string& received, Clock::time_point deadline, int timeoutMs,
+               SessionBusCheck& check) {
     const Message hello(1, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                         "Hello");
     const Message introspect(2, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
@@ -255,30 +265,40 @@ SessionBusCheck checkOne(const std::string& address, const sockaddr_un& socketAd
     const Message a11y(3, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
                        Message::kNoAutoStart);
     std::vector<std::uint32_t> replies;
-    answered =
+    bool answered =
         sendAll(fd, "BEGIN\r\n" + hello.bytes() + introspect.bytes() + a11y.bytes(), deadline);
     while (answered && !contains(replies, 1)) {
         answered = receiveSome(fd, received, deadline);
         takeReplies(received, replies);
     }
     if (!answered) {
-        ::close(fd);
         check.bus = BusReply::Silent;
         check.detail = "it does not answer";
-        return check;
+        return;
     }
     check.bus = BusReply::Answers;
-    // The watcher and the accessibility bus share the second deadline.
     deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (answered && !(contains(replies, 2) && contains(replies, 3))) {
         answered = receiveSome(fd, received, deadline);
         takeReplies(received, replies);
     }
-    ::close(fd);
     check.watcher = contains(replies, 2) ? BusReply::Answers : BusReply::Silent;
     check.accessibility = contains(replies, 3) ? BusReply::Answers : BusReply::Silent;
     if (check.watcher == BusReply::Silent)
         check.detail = "the tray watcher (org.kde.StatusNotifierWatcher) does not answer";
+}
+
+SessionBusCheck checkOne(const std::string& address, const sockaddr_un& socketAddress,
+                         socklen_t size, int timeoutMs) {
+    SessionBusCheck check;
+    check.address = address;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const int fd = connectBefore(socketAddress, size, deadline, check);
+    if (fd < 0) return check;
+    std::string received;
+    if (authenticate(fd, received, deadline, check))
+        askTheBus(fd, received, deadline, timeoutMs, check);
+    ::close(fd);
     return check;
 }
 

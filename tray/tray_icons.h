@@ -1,56 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four tray icons with their hints, the one-icon mode, the icon animation of the birthday
-// setup and the popup menu that opens the panels.
+// setup and the popup menu. What a menu item asks for goes up as a signal: the program's window
+// decides.
 #include <QHash>
 #include <QIcon>
 #include <QObject>
-#include <array>
+#include <QString>
 
+#include "toolkit/panel_id.h"
 #include "toolkit/widgets.h"
+#include "tray/tray_item.h"
 
 class QMenu;
-class QAction;
+class QWidget;
 
 namespace ondulis {
 
-class MainWindow;
 class PictureFileEngine;
-class TrayItem;
 class TrayPresence;
+struct TodayReport;
 
 class TrayIcons : public QObject {
     Q_OBJECT
 public:
-    explicit TrayIcons(MainWindow& window);
+    // The items, the menu and the animation's timer are children of the program's window (a tray
+    // and the tests find them there by name). The pictures are read from the folder named at
+    // each use: the folder may be pointed elsewhere later, so it is held by reference and must
+    // outlive the icons.
+    TrayIcons(QWidget& programWindow, const QString& pictureFolder);
 
     // Pictures and hints of today's powers; ends the icon animation.
-    void showPowers();
+    void showReport(const TodayReport& report, bool oneIcon);
     // One icon (the strongest cycle, all four powers in its hint) or four.
     void showIconsFor(bool oneIcon);
-    TrayItem* icon(int cycle) const { return icons_[static_cast<std::size_t>(cycle)]; }
-    QMenu* menu() const { return menu_; }
     TrayPresence& presence() { return *presence_; }
 
     // The icons run through the levels while the birthday setup is open.
     void startAnimation() { animationTimer_->setEnabled(true); }
     void stopAnimation() { animationTimer_->setEnabled(false); }
     bool animating() const { return animationTimer_->enabled(); }
-    // The level the next frame shows; it climbs to 10, then falls to 0, and so on.
-    int nextAnimationLevel() const { return nextLevel_; }
-    void setNextAnimationLevel(int level) { nextLevel_ = level; }
+    // The next animation climbs from the lowest level again.
     void resetAnimationDirection() { levelsRising_ = true; }
 
-    // The picture icobio/<stem>.ico, or the heart (reported once) when it cannot be loaded.
-    // The same icon every time: its sizes are decoded once, when first drawn.
-    QIcon picture(const QString& stem);
+signals:
+    // A menu item asks for a panel. One menu action runs at a time: a click that comes while
+    // another one's handler runs is dropped.
+    void panelWanted(ondulis::PanelId panel);
+    // Quit was chosen; it is never dropped.
+    void quitWanted();
+    // A tray picture cannot be loaded (said once per run).
+    void errorOccurred(const QString& text);
+    // A later start asked for today's power while a tray shows the icons.
+    void todayWanted();
 
 private:
+    friend class TrayIconsTestAccess;
+
+    void makeMenu(QWidget& programWindow);
+    void showFourIcons(const TodayReport& report);
+    void showOneIcon(const TodayReport& report);
     void animationStep();
+    // The level the next frame shows; it climbs to 10, then falls to 0, and so on.
+    void advanceAnimationLevel();
+    // The picture <folder>/<stem>.ico, or the heart (reported once) when it cannot be loaded.
+    // The same icon every time: its sizes are decoded once, when first drawn.
+    QIcon picture(const QString& stem);
     // Lets go of the pictures no icon shows (the animation's frames once it ends).
     void keepOnlyShownPictures();
 
-    MainWindow& window_;
+    const QString& pictureFolder_;
     QIcon heart_;
     struct HeldPicture {
         QIcon icon;
@@ -58,7 +77,7 @@ private:
     };
     QHash<QString, HeldPicture> pictures_; // by file path
     QMenu* menu_ = nullptr;
-    std::array<TrayItem*, 4> icons_{};
+    TrayItems icons_{};
     Timer* animationTimer_ = nullptr;
     int nextLevel_ = 0;
     bool levelsRising_ = true;

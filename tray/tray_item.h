@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <array>
 
 namespace ondulis {
 
@@ -22,7 +23,7 @@ public:
 
     const QIcon& icon() const { return icon_; }
     void setIcon(const QIcon& icon);
-    // The hint (tooltip).
+    // The hint (tooltip) as plain text: each place the item shows in escapes it for itself.
     const QString& toolTip() const { return toolTip_; }
     void setToolTip(const QString& text);
     // The name a tray lists the item under.
@@ -47,5 +48,8 @@ private:
     QString title_;
     bool visible_ = false;
 };
+
+// The four items, in the cycles' order.
+using TrayItems = std::array<TrayItem*, 4>;
 
 } // namespace ondulis

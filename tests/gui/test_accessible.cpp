@@ -365,7 +365,7 @@ void AccessibleTest::noTrayWindowReadsTheHintsAndOffersItsMenu() {
     TrayPresence::setTrayCheckForTests([] { return false; });
     WindowFixture fx(kSettings, kNow);
     fx.settle();
-    NoTrayWindow* window = fx.window->tray().presence().window();
+    NoTrayWindow* window = fx.window->tray().presence().noTrayWindow();
     QVERIFY(window && window->isVisible());
     QStringList read;
     for (int i = 1; i <= 4; ++i)

@@ -10,6 +10,7 @@
 #include "model/cycles.h"
 #include "powers/names.h"
 #include "resources/pictures.h"
+#include "tray_access.h"
 #include "weblink/browser.h"
 
 using namespace ondulis;
@@ -348,23 +349,23 @@ void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
     fx.startWindow();
     MainWindow& w = *fx.window;
     MessageBoxAnswerer answers;
-    w.tray().setNextAnimationLevel(0);
+    TrayIconsTestAccess::setNextAnimationLevel(w.tray(), 0);
     control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(true);
     QTRY_COMPARE(answers.texts.size(), 1);
     QVERIFY2(answers.texts[0].contains(QStringLiteral("int3.ico")), qPrintable(answers.texts[0]));
     // The animation goes on past the missing frame (it guards the menu while the setup is open).
-    QTRY_VERIFY(w.tray().nextAnimationLevel() >= 5);
+    QTRY_VERIFY(TrayIconsTestAccess::nextAnimationLevel(w.tray()) >= 5);
     QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
     // Frame 3 again: the heart for the missing picture, the others' pictures, no second report.
     control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
-    w.tray().setNextAnimationLevel(3);
+    TrayIconsTestAccess::setNextAnimationLevel(w.tray(), 3);
     fire(w, ids::tray::iconAnimationTimer);
     const QImage heart = QIcon(QPixmap::fromImage(pictures::heartPicture(22))).pixmap(22).toImage();
     QCOMPARE(control<TrayItem>(w, ids::tray::intellectualIcon)->icon().pixmap(22).toImage(), heart);
     QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->icon().pixmap(22).toImage(),
              QIcon(w.state().pictureFolder + QStringLiteral("emo3.ico")).pixmap(22).toImage());
     QCOMPARE(answers.texts.size(), 1);
-    QCOMPARE(w.tray().nextAnimationLevel(), 4);
+    QCOMPARE(TrayIconsTestAccess::nextAnimationLevel(w.tray()), 4);
     control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 

@@ -80,7 +80,7 @@ void NoTrayTest::windowShowsTheIcons() {
     fx.settle();
     MainWindow& w = *fx.window;
     QVERIFY(w.tray().presence().noTray());
-    NoTrayWindow* window = w.tray().presence().window();
+    NoTrayWindow* window = w.tray().presence().noTrayWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), w.windowTitle());
@@ -122,7 +122,7 @@ void NoTrayTest::aTrayTakesOverAndALaterStartBringsItBack() {
     WindowFixture fx(QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n"), kDay);
     fx.settle();
     MainWindow& w = *fx.window;
-    NoTrayWindow* window = w.tray().presence().window();
+    NoTrayWindow* window = w.tray().presence().noTrayWindow();
     QVERIFY(window && window->isVisible());
     // Closing it leaves the program running and the window reachable.
     window->close();

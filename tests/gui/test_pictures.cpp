@@ -6,7 +6,9 @@
 
 #include "guitest.h"
 #include "model/cycles.h"
+#include "powers/today_report.h"
 #include "resources/pictures.h"
+#include "tray_access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -178,7 +180,7 @@ void PicturesTest::picturesReadWhenDrawnLookAsHeld() {
     QFETCH(qreal, ratio);
     WindowFixture fx(QString(), kToday);
     fx.startWindow();
-    const QIcon drawn = fx.window->tray().picture(QStringLiteral("phy7"));
+    const QIcon drawn = TrayIconsTestAccess::picture(fx.window->tray(), QStringLiteral("phy7"));
     const QIcon held = QIcon(fx.window->state().pictureFolder + QStringLiteral("phy7.ico"));
     QCOMPARE(drawn.availableSizes(), held.availableSizes());
     QCOMPARE(drawn.actualSize(QSize(size, size)), held.actualSize(QSize(size, size)));
@@ -193,7 +195,7 @@ void PicturesTest::pictureGoneLaterDrawsTheHeart() {
     WindowFixture fx(QString(), kToday);
     fx.startWindow();
     const QString path = fx.window->state().pictureFolder + QStringLiteral("emo3.ico");
-    const QIcon icon = fx.window->tray().picture(QStringLiteral("emo3"));
+    const QIcon icon = TrayIconsTestAccess::picture(fx.window->tray(), QStringLiteral("emo3"));
     QCOMPARE(icon.pixmap(22).toImage(), QIcon(path).pixmap(22).toImage());
     QVERIFY(QFile::remove(path));
     QCOMPARE(icon.pixmap(22).toImage(), heart());
@@ -204,15 +206,16 @@ void PicturesTest::pictureGoneLaterDrawsTheHeart() {
 void PicturesTest::picturesHeldOnce() {
     WindowFixture fx(QString(), kToday);
     fx.startWindow();
-    const QIcon first = fx.window->tray().picture(QStringLiteral("phy7"));
-    const QIcon again = fx.window->tray().picture(QStringLiteral("phy7"));
+    const QIcon first = TrayIconsTestAccess::picture(fx.window->tray(), QStringLiteral("phy7"));
+    const QIcon again = TrayIconsTestAccess::picture(fx.window->tray(), QStringLiteral("phy7"));
     QCOMPARE(again.cacheKey(), first.cacheKey());
     for (const int size : {16, 20, 22, 24, 32, 48, 64}) {
         const QPixmap drawn = first.pixmap(size);
         QCOMPARE(drawn.size(), QSize(size, size));
         QCOMPARE(again.pixmap(size).cacheKey(), drawn.cacheKey());
     }
-    QVERIFY(fx.window->tray().picture(QStringLiteral("phy8")).cacheKey() != first.cacheKey());
+    QVERIFY(TrayIconsTestAccess::picture(fx.window->tray(), QStringLiteral("phy8")).cacheKey() !=
+            first.cacheKey());
 }
 
 // Every change of an icon repaints its tray window (an X round trip each on XEmbed trays, a
@@ -226,7 +229,7 @@ void PicturesTest::iconsChangeOnlyWithTheirPicture() {
         connect(control<TrayItem>(w, ids::tray::icons[i]), &TrayItem::iconChanged, &w,
                 [&changes, i] { ++changes[std::size_t(i)]; });
     const auto frame = [&w](int level) {
-        w.tray().setNextAnimationLevel(level);
+        TrayIconsTestAccess::setNextAnimationLevel(w.tray(), level);
         fire(w, ids::tray::iconAnimationTimer);
         control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
     };
@@ -237,9 +240,11 @@ void PicturesTest::iconsChangeOnlyWithTheirPicture() {
     QCOMPARE(changes, (std::array<int, 4>{1, 1, 1, 1}));
     frame(4);
     QCOMPARE(changes, (std::array<int, 4>{2, 2, 2, 2}));
-    w.tray().showPowers();
+    TodayReport today;
+    today.person1 = w.state().report.person1;
+    w.tray().showReport(today, w.settings().oneIcon());
     const std::array<int, 4> shown = changes;
-    w.tray().showPowers(); // today's pictures again
+    w.tray().showReport(today, w.settings().oneIcon()); // today's pictures again
     QCOMPARE(changes, shown);
 }
 

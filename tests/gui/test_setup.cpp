@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "guitest.h"
+#include "tray_access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -850,7 +851,7 @@ void SetupTest::setupClosedDuringAnAnimationFrame() {
     fx.settle();
     MainWindow& w = *fx.window;
     openSetup(w);
-    const int frame = w.tray().nextAnimationLevel();
+    const int frame = TrayIconsTestAccess::nextAnimationLevel(w.tray());
     // The click comes while the frame lets pending events run.
     QTimer::singleShot(0, &w, [&w, closer] { press(panelNamed(w, ids::setup::panel), closer); });
     fire(w, ids::tray::iconAnimationTimer);
@@ -858,7 +859,7 @@ void SetupTest::setupClosedDuringAnAnimationFrame() {
     QVERIFY(control<Timer>(w, ids::banner::dayCheckTimer)->enabled());
     // The frame is skipped and the animation stays off.
     QVERIFY(!control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
-    QCOMPARE(w.tray().nextAnimationLevel(), frame);
+    QCOMPARE(TrayIconsTestAccess::nextAnimationLevel(w.tray()), frame);
     fadeToEnd(w);
     control<QAction>(w, ids::tray::todayItem)->trigger();
     QVERIFY(!control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());

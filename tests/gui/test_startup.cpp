@@ -6,7 +6,10 @@
 
 #include "guitest.h"
 #include "model/cycles.h"
+#include "powers/today_report.h"
 #include "toolkit/colors.h"
+#include "tray/xembed_docking.h"
+#include "tray_access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -155,11 +158,13 @@ void StartupTest::oneIconPicksTheStrongestCycle() {
     // The tick recomputes today's powers; the ones under test are put in afterwards.
     control<QCheckBox>(panelNamed(w, ids::config::panel), ids::config::oneIconBox)
         ->setChecked(true);
-    w.state().report.person1.value[0] = std::int8_t(powers[0]),
-    w.state().report.person1.value[1] = std::int8_t(powers[1]),
-    w.state().report.person1.value[2] = std::int8_t(powers[2]),
-    w.state().report.person1.value[3] = std::int8_t(powers[3]);
-    w.tray().showPowers();
+    TodayReport report;
+    report.name1 = "Ann";
+    report.person1.value[0] = std::int8_t(powers[0]),
+    report.person1.value[1] = std::int8_t(powers[1]),
+    report.person1.value[2] = std::int8_t(powers[2]),
+    report.person1.value[3] = std::int8_t(powers[3]);
+    w.tray().showReport(report, w.settings().oneIcon());
     QVERIFY(iconShows(control<TrayItem>(w, ids::tray::emotionalIcon)->icon(),
                       w.state().pictureFolder + picture + ".ico"));
     QCOMPARE(control<TrayItem>(w, ids::tray::emotionalIcon)->toolTip(),
@@ -206,7 +211,7 @@ void StartupTest::animationFrames() {
     control<Timer>(w, ids::banner::settingsLoadTimer)->setEnabled(false);
     QList<int> shown;
     for (int frame = 0; frame < 23; ++frame) {
-        shown << w.tray().nextAnimationLevel();
+        shown << TrayIconsTestAccess::nextAnimationLevel(w.tray());
         fire(w, ids::tray::iconAnimationTimer);
         QVERIFY(control<Timer>(w, ids::tray::iconAnimationTimer)->enabled());
         if (frame == 10)
@@ -486,7 +491,8 @@ void StartupTest::hintsShowMarkupLiterally() {
                           control<TrayItem>(w, ids::tray::intuitiveIcon)};
     const QString greetings[4] = {"Hello ", "Hep ", "Ola ", "Ok "};
     for (int i = 0; i < (oneIcon ? 1 : 4); ++i) {
-        const QString hint = icons[i]->toolTip();
+        // The hint as the icon's Qt tooltip on an XEmbed tray gets it.
+        const QString hint = XEmbedDocking::toolTipOf(*icons[i]);
         QVERIFY2(!Qt::mightBeRichText(hint), qPrintable(hint));
         // What a plain-text label draws: every character as typed (the joiners draw nothing).
         QString shown = hint;

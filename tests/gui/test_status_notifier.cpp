@@ -17,7 +17,9 @@
 
 #include "guitest.h"
 #include "model/cycles.h"
+#include "tray/dbus_tray_types.h"
 #include "tray/status_notifier.h"
+#include "tray_access.h"
 
 using namespace ondulis;
 using namespace ondulis::test;
@@ -117,6 +119,8 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPicture();
+    void aNameWithMarkupReachesTheTrayEscapedOnce_data();
+    void aNameWithMarkupReachesTheTrayEscapedOnce();
     void itemsKeepTheirOrderOnATrayThatReadsThemLate();
     void aHugeGroupQuestionGetsEachKnownItemOnce();
     void anItemWhoseConnectionDropsIsMadeAndRegisteredAgain();
@@ -246,6 +250,37 @@ void StatusNotifierTest::fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPic
     }
 }
 
+void StatusNotifierTest::aNameWithMarkupReachesTheTrayEscapedOnce_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("text"); // %1 to %4: person 1's powers
+    QTest::newRow("bold tags, four icons")
+        << QStringLiteral("<b>Ann</b>;1980;06;15;Bob\"1975;06;02;0;0;1\n") << 4
+        << QStringLiteral("Hello &lt;b&gt;Ann&lt;/b&gt;. Today you have %1 % of your emotional "
+                          "power");
+    QTest::newRow("an ampersand and tags, one icon")
+        << QStringLiteral("Ann & <i>Lee</i>;1980;06;15;Bob\"1975;06;02;0;1;1\n") << 1
+        << QStringLiteral("Hello Ann &amp; &lt;i&gt;Lee&lt;/i&gt;.\nToday your powers are :\n"
+                          "%1 % emotional\n%2 % intellectual\n%3 % physical\n%4 % intuitive");
+}
+
+// The tray draws the tooltip's text as markup: a name shows as typed, escaped once, with nothing
+// of the escape another tray side needs (no invisible joiners).
+void StatusNotifierTest::aNameWithMarkupReachesTheTrayEscapedOnce() {
+    QFETCH(QString, line);
+    QFETCH(int, items);
+    QFETCH(QString, text);
+    auto fx = startWithTray(line);
+    QVERIFY(fx);
+    QTRY_COMPARE(watcher_->items().size(), items);
+    const Powers p = powersOn(encodeDate(1980, 6, 15), kDay);
+    const auto tip = qdbus_cast<DBusToolTip>(
+        property(watcher_->items()[0], "/StatusNotifierItem", kItemInterface, "ToolTip"));
+    for (int i = 0; i < 4; ++i)
+        text.replace(QLatin1Char('%') + QString::number(i + 1), QString::number(p.value[i]));
+    QCOMPARE(tip.text, text);
+}
+
 QStringList StatusNotifierTest::expectedItems() const {
     QStringList items;
     for (int i = 1; i <= 4; ++i)
@@ -371,7 +406,7 @@ void StatusNotifierTest::aBurstOfMenuClicksRunsOneActionAtATime() {
     const QStringList items = {ids::tray::todayItem, ids::tray::chartItem,
                                ids::tray::statisticsItem, ids::tray::configItem,
                                ids::tray::aboutItem};
-    const QList<QAction*> actions = w.tray().menu()->actions();
+    const QList<QAction*> actions = TrayIconsTestAccess::menu(w.tray())->actions();
     QList<int> ids;
     for (const QString& name : items)
         ids << int(actions.indexOf(control<QAction>(w, name))) + 1;
@@ -454,7 +489,7 @@ void StatusNotifierTest::activateOpensTheProgramsMenuWhereTheTraySays() {
     QVERIFY(fx);
     MainWindow& w = *fx->window;
     QTRY_COMPARE(watcher_->items().size(), 4);
-    QMenu* menu = w.tray().menu();
+    QMenu* menu = TrayIconsTestAccess::menu(w.tray());
     QVERIFY(!menu->isVisible());
     QCOMPARE(
         call(watcher_->items()[1], "/StatusNotifierItem", kItemInterface, "Activate", {120, 230})
@@ -583,13 +618,13 @@ void StatusNotifierTest::aTrayAwayForTenSecondsBringsTheWindowAndItsReturnHidesI
     QCOMPARE(control<Timer>(w, ids::tray::trayAwayTimer)->interval(), 10000);
     fire(w, ids::tray::trayAwayTimer);
     QVERIFY(presence.noTray());
-    QVERIFY(presence.window()->isVisible());
+    QVERIFY(presence.noTrayWindow()->isVisible());
     watcher_ =
         std::make_unique<StandInWatcher>(address_, QStringLiteral("watcher%1").arg(++watchers_));
     QVERIFY(watcher_->registered());
     QTRY_COMPARE(watcher_->items().size(), 4);
     QVERIFY(!presence.noTray());
-    QVERIFY(!presence.window()->isVisible());
+    QVERIFY(!presence.noTrayWindow()->isVisible());
     QVERIFY(!control<Timer>(w, ids::tray::trayAwayTimer)->enabled());
 }
 
