@@ -36,9 +36,66 @@ QStyle* plainStyle() {
 }
 } // namespace
 
+void GridRows::resize(int count) {
+    count = std::max(count, 1);
+    if (count > this->count()) {
+        storeSourcedRows();
+    } else if (sourcedRows_ > 0) {
+        // Fewer rows of the same source: nothing to store.
+        sourcedRows_ = count - 1;
+        if (sourcedRows_ == 0) rowSource_ = nullptr;
+    }
+    if (count < this->count()) cells_.erase(cells_.begin() + count, cells_.end());
+    while (this->count() < count)
+        cells_ << QString();
+}
+
+QString GridRows::text(int row) const {
+    if (row < 0 || row >= count()) return QString();
+    if (row > 0 && sourcedRows_ > 0) return rowSource_(row);
+    return cells_[row];
+}
+
+void GridRows::setText(int row, const QString& text) {
+    if (row > 0) storeSourcedRows();
+    cells_[row] = text;
+}
+
+void GridRows::append(const QString& text) {
+    storeSourcedRows();
+    cells_ << text;
+}
+
+void GridRows::setSource(int count, std::function<QString(int row)> text) {
+    cells_.erase(cells_.begin() + 1, cells_.end());
+    sourcedRows_ = text ? std::max(count, 0) : 0;
+    rowSource_ = sourcedRows_ > 0 ? std::move(text) : nullptr;
+}
+
+void GridRows::storeSourcedRows() {
+    if (sourcedRows_ == 0) return;
+    QStringList rows;
+    rows.reserve(sourcedRows_);
+    for (int r = 1; r <= sourcedRows_; ++r)
+        rows << rowSource_(r);
+    sourcedRows_ = 0;
+    rowSource_ = nullptr;
+    cells_.append(rows);
+}
+
+QRect GridScroll::cellRect(int row) const {
+    if (row == 0) return QRect(0, 0, kColWidth, kRowHeight);
+    return QRect(0, kRowHeight * (1 + row - top), kColWidth, kRowHeight);
+}
+
+int GridScroll::rowAt(int y) const {
+    if (y < kRowHeight) return 0;
+    return top + (y - kRowHeight) / kRowHeight;
+}
+
 StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds,
                        const QString& title)
-    : QAbstractScrollArea(parent) {
+    : QAbstractScrollArea(parent), rows_(title) {
     setObjectName(name);
     // No frame: the 120-pixel height holds the title and five rows exactly, and 90 + 2 pixels
     // of ground make the 92-pixel width of a grid without a scroll bar.
@@ -49,8 +106,7 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds
     setFocusPolicy(Qt::StrongFocus);
     // Read as a list: the title names it, each day is an item.
     setAccessibleRole(this, QAccessible::List);
-    titleFont_ = font();
-    cells_ << title;
+    cellPainter_.titleFont = font();
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Base, colors::MoneyGreen);
     p.setColor(QPalette::Window, colors::MoneyGreen);
@@ -63,138 +119,81 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, const QRect& bounds
 }
 
 void StringGrid::setRowCount(int count) {
-    count = std::max(count, 1);
-    if (count > rowCount()) {
-        storeSourcedRows();
-    } else if (sourcedRows_ > 0) {
-        // Fewer rows of the same source: nothing to store.
-        sourcedRows_ = count - 1;
-        if (sourcedRows_ == 0) rowSource_ = nullptr;
-    }
-    if (count < rowCount()) cells_.erase(cells_.begin() + count, cells_.end());
-    while (rowCount() < count)
-        cells_ << QString();
-    row_ = std::clamp(row_, 1, std::max(1, count - 1));
-    updateScrollBar();
-    viewport()->update();
-}
-
-QString StringGrid::cell(int row) const {
-    if (row < 0 || row >= rowCount()) return QString();
-    if (row > 0 && sourcedRows_ > 0) return rowSource_(row);
-    return cells_[row];
+    rows_.resize(count);
+    scroll_.current = std::clamp(scroll_.current, 1, std::max(1, rowCount() - 1));
+    rowsChanged();
 }
 
 void StringGrid::setCell(int row, const QString& text) {
     if (row < 0 || row >= rowCount()) return;
-    if (row > 0) storeSourcedRows();
-    cells_[row] = text;
+    rows_.setText(row, text);
     viewport()->update();
 }
 
 void StringGrid::appendRow(const QString& text) {
-    storeSourcedRows();
-    cells_ << text;
-    updateScrollBar();
-    viewport()->update();
-}
-
-void StringGrid::appendRows(const QStringList& texts) {
-    if (texts.isEmpty()) return;
-    storeSourcedRows();
-    cells_.append(texts);
-    updateScrollBar();
-    viewport()->update();
+    rows_.append(text);
+    rowsChanged();
 }
 
 void StringGrid::setRowSource(int count, std::function<QString(int row)> text) {
-    cells_.erase(cells_.begin() + 1, cells_.end());
-    sourcedRows_ = text ? std::max(count, 0) : 0;
-    rowSource_ = sourcedRows_ > 0 ? std::move(text) : nullptr;
-    row_ = std::clamp(row_, 1, std::max(1, rowCount() - 1));
-    updateScrollBar();
-    viewport()->update();
+    rows_.setSource(count, std::move(text));
+    scroll_.current = std::clamp(scroll_.current, 1, std::max(1, rowCount() - 1));
+    rowsChanged();
 }
 
-void StringGrid::storeSourcedRows() {
-    if (sourcedRows_ == 0) return;
-    QStringList rows;
-    rows.reserve(sourcedRows_);
-    for (int r = 1; r <= sourcedRows_; ++r)
-        rows << rowSource_(r);
-    sourcedRows_ = 0;
-    rowSource_ = nullptr;
-    cells_.append(rows);
+void StringGrid::rowsChanged() {
+    updateScrollBar();
+    viewport()->update();
 }
 
 void StringGrid::setRow(int row) {
     if (rowCount() <= 1) return;
-    row_ = std::clamp(row, 1, rowCount() - 1);
-    if (row_ < topRow_)
-        setTopRow(row_);
-    else if (row_ >= topRow_ + fullRows())
-        setTopRow(row_ - fullRows() + 1);
+    scroll_.current = std::clamp(row, 1, rowCount() - 1);
+    if (scroll_.current < scroll_.top)
+        setTopRow(scroll_.current);
+    else if (scroll_.current >= scroll_.top + fullRows())
+        setTopRow(scroll_.current - fullRows() + 1);
     viewport()->update();
     if (hasFocus()) announceCurrentRow(this);
 }
 
 void StringGrid::setTopRow(int row) {
-    topRow_ = std::clamp(row, 1, maxTopRow());
-    verticalScrollBar()->setValue(topRow_ - 1);
+    scroll_.top = std::clamp(row, 1, maxTopRow());
+    verticalScrollBar()->setValue(scroll_.top - 1);
     viewport()->update();
 }
 
 void StringGrid::setTitleFont(const QFont& font) {
-    titleFont_ = font;
+    cellPainter_.titleFont = font;
     viewport()->update();
 }
 
 int StringGrid::fullRows() const {
     // The grid's own height, not the viewport's: a hidden grid has not laid out its viewport.
-    return std::max(1, (contentsRect().height() - kRowHeight) / kRowHeight);
-}
-
-int StringGrid::maxTopRow() const {
-    return std::max(1, rowCount() - fullRows());
-}
-
-QRect StringGrid::cellRect(int row) const {
-    if (row == 0) return QRect(0, 0, kColWidth, kRowHeight);
-    return QRect(0, kRowHeight * (1 + row - topRow_), kColWidth, kRowHeight);
-}
-
-QSize StringGrid::viewportSize() const {
-    const QRect area = contentsRect();
-    const int bar = maxTopRow() > 1 ? verticalScrollBar()->sizeHint().width() : 0;
-    return QSize(std::max(0, area.width() - bar), area.height());
+    return GridScroll::fullRows(contentsRect().height());
 }
 
 void StringGrid::updateScrollBar() {
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(fullRows());
     bar->setRange(0, maxTopRow() - 1);
-    topRow_ = std::clamp(topRow_, 1, maxTopRow());
-    bar->setValue(topRow_ - 1);
+    scroll_.top = std::clamp(scroll_.top, 1, maxTopRow());
+    bar->setValue(scroll_.top - 1);
 }
 
 void StringGrid::scrollContentsBy(int, int) {
-    topRow_ = verticalScrollBar()->value() + 1;
+    scroll_.top = verticalScrollBar()->value() + 1;
     viewport()->update();
 }
 
 void StringGrid::hideEvent(QHideEvent* event) {
-    buffer_ = QImage();
+    cellPainter_.dropBuffer();
     QAbstractScrollArea::hideEvent(event);
 }
 
 void StringGrid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBar();
-}
-
-int StringGrid::rowAt(int y) const {
-    if (y < kRowHeight) return 0;
-    return topRow_ + (y - kRowHeight) / kRowHeight;
 }
 
 namespace {
@@ -220,85 +219,106 @@ void drawCellText(QPainter& p, const QRect& rect, int flags, const QString& text
     p.drawText(QPoint(x, y), text);
 }
 
+int drawState(const StringGrid& grid, int row) {
+    if (row == 0) return StringGrid::Fixed;
+    if (row != grid.row()) return StringGrid::Normal;
+    return StringGrid::Selected | (grid.hasFocus() ? StringGrid::Focused : 0);
+}
+
+QRect textRect(const StringGrid& grid, int row) {
+    return grid.cellRect(row).adjusted(kTextPadding, kTextPadding, -kTextPadding, 0);
+}
+
 } // namespace
 
-void StringGrid::paintCells(QImage& image) {
+void GridCellPainter::paint(QImage& image, const StringGrid& grid) {
     image.fill(colors::MoneyGreen);
     // The title row, then only the rows in view, the last one possibly cut by the bottom edge.
-    QVarLengthArray<int, 16> rows{0};
+    Rows rows{0};
     const qreal height = image.deviceIndependentSize().height();
-    for (int r = topRow_; r < rowCount() && cellRect(r).top() < height; ++r)
+    for (int r = grid.topRow(); r < grid.rowCount() && grid.cellRect(r).top() < height; ++r)
         rows << r;
-    lastPainted_ = static_cast<int>(rows.size());
-    QVarLengthArray<QString, 16> texts;
-
     // Cells never overlap, so each step runs over all cells before the next one begins: every
     // cell still gets its own drawing, then its handler, then its text, then its lines.
-    auto stateOf = [this](int r) {
-        if (r == 0) return int(Fixed);
-        return r == row_ ? Selected | (hasFocus() ? Focused : 0) : int(Normal);
-    };
-    auto textRect = [this](int r) {
-        return cellRect(r).adjusted(kTextPadding, kTextPadding, -kTextPadding, 0);
-    };
+    const Texts texts = paintOwnCells(image, grid, rows);
+    const Canvases after = runHandler(image, grid, rows);
+    paintTextsAndLines(image, grid, rows, texts, after);
+}
+
+GridCellPainter::Texts GridCellPainter::paintOwnCells(QImage& image, const StringGrid& grid,
+                                                      const Rows& rows) {
+    Texts texts;
     QPainter p(&image);
     for (int r : rows) {
         // The grid's own drawing: ground and text.
-        const bool selected = stateOf(r) & Selected;
-        p.fillRect(cellRect(r), r == 0     ? kFixedColor
-                                : selected ? palette().color(QPalette::Highlight)
-                                           : kCellColor);
-        p.setFont(r == 0 ? titleFont_ : font());
-        p.setPen(selected ? palette().color(QPalette::HighlightedText) : colors::Black);
-        texts << cell(r);
-        drawCellText(p, textRect(r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+        const bool selected = drawState(grid, r) & StringGrid::Selected;
+        p.fillRect(grid.cellRect(r), r == 0     ? kFixedColor
+                                     : selected ? grid.palette().color(QPalette::Highlight)
+                                                : kCellColor);
+        p.setFont(r == 0 ? titleFont : grid.font());
+        p.setPen(selected ? grid.palette().color(QPalette::HighlightedText) : colors::Black);
+        texts << grid.cell(r);
+        drawCellText(p, textRect(grid, r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                      texts.back());
     }
-    p.end();
+    return texts;
+}
 
+GridCellPainter::Canvases GridCellPainter::runHandler(QImage& image, const StringGrid& grid,
+                                                      const Rows& rows) {
     // The handler fills into the image itself: no painter is active on it meanwhile.
-    QVarLengthArray<Canvas, 16> after;
+    Canvases after;
     for (int r : rows) {
         canvas_.image = &image;
-        canvas_.font = r == 0 ? titleFont_ : font();
+        canvas_.font = r == 0 ? titleFont : grid.font();
         canvas_.textColor = colors::Black;
         canvas_.style = TextStyle{};
-        if (onDrawCell) onDrawCell(0, r, cellRect(r), stateOf(r));
+        if (grid.onDrawCell) grid.onDrawCell(0, r, grid.cellRect(r), drawState(grid, r));
         after << canvas_;
     }
     canvas_.image = nullptr;
+    return after;
+}
 
-    p.begin(&image);
-    const bool again = static_cast<bool>(onDrawCell);
+void GridCellPainter::paintTextsAndLines(QImage& image, const StringGrid& grid, const Rows& rows,
+                                         const Texts& texts, const Canvases& after) {
+    QPainter p(&image);
+    const bool again = static_cast<bool>(grid.onDrawCell);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
         if (again) {
             // The text again, on whatever the handler painted, as the handler left the canvas.
             p.setFont(after[i].font);
             p.setPen(after[i].textColor);
-            drawCellText(p, textRect(r), after[i].style.alignmentFlags(), texts[i]);
+            drawCellText(p, textRect(grid, r), after[i].style.alignmentFlags(), texts[i]);
         }
-        const QRect rect = cellRect(r);
+        const QRect rect = grid.cellRect(r);
         p.setPen(kLineColor);
         p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
         p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     }
 }
 
-void StringGrid::paintEvent(QPaintEvent*) {
+const QImage& GridCellPainter::paintBuffer(const StringGrid& grid, QSize size, qreal ratio) {
     // At the screen's resolution: gradients, texts and lines are not scaled up afterwards.
-    const QSize size = viewport()->size();
-    const qreal ratio = viewport()->devicePixelRatioF();
     if (buffer_.deviceIndependentSize() != QSizeF(size) || buffer_.devicePixelRatio() != ratio)
         buffer_ = canvasImage(size.width(), size.height(), ratio, QImage::Format_RGB32);
-    paintCells(buffer_);
+    paint(buffer_, grid);
+    return buffer_;
+}
+
+void StringGrid::paintEvent(QPaintEvent*) {
+    const QImage& cells =
+        cellPainter_.paintBuffer(*this, viewport()->size(), viewport()->devicePixelRatioF());
     QPainter painter(viewport());
-    painter.drawImage(0, 0, buffer_);
+    painter.drawImage(0, 0, cells);
 }
 
 QImage StringGrid::renderCells() {
-    QImage image(viewportSize(), QImage::Format_RGB32);
-    paintCells(image);
+    const QRect area = contentsRect();
+    const int bar = maxTopRow() > 1 ? verticalScrollBar()->sizeHint().width() : 0;
+    QImage image(QSize(std::max(0, area.width() - bar), area.height()), QImage::Format_RGB32);
+    cellPainter_.paint(image, *this);
     return image;
 }
 
@@ -312,7 +332,7 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
-    const int r = rowAt(event->position().toPoint().y());
+    const int r = scroll_.rowAt(event->position().toPoint().y());
     if (r > 0 && r < rowCount()) setRow(r);
     setFocus(Qt::MouseFocusReason);
 }
@@ -325,16 +345,16 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Down:
-        setRow(row_ + 1);
+        setRow(scroll_.current + 1);
         break;
     case Qt::Key_Up:
-        setRow(row_ - 1);
+        setRow(scroll_.current - 1);
         break;
     case Qt::Key_PageDown:
-        setRow(row_ + fullRows());
+        setRow(scroll_.current + fullRows());
         break;
     case Qt::Key_PageUp:
-        setRow(row_ - fullRows());
+        setRow(scroll_.current - fullRows());
         break;
     case Qt::Key_Home:
         setRow(1);
