@@ -5,7 +5,7 @@
 # the figures. Not part of the test command: times are measured here, never asserted.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DONDULIS_BUILD_BENCH=ON \
   -DONDULIS_BUILD_TESTS=OFF >/dev/null

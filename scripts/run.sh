@@ -4,7 +4,7 @@
 # trayer tray host) and saves a screenshot so you can see it running.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" run
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DONDULIS_BUILD_TESTS=OFF >/dev/null
 ninja -C "$root/build-release" ondulis
 program="$root/build-release/bin/ondulis"

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" != --on-display ]; then
   program=${1:-}
   if [ -z "$program" ]; then
-    "$root/scripts/deps.sh"
+    "$root/scripts/deps.sh" test
     cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DONDULIS_BUILD_TESTS=OFF >/dev/null
     ninja -C "$root/build-release" ondulis
