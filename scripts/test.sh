@@ -5,7 +5,9 @@
 # the fuzz targets for a minute each. Every stage runs; the status says whether all passed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
+# Here the end-to-end tests fail rather than skip when a display program is missing.
+export ONDULIS_E2E_REQUIRED=1
 status=0
 build="$root/build-test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

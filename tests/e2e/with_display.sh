@@ -9,6 +9,9 @@ host=trayer
 case "${1:-}" in
 --tray-host=*) host=${1#--tray-host=}; shift ;;
 esac
+. "$(dirname "$0")/needs_tools.sh"
+needs_tools Xvfb dbus-daemon xwininfo
+[ "$host" = none ] || needs_tools trayer
 work=$(mktemp -d)
 # A desktop session has a private runtime folder; give the programs one too.
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -5,6 +5,8 @@
 # command gets WAYLAND_DISPLAY and, in ONDULIS_XWAYLAND_DISPLAY, the X display Xwayland serves;
 # DISPLAY is left unset so that each test decides whether X11 is reachable.
 set -u
+. "$(dirname "$0")/needs_tools.sh"
+needs_tools weston Xwayland dbus-run-session
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
