@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-deb}
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Debian's hardening flags (fortified functions, stack protector, read-only relocations bound now).
@@ -33,8 +33,8 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the
 
 # Exactly these files.
 expected=(
-  /etc/xdg/autostart/ondulis.desktop
   /usr/bin/ondulis /usr/bin/ondulis-cli
+  /usr/share/lintian/overrides/ondulis
   /usr/share/applications/org.ondulis.Ondulis.desktop
   /usr/share/metainfo/org.ondulis.Ondulis.metainfo.xml
   /usr/share/doc/ondulis/copyright /usr/share/doc/ondulis/changelog.gz
@@ -84,6 +84,33 @@ dpkg_retry() { # waits for another apt or dpkg to finish
   done
   echo "$out"; return 1
 }
+
+# An upgrade from a version that installed the autostart entry for every user removes it, and
+# keeps it as .dpkg-bak (until the purge) where the administrator had changed it. The older
+# version is stood in for by a package that holds only that entry, as a configuration file.
+old_autostart=/etc/xdg/autostart/ondulis.desktop
+[ ! -e "$old_autostart" ] || { echo "$old_autostart exists already; not touching it"; exit 1; }
+old="$tmp/old"
+mkdir -p "$old/DEBIAN" "$old/etc/xdg/autostart"
+printf '[Desktop Entry]\nType=Application\nName=Ondulis\nExec=ondulis\n' >"$old$old_autostart"
+printf 'Package: ondulis\nVersion: 2.12.11\nArchitecture: all\nMaintainer: %s\nDescription: %s\n' \
+  "The Ondulis developers <contact@ondulis.org>" "stand-in for the version with the entry" \
+  >"$old/DEBIAN/control"
+echo "$old_autostart" >"$old/DEBIAN/conffiles"
+dpkg-deb --root-owner-group -b "$old" "$tmp/old.deb" >/dev/null
+for changed in no yes; do
+  dpkg_retry dpkg -i "$tmp/old.deb" || fail "dpkg -i of the older stand-in"
+  [ $changed = yes ] && echo "X-Changed=by the administrator" >>"$old_autostart"
+  dpkg_retry dpkg -i "$deb" || fail "dpkg -i over the older version"
+  [ ! -e "$old_autostart" ] || fail "the upgrade left $old_autostart (changed: $changed)"
+  if [ $changed = yes ]; then
+    [ -e "$old_autostart.dpkg-bak" ] || fail "the upgrade did not keep the changed entry"
+  fi
+  dpkg-query -W -f='${Conffiles}' ondulis | grep -q . && fail "the upgrade left a conffile"
+  dpkg_retry dpkg -P ondulis || fail "dpkg -P after the upgrade"
+  [ ! -e "$old_autostart.dpkg-bak" ] || fail "the purge left $old_autostart.dpkg-bak"
+done
+
 dpkg_retry dpkg -i "$deb" || fail "dpkg -i"
 for f in "${expected[@]}"; do
   [ -e "$f" ] || fail "$f is not installed"
@@ -128,15 +155,13 @@ rm -f /usr/bin/ondulis.ini
 [ -z "$(left_in_system)" ] || fail "the runs left $(left_in_system)"
 dpkg_retry dpkg -r ondulis || fail "dpkg -r"
 for f in "${expected[@]}"; do
-  # dpkg keeps a changed or unchanged configuration file until the package is purged.
-  [ "$f" = /etc/xdg/autostart/ondulis.desktop ] && continue
   [ ! -e "$f" ] || fail "$f is left after dpkg -r"
 done
 for d in /usr/share/ondulis /usr/share/doc/ondulis; do
   [ ! -e "$d" ] || fail "$d is left after dpkg -r"
 done
 dpkg_retry dpkg -P ondulis || fail "dpkg -P"
-[ ! -e /etc/xdg/autostart/ondulis.desktop ] || fail "the autostart entry is left after dpkg -P"
+[ ! -e "$old_autostart" ] || fail "the autostart entry is left after dpkg -P"
 dpkg -s ondulis >/dev/null 2>&1 && fail "dpkg still knows ondulis"
 
 [ $status -eq 0 ] && echo "package check passed: $deb"

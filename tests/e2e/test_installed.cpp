@@ -54,11 +54,14 @@ void InstalledTest::installedElsewhereShowsItsPictures() {
     const QString root = dest.path() + prefix;
     // What a desktop reads, under the prefix given to the installation.
     for (const char* file :
-         {"etc/xdg/autostart/ondulis.desktop", "share/applications/org.ondulis.Ondulis.desktop",
+         {"share/applications/org.ondulis.Ondulis.desktop",
           "share/metainfo/org.ondulis.Ondulis.metainfo.xml", "share/man/man1/ondulis.1.gz",
           "share/man/man1/ondulis-cli.1.gz", "share/doc/ondulis/copyright",
           "share/icons/hicolor/256x256/apps/org.ondulis.Ondulis.png"})
         QVERIFY2(QFileInfo::exists(root + '/' + QString::fromLatin1(file)), file);
+    // Start at login is each user's own choice: nothing for every user.
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/etc")));
+    QVERIFY(!QFileInfo::exists(dest.path() + QStringLiteral("/etc")));
     const QString pictures = root + QStringLiteral("/share/ondulis/icobio/");
     QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden).size(), 48);
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/bin/icobio")));
