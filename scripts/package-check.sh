@@ -34,7 +34,8 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the
 # Exactly these files.
 expected=(
   /usr/bin/ondulis /usr/bin/ondulis-cli
-  /usr/share/lintian/overrides/ondulis
+  /usr/share/bash-completion/completions/ondulis-cli /usr/share/zsh/vendor-completions/_ondulis-cli
+  /usr/share/fish/vendor_completions.d/ondulis-cli.fish /usr/share/lintian/overrides/ondulis
   /usr/share/applications/org.ondulis.Ondulis.desktop
   /usr/share/metainfo/org.ondulis.Ondulis.metainfo.xml
   /usr/share/doc/ondulis/copyright /usr/share/doc/ondulis/changelog.gz

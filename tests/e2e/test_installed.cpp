@@ -57,7 +57,10 @@ void InstalledTest::installedElsewhereShowsItsPictures() {
          {"share/applications/org.ondulis.Ondulis.desktop",
           "share/metainfo/org.ondulis.Ondulis.metainfo.xml", "share/man/man1/ondulis.1.gz",
           "share/man/man1/ondulis-cli.1.gz", "share/doc/ondulis/copyright",
-          "share/icons/hicolor/256x256/apps/org.ondulis.Ondulis.png"})
+          "share/icons/hicolor/256x256/apps/org.ondulis.Ondulis.png",
+          "share/bash-completion/completions/ondulis-cli",
+          "share/zsh/vendor-completions/_ondulis-cli",
+          "share/fish/vendor_completions.d/ondulis-cli.fish"})
         QVERIFY2(QFileInfo::exists(root + '/' + QString::fromLatin1(file)), file);
     // Start at login is each user's own choice: nothing for every user.
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/etc")));
