@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <QCryptographicHash>
+
 #include "cli/critical.h"
 #include "cli/language.h"
 #include "cli/text.h"
@@ -77,6 +79,16 @@ std::string stamp(DateTime utc) {
     std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", d.year, d.month, d.day,
                   seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
+}
+
+// The birthday's part of a UID: the same for every export of one birthday, so that a newer
+// export updates the events, without showing the date to whoever reads a published calendar.
+// (Only some 44,000 birthdays fit in 120 years: whoever tries them all finds it.)
+std::string birthdayKey(DateTime birthday) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray("ondulis birthday ") + compactDate(birthday).c_str(),
+                                 QCryptographicHash::Sha256);
+    return hash.toHex().left(16).toStdString();
 }
 
 // "emo-intel" for "Emo+Intel": the list's part of a UID.
@@ -157,7 +169,7 @@ void addListEvents(const CalendarRequest& r, std::int64_t first, std::int64_t en
             const std::int64_t day = dayNumber(date);
             if (day < first || day >= end) continue;
             events.push_back({day, rank,
-                              "ondulis-" + compactDate(r.birthday) + "-" + mode + "-" +
+                              "ondulis-" + birthdayKey(r.birthday) + "-" + mode + "-" +
                                   slug(title) + "-" + compactDate(date) + "@ondulis",
                               summary, description});
         }
@@ -191,7 +203,7 @@ void addCriticalEvents(const CalendarRequest& r, std::int64_t first, std::int64_
                  {whose(r), joinedNames(lower)});
         events.push_back(
             {day, kListContents.size(),
-             "ondulis-" + compactDate(r.birthday) + "-critical-" + compactDate(date) + "@ondulis",
+             "ondulis-" + birthdayKey(r.birthday) + "-critical-" + compactDate(date) + "@ondulis",
              summary, description});
     }
 }
@@ -249,6 +261,17 @@ std::string icsLine(std::string_view line) {
     return out + "\r\n";
 }
 
+std::string listKey(ResultList list) {
+    const auto content = std::find_if(kListContents.begin(), kListContents.end(),
+                                      [list](const ListContent& c) { return c.list == list; });
+    if (content == kListContents.end()) return {};
+    std::string key;
+    int count = 0;
+    for (std::size_t i = 0; i < kCycles.size(); ++i)
+        if (content->cycles[i]) key += (count++ ? "+" : "") + std::string(kCycles[i].name);
+    return count == static_cast<int>(kCycles.size()) ? "all" : key;
+}
+
 std::string icsCalendar(const CalendarRequest& r) {
     const std::int64_t first = dayNumber(r.firstDay);
     const std::int64_t end = first + r.days;
@@ -262,10 +285,10 @@ std::string icsCalendar(const CalendarRequest& r) {
     if (events.empty()) return {};
 
     const std::string stamped = stamp(r.stampUtc);
+    // The calendar's name is shown wherever it is subscribed to: it names no birthday.
     const std::string calendarName =
-        r.name.empty() ? fill(r.worst ? translate("ondulis-cli", "Ondulis worst days, born %1")
-                                      : translate("ondulis-cli", "Ondulis best days, born %1"),
-                              {formatDate(r.birthday)})
+        r.name.empty() ? (r.worst ? translate("ondulis-cli", "Ondulis worst days")
+                                  : translate("ondulis-cli", "Ondulis best days"))
                        : fill(r.worst ? translate("ondulis-cli", "Ondulis worst days of %1")
                                       : translate("ondulis-cli", "Ondulis best days of %1"),
                               {r.name});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/datetime.h"
+#include "statistics/search.h"
 
 namespace ondulis::cli {
 
@@ -20,10 +21,15 @@ struct CalendarRequest {
 };
 
 // One all-day event per statistics list and date inside the days asked for (and one per
-// critical day). UIDs depend on the birthday, the list and the date only, so importing a later
-// export again updates the events instead of doubling them. CRLF line ends, lines folded at 75
-// octets. No text at all when no event falls in the days: a calendar holds at least one.
+// critical day). UIDs depend on the birthday (through a hash), the list and the date only, so
+// importing a later export again updates the events instead of doubling them. CRLF line ends,
+// lines folded at 75 octets. No text at all when no event falls in the days: a calendar holds
+// at least one.
 std::string icsCalendar(const CalendarRequest& request);
+
+// A statistics list's key in the JSON output: the names of its cycles in the cycles' order,
+// joined by '+' ("emotional+physical"), or "all" for the list of all four.
+std::string listKey(ResultList list);
 
 // Text escaped for a TEXT value (backslash, semicolon, comma, line breaks); any other control
 // character becomes '?', bytes that are not UTF-8 become U+FFFD.

@@ -270,21 +270,26 @@ std::string withLineFeeds(std::string_view message) {
     return text;
 }
 
-// A date typed as YYYY/MM/DD, checked as the birthday setup checks its fields, and then
-// against the calendar, as the daily computation does.
+// A date typed as YYYY/MM/DD or as ISO 8601's YYYY-MM-DD, checked as the birthday setup checks
+// its fields, and then against the calendar, as the daily computation does.
 DateTime parseDate(std::string_view option, const std::string& text, std::ostream& err) {
     const std::string head =
         std::string(kProgram) + ": " + std::string(option) + " " + quoted(text) + ": ";
-    const auto slash1 = text.find('/');
-    const auto slash2 = slash1 == std::string::npos ? slash1 : text.find('/', slash1 + 1);
-    if (slash2 == std::string::npos || text.find('/', slash2 + 1) != std::string::npos) {
+    // One separator throughout: the first one found.
+    const auto firstSeparator = text.find_first_of("/-");
+    const char separator = firstSeparator == std::string::npos ? '/' : text[firstSeparator];
+    const char other = separator == '/' ? '-' : '/';
+    const auto cut1 = text.find(separator);
+    const auto cut2 = cut1 == std::string::npos ? cut1 : text.find(separator, cut1 + 1);
+    if (cut2 == std::string::npos || text.find(separator, cut2 + 1) != std::string::npos ||
+        text.find(other) != std::string::npos) {
         err << head
             << translate("ondulis-cli", "write the date as YYYY/MM/DD, for example 1980/12/31")
             << "\n";
         throw Stop{kBadCommandLine};
     }
-    const DateFields fields{text.substr(0, slash1), text.substr(slash1 + 1, slash2 - slash1 - 1),
-                            text.substr(slash2 + 1)};
+    const DateFields fields{text.substr(0, cut1), text.substr(cut1 + 1, cut2 - cut1 - 1),
+                            text.substr(cut2 + 1)};
     const DateCheck check = validateBirthdays(fields, false, {});
     // Numbers outside the setup's ranges: say which ranges, not the setup's generic box text.
     if (check == DateCheck::MessageA) {
@@ -454,7 +459,7 @@ std::string cyclesJson(const Powers& p) {
 
 std::string personJson(const Person& person, DateTime day) {
     return "\"name\":" + jsonString(person.name) +
-           ",\"birthday\":" + jsonString(formatDate(person.birthday)) +
+           ",\"birthday\":" + jsonString(isoDate(person.birthday)) +
            ",\"cycles\":" + cyclesJson(powersOn(person.birthday, day));
 }
 
@@ -463,7 +468,7 @@ std::string today(const Arguments& a, const Values& v, const People& people) {
     const Powers p1 = powersOn(people.first.birthday, day);
     if (a.json) {
         std::string out =
-            "{\"date\":" + jsonString(formatDate(day)) + "," + personJson(people.first, day);
+            "{\"date\":" + jsonString(isoDate(day)) + "," + personJson(people.first, day);
         if (people.second) out += ",\"person2\":{" + personJson(*people.second, day) + "}";
         return out + "}\n";
     }
@@ -493,14 +498,14 @@ std::string curve(const Arguments& a, const Values& v, const Person& person) {
     std::string out;
     if (a.json)
         out = "{\"name\":" + jsonString(person.name) +
-              ",\"birthday\":" + jsonString(formatDate(person.birthday)) +
-              ",\"date\":" + jsonString(formatDate(centre)) + ",\"days\":[";
+              ",\"birthday\":" + jsonString(isoDate(person.birthday)) +
+              ",\"date\":" + jsonString(isoDate(centre)) + ",\"days\":[";
     for (int k = 0; k < days; ++k) {
         const DateTime day = firstDay + k;
         const Powers p = powersOn(person.birthday, day);
         if (a.json) {
             if (k) out += ",";
-            out += "{\"date\":" + jsonString(formatDate(day));
+            out += "{\"date\":" + jsonString(isoDate(day));
             for (std::size_t i = 0; i < kCycles.size(); ++i)
                 out += "," + jsonString(kCycles[i].name) + ":" + std::to_string(p.value[i]);
             out += "}";
@@ -523,9 +528,9 @@ std::string stats(const Arguments& a, const Values& v, const Person& person) {
         const char* title = titleOf(kPanelOrder[n]);
         const auto& dates = lists.of(kPanelOrder[n]);
         if (a.json) {
-            out += (n ? "," : "") + jsonString(title) + ":[";
+            out += (n ? "," : "") + jsonString(listKey(kPanelOrder[n])) + ":[";
             for (std::size_t i = 0; i < dates.size(); ++i)
-                out += (i ? "," : "") + jsonString(formatDate(dates[i]));
+                out += (i ? "," : "") + jsonString(isoDate(dates[i]));
             out += "]";
         } else {
             // The panel's grid titles, as the window shows them.

@@ -13,8 +13,8 @@ namespace ondulis::cli {
 namespace {
 
 std::string personJson(const NamedBirthday& p) {
-    return "{\"name\":" + jsonString(p.name) +
-           ",\"birthday\":" + jsonString(formatDate(p.birthday)) + "}";
+    return "{\"name\":" + jsonString(p.name) + ",\"birthday\":" + jsonString(isoDate(p.birthday)) +
+           "}";
 }
 
 std::string line(const std::string& label, int percent) {

@@ -39,7 +39,7 @@ std::string criticalDays(DateTime birthday, DateTime firstDay, int days, bool js
         }
         if (count == 0) continue;
         if (json) {
-            out += (first ? "" : ",") + std::string("{\"date\":") + jsonString(formatDate(day)) +
+            out += (first ? "" : ",") + std::string("{\"date\":") + jsonString(isoDate(day)) +
                    ",\"cycles\":[" + names + "]}";
         } else {
             out += formatDate(day) + "  " + names;

@@ -111,4 +111,11 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+std::string isoDate(DateTime day) {
+    const Ymd d = decodeDate(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
 } // namespace ondulis::cli

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/datetime.h"
+
 namespace ondulis::cli {
 
 // A JSON string literal, quotes included. Control characters, quotes and backslashes are
@@ -18,5 +20,8 @@ std::string markupEscaped(std::string_view text);
 
 // Control characters shown as '?', so an echoed argument cannot steer the terminal.
 std::string printable(std::string_view text);
+
+// yyyy-mm-dd (ISO 8601), the dates of the JSON output; the text keeps the window's dd/mm/yyyy.
+std::string isoDate(DateTime day);
 
 } // namespace ondulis::cli

@@ -91,14 +91,6 @@ Beispiel: 1980/12/31 für den 31. Dezember 1980</translation>
         <translation>%1: kritischer Tag des Zyklus %2, der erste Tag auf oder nach einem Durchgang durch die 50-%-Linie.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis: schlechteste Tage, geboren am %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis: beste Tage, geboren am %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis: schlechteste Tage von %1</translation>
     </message>
@@ -421,6 +413,14 @@ wurde kein Kalender geschrieben.
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 ist ein symbolischer Link eines anderen Benutzers in einem Ordner, in den jeder schreiben darf; er wurde nicht verfolgt und nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis: schlechteste Tage</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis: beste Tage</translation>
     </message>
 </context>
 <context>

@@ -91,14 +91,6 @@ Ejemplo: 1980/12/31 para el 31 de diciembre de 1980</translation>
         <translation>%1: día crítico del ciclo %2, el primer día en o después de un cruce de la línea del 50 %.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis: peores días, nacido el %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis: mejores días, nacido el %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis: peores días de %1</translation>
     </message>
@@ -419,6 +411,14 @@ lugar); 4 ics: ningún evento cae en los días, así que no se escribió ningún
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 es un enlace simbólico de otro usuario en una carpeta en la que todos pueden escribir; no se siguió y no se escribió nada</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis: peores días</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis: mejores días</translation>
     </message>
 </context>
 <context>

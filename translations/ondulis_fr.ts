@@ -91,14 +91,6 @@ Exemple : 1980/12/31 pour le 31 décembre 1980</translation>
         <translation>%1 : jour critique du cycle %2, le premier jour sur ou après un passage de la ligne des 50 %.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis : pires jours, né(e) le %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis : meilleurs jours, né(e) le %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis : pires jours de %1</translation>
     </message>
@@ -423,6 +415,14 @@ ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 est un lien symbolique d&apos;un autre utilisateur dans un dossier où tous peuvent écrire ; il n&apos;a pas été suivi et rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis : pires jours</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis : meilleurs jours</translation>
     </message>
 </context>
 <context>

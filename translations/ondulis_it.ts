@@ -91,14 +91,6 @@ Esempio: 1980/12/31 per il 31 dicembre 1980</translation>
         <translation>%1: giorno critico del ciclo %2, il primo giorno su o dopo un passaggio per la linea del 50 %.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis: giorni peggiori, nato il %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis: giorni migliori, nato il %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis: giorni peggiori di %1</translation>
     </message>
@@ -419,6 +411,14 @@ calendario.
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 è un collegamento simbolico di un altro utente in una cartella in cui tutti possono scrivere; non è stato seguito e non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis: giorni peggiori</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis: giorni migliori</translation>
     </message>
 </context>
 <context>

@@ -91,14 +91,6 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>%1: %2リズムの要注意日。50 % の線を横切る日、またはその直後の最初の日です。</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis 最悪の日（%1生まれ）</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis 最良の日（%1生まれ）</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis %1の最悪の日</translation>
     </message>
@@ -413,6 +405,14 @@ days, so no calendar was written.
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクです。リンク先には進まず、何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis 最悪の日</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis 最良の日</translation>
     </message>
 </context>
 <context>

@@ -91,14 +91,6 @@ Voorbeeld: 1980/12/31 voor 31 december 1980</translation>
         <translation>%1: kritieke dag van de %2 cyclus, de eerste dag op of na een doorgang door de 50 %-lijn.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis: slechtste dagen, geboren op %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis: beste dagen, geboren op %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis: slechtste dagen van %1</translation>
     </message>
@@ -420,6 +412,14 @@ opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthda
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 is een symbolische koppeling van een andere gebruiker in een map waarin iedereen mag schrijven; die is niet gevolgd en er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis: slechtste dagen</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis: beste dagen</translation>
     </message>
 </context>
 <context>

@@ -91,14 +91,6 @@ Przykład: 1980/12/31 dla 31 grudnia 1980</translation>
         <translation>%1: dzień krytyczny cyklu %2, pierwszy dzień w chwili lub po przejściu przez linię 50 %.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis: najgorsze dni, ur. %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis: najlepsze dni, ur. %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis: najgorsze dni – %1</translation>
     </message>
@@ -416,6 +408,14 @@ nie ma żadnego wydarzenia, więc nie zapisano kalendarza.
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 to dowiązanie symboliczne innego użytkownika w folderze, do którego każdy może pisać; nie podążono za nim i nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis: najgorsze dni</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis: najlepsze dni</translation>
     </message>
 </context>
 <context>

@@ -91,14 +91,6 @@ Exemplo: 1980/12/31 para 31 de dezembro de 1980</translation>
         <translation>%1: dia crítico do ciclo %2, o primeiro dia no ou após um cruzamento da linha de 50 %.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis: piores dias, nascido em %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis: melhores dias, nascido em %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis: piores dias de %1</translation>
     </message>
@@ -416,6 +408,14 @@ ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --bi
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 é um link simbólico de outro usuário numa pasta em que todos podem gravar; ele não foi seguido e nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis: piores dias</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis: melhores dias</translation>
     </message>
 </context>
 <context>

@@ -91,14 +91,6 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>%1: критический день цикла «%2», первый день в момент или после пересечения линии 50 %.</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis: худшие дни, дата рождения %1</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis: лучшие дни, дата рождения %1</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis: худшие дни — %1</translation>
     </message>
@@ -417,6 +409,14 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Он только читается и н�
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 — символическая ссылка другого пользователя в папке, куда может писать любой; она не пройдена, ничего не записано</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis: худшие дни</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis: лучшие дни</translation>
     </message>
 </context>
 <context>

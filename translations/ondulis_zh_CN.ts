@@ -91,14 +91,6 @@ Example : 1980/12/31 for 31 of december 1980</source>
         <translation>%1：%2周期的临界日，即穿过 50 % 线当天或之后的第一天。</translation>
     </message>
     <message>
-        <source>Ondulis worst days, born %1</source>
-        <translation>Ondulis 最差日（生于 %1）</translation>
-    </message>
-    <message>
-        <source>Ondulis best days, born %1</source>
-        <translation>Ondulis 最佳日（生于 %1）</translation>
-    </message>
-    <message>
         <source>Ondulis worst days of %1</source>
         <translation>Ondulis %1的最差日</translation>
     </message>
@@ -405,6 +397,14 @@ ondulis.ini 时用它，否则用 $XDG_CONFIG_HOME/ondulis/ondulis.ini）。只�
     <message>
         <source>%1 is a symbolic link of another user in a folder anyone may write to; it was not followed and nothing was written</source>
         <translation>%1 是其他用户在任何人都可写入的文件夹中的符号链接；未跟随该链接，也没有写入任何内容</translation>
+    </message>
+    <message>
+        <source>Ondulis worst days</source>
+        <translation>Ondulis 最差日</translation>
+    </message>
+    <message>
+        <source>Ondulis best days</source>
+        <translation>Ondulis 最佳日</translation>
     </message>
 </context>
 <context>

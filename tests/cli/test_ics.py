@@ -15,16 +15,18 @@ import icalendar
 CLI = os.environ["ONDULIS_CLI"]
 CYCLES = [("emotional", 28), ("intellectual", 33), ("physical", 23), ("intuitive", 38)]
 
-# What each statistics list holds, as its events are called.
+# What each statistics list (by its key in the stats JSON) holds, as its events are called.
 SUMMARIES = {
-    "Emotion": "Emotional", "Intellect": "Intellectual", "Physical": "Physical",
-    "Intuitive": "Intuitive", "Emo+Intel": "Emotional + Intellectual",
-    "Phys+Emo": "Emotional + Physical", "Emo+Intui": "Emotional + Intuitive",
-    "Phy+Intel": "Intellectual + Physical", "Intel+Intui": "Intellectual + Intuitive",
-    "Phys+Intui": "Physical + Intuitive", "Phy+Em+Int": "Emotional + Intellectual + Physical",
-    "Em+Int+Intui": "Emotional + Intellectual + Intuitive",
-    "Phy+Int+Intui": "Intellectual + Physical + Intuitive",
-    "Phy+Em+Intui": "Emotional + Physical + Intuitive", "All together": "All together",
+    "emotional": "Emotional", "intellectual": "Intellectual", "physical": "Physical",
+    "intuitive": "Intuitive", "emotional+intellectual": "Emotional + Intellectual",
+    "emotional+physical": "Emotional + Physical", "emotional+intuitive": "Emotional + Intuitive",
+    "intellectual+physical": "Intellectual + Physical",
+    "intellectual+intuitive": "Intellectual + Intuitive",
+    "physical+intuitive": "Physical + Intuitive",
+    "emotional+intellectual+physical": "Emotional + Intellectual + Physical",
+    "emotional+intellectual+intuitive": "Emotional + Intellectual + Intuitive",
+    "intellectual+physical+intuitive": "Intellectual + Physical + Intuitive",
+    "emotional+physical+intuitive": "Emotional + Physical + Intuitive", "all": "All together",
 }
 TOGETHER = {2: "double", 3: "triple", 4: "quadruple"}
 
@@ -50,9 +52,8 @@ def run(args, settings=None, clock=CLOCK, zone="UTC", stdout=subprocess.PIPE):
                           check=False)
 
 
-def parse_date(ddmmyyyy):
-    d, m, y = ddmmyyyy.split("/")
-    return datetime.date(int(y), int(m), int(d))
+def parse_date(iso):
+    return datetime.date.fromisoformat(iso)
 
 
 def ymd(text):
@@ -192,6 +193,31 @@ class IcsTest(unittest.TestCase):
         uids = {str(e["UID"]) for e in first if "critical" not in str(e["SUMMARY"])}
         self.assertFalse(uids & {str(e["UID"]) for e in other})
         self.assertFalse(uids & {str(e["UID"]) for e in worst})
+
+    def test_the_calendar_names_no_birthday(self):
+        # A calendar published on a web server: its name and its UIDs do not give the birthday
+        # away in any of its spellings, with or without a name in the settings.
+        spellings = ["19800615", "1980-06-15", "15/06/1980", "1980/06/15"]
+        with tempfile.TemporaryDirectory() as folder:
+            settings = os.path.join(folder, "ondulis.ini")
+            with open(settings, "wb") as f:
+                f.write(b"Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n")
+            for args, settings_file in ((["--birthday", "1980/06/15"], None), ([], settings)):
+                for extra in ([], ["--worst"]):
+                    with self.subTest(args=args, extra=extra):
+                        data = self.export(args + ["--date", "2034/01/01", "--days", "120",
+                                                   "--critical"] + extra,
+                                           settings=settings_file)
+                        calendar, events = events_of(data)
+                        self.assertTrue(events)
+                        texts = [str(calendar["X-WR-CALNAME"])] + [str(e["UID"]) for e in events]
+                        for text in texts:
+                            for spelling in spellings:
+                                self.assertNotIn(spelling, text)
+        self.assertEqual(str(calendar["X-WR-CALNAME"]), "Ondulis worst days of Ann")
+        calendar, _ = events_of(self.export(["--birthday", "1980/06/15", "--date", "2034/01/01",
+                                             "--days", "60"]))
+        self.assertEqual(str(calendar["X-WR-CALNAME"]), "Ondulis best days")
 
     def test_the_stamp_is_the_clock_in_utc(self):
         for zone, expected in (("UTC0", "20261214T103000Z"), ("EST5", "20261214T153000Z"),

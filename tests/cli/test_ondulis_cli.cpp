@@ -35,6 +35,25 @@ const QStringList kPanelTitles{"Emotion",      "Intellect",    "Physical",    "I
                                "Emo+Intel",    "Phy+Intel",    "Phys+Intui",  "Phys+Emo",
                                "Intel+Intui",  "Emo+Intui",    "Phy+Em+Int",  "Phy+Int+Intui",
                                "Em+Int+Intui", "Phy+Em+Intui", "All together"};
+// The same lists' keys in the JSON output: their cycles' names, or "all".
+const QStringList kPanelKeys{"emotional",
+                             "intellectual",
+                             "physical",
+                             "intuitive",
+                             "emotional+intellectual",
+                             "intellectual+physical",
+                             "physical+intuitive",
+                             "emotional+physical",
+                             "intellectual+intuitive",
+                             "emotional+intuitive",
+                             "emotional+intellectual+physical",
+                             "intellectual+physical+intuitive",
+                             "emotional+intellectual+intuitive",
+                             "emotional+physical+intuitive",
+                             "all"};
+QString keyOf(const QString& title) {
+    return kPanelKeys[kPanelTitles.indexOf(title)];
+}
 
 QString cliPath() {
     return qEnvironmentVariable("ONDULIS_CLI");
@@ -70,9 +89,18 @@ QList<int> intsOf(const QVariantList& values) {
     return out;
 }
 
-DateTime parseDdMmYyyy(const QString& text) {
-    const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+// The JSON output's dates are ISO 8601, the text's the window's dd/mm/yyyy.
+DateTime parseIso(const QString& text) {
+    const QDate d = QDate::fromString(text, Qt::ISODate);
     return encodeDate(d.year(), d.month(), d.day());
+}
+
+QString isoFromShown(const QString& ddMmYyyy) {
+    return QDate::fromString(ddMmYyyy, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate);
+}
+
+QString shownFromIso(const QString& iso) {
+    return QDate::fromString(iso, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QDate dateOf(const QString& yyyyMmDd) {
@@ -220,7 +248,7 @@ private slots:
         const Run json = run(QStringList(args) << "--json");
         QCOMPARE(json.code, 0);
         const QJsonObject o = jsonObject(json.out);
-        QCOMPARE(o.value("date").toString(), QString("05/03/2013"));
+        QCOMPARE(o.value("date").toString(), QString("2013-03-05"));
         QCOMPARE(o.value("name").toString(), QString());
         QVERIFY(!o.contains("person2"));
         const QJsonObject cycles = o.value("cycles").toObject();
@@ -242,9 +270,9 @@ private slots:
     }
 
     void todayWithoutDateIsToday() {
-        const QString before = QDate::currentDate().toString("dd/MM/yyyy");
+        const QString before = QDate::currentDate().toString(Qt::ISODate);
         const Run r = run({"today", "--birthday", "1980/06/15", "--json"});
-        const QString after = QDate::currentDate().toString("dd/MM/yyyy");
+        const QString after = QDate::currentDate().toString(Qt::ISODate);
         QCOMPARE(r.code, 0);
         const QString date = jsonObject(r.out).value("date").toString();
         QVERIFY2(date == before || date == after, qPrintable(date));
@@ -295,10 +323,10 @@ private slots:
         QCOMPARE(days.size(), count);
         for (int k = 0; k < count; ++k) { // the same numbers as the text
             const QJsonObject d = days[k].toObject();
-            const QString line =
-                QString::asprintf("%s %3d %3d %3d %3d", qPrintable(d.value("date").toString()),
-                                  d.value("emotional").toInt(-1), d.value("intellectual").toInt(-1),
-                                  d.value("physical").toInt(-1), d.value("intuitive").toInt(-1));
+            const QString line = QString::asprintf(
+                "%s %3d %3d %3d %3d", qPrintable(shownFromIso(d.value("date").toString())),
+                d.value("emotional").toInt(-1), d.value("intellectual").toInt(-1),
+                d.value("physical").toInt(-1), d.value("intuitive").toInt(-1));
             QCOMPARE(line, got[k]);
         }
     }
@@ -352,26 +380,27 @@ private slots:
         const QJsonObject o = jsonObject(json.out);
         QCOMPARE(o.size(), 15);
         int previous = -1;
-        for (const QString& title : kPanelTitles) { // every title, in the panel's order
-            const int at = int(json.out.indexOf('"' + title.toUtf8() + "\":["));
-            QVERIFY2(at > previous, qPrintable(title));
+        for (const QString& key : kPanelKeys) { // every list, in the panel's order
+            const int at = int(json.out.indexOf('"' + key.toUtf8() + "\":["));
+            QVERIFY2(at > previous, qPrintable(key));
             previous = at;
         }
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            QCOMPARE(o.value(it.key()).toArray().size(), it.value().toInt());
+            QCOMPARE(o.value(keyOf(it.key())).toArray().size(), it.value().toInt());
         for (auto it = firsts.cbegin(); it != firsts.cend(); ++it)
-            QCOMPARE(o.value(it.key()).toArray().first().toString(), it.value().toString());
-        const QJsonArray all = o.value("All together").toArray();
+            QCOMPARE(o.value(keyOf(it.key())).toArray().first().toString(),
+                     isoFromShown(it.value().toString()));
+        const QJsonArray all = o.value("all").toArray();
         QVERIFY(all.size() >= allTogether.size());
         for (int i = 0; i < allTogether.size(); ++i)
-            QCOMPARE(all[i].toString(), allTogether[i]);
+            QCOMPARE(all[i].toString(), isoFromShown(allTogether[i]));
         // Every day of a single-cycle list stands at the top (or bottom) of its own cycle.
         for (int c = 0; c < 4; ++c) {
-            const QJsonArray list = o.value(kPanelTitles[c]).toArray();
+            const QJsonArray list = o.value(kPanelKeys[c]).toArray();
             QVERIFY(!list.isEmpty());
             const DateTime birthday = encodeDate(1980, 6, 15);
             for (const QJsonValue& d : list)
-                QCOMPARE(powerOn(birthday, parseDdMmYyyy(d.toString()), kCycles[c].period), target);
+                QCOMPARE(powerOn(birthday, parseIso(d.toString()), kCycles[c].period), target);
         }
 
         // The text lists the same dates under the same titles.
@@ -381,8 +410,8 @@ private slots:
         for (const QString& title : kPanelTitles) {
             if (!expected.isEmpty()) expected << QString();
             expected << title;
-            for (const QJsonValue& d : o.value(title).toArray())
-                expected << d.toString();
+            for (const QJsonValue& d : o.value(keyOf(title)).toArray())
+                expected << shownFromIso(d.toString());
         }
         QCOMPARE(lines(plain.out), expected);
     }
@@ -440,9 +469,19 @@ private slots:
         QTest::newRow("30 February is no calendar date")
             << QStringList{"today", b, "1980/02/30"} << none << 2 << ""
             << "--birthday \"1980/02/30\": Date format is not valid...";
-        QTest::newRow("another shape of date is refused")
-            << QStringList{"today", b, "1980-06-15"} << none << 2 << ""
+        QTest::newRow("ISO 8601's shape of date is taken too")
+            << QStringList{"today", b, "1980-06-15", "--date", "2013-03-05"} << none << 0
+            << "emotional       5 %  level  0"
+            << "";
+        QTest::newRow("the two shapes mixed are refused")
+            << QStringList{"today", b, "1980-06/15"} << none << 2 << ""
             << "write the date as YYYY/MM/DD";
+        QTest::newRow("another shape of date is refused")
+            << QStringList{"today", b, "15.06.1980"} << none << 2 << ""
+            << "write the date as YYYY/MM/DD";
+        QTest::newRow("an ISO date is checked like the others")
+            << QStringList{"today", b, "1980-02-30"} << none << 2 << ""
+            << "--birthday \"1980-02-30\": Date format is not valid...";
         QTest::newRow("the date is checked like the birthday")
             << QStringList{"curve", b, "1980/06/15", "--date", "2013/04/31"} << none << 2 << ""
             << "--date \"2013/04/31\": Date format is not valid...";
@@ -601,7 +640,7 @@ private slots:
         QVERIFY(!json.out.contains('\t'));
         const QJsonObject o = jsonObject(json.out);
         QCOMPARE(o.value("name").toString(), QString::fromStdString(f.name1));
-        QCOMPARE(o.value("birthday").toString(), QString("15/06/1980"));
+        QCOMPARE(o.value("birthday").toString(), QString("1980-06-15"));
         QCOMPARE(
             o.value("cycles").toObject().value("intellectual").toObject().value("power").toInt(),
             91);
@@ -609,7 +648,7 @@ private slots:
         if (compare) {
             const QJsonObject p2 = o.value("person2").toObject();
             QCOMPARE(p2.value("name").toString(), QString::fromStdString(f.name2));
-            QCOMPARE(p2.value("birthday").toString(), QString("02/06/1975"));
+            QCOMPARE(p2.value("birthday").toString(), QString("1975-06-02"));
             QList<int> powers;
             for (const QString& name : kCycleNames)
                 powers
@@ -639,8 +678,8 @@ private slots:
         const Run curve = run(QStringList{"curve", "--days", "1"} + day, env);
         QCOMPARE(lines(curve.out), QStringList{"05/03/2013   5  91  18  50"});
         const Run stats = run({"stats", "--json"}, env);
-        QCOMPARE(jsonObject(stats.out).value("Physical").toArray().first().toString(),
-                 QString("21/06/1980"));
+        QCOMPARE(jsonObject(stats.out).value("physical").toArray().first().toString(),
+                 QString("1980-06-21"));
 
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"ondulis.ini"});
@@ -749,8 +788,8 @@ private slots:
             const QString text = day.toString("dd/MM/yyyy");
             expectedLines << text + "  " + names.join(", ") +
                                  (names.size() > 1 ? "  " + together[names.size()] : QString());
-            expectedJson.append(
-                QJsonObject{{"date", text}, {"cycles", QJsonArray::fromStringList(names)}});
+            expectedJson.append(QJsonObject{{"date", day.toString(Qt::ISODate)},
+                                            {"cycles", QJsonArray::fromStringList(names)}});
             for (const QString& name : names)
                 ++timesCritical[kCycleNames.indexOf(name)];
         }
@@ -821,7 +860,7 @@ private slots:
         const Run today = run(QStringList{"today", "--json"} + person, env);
         QCOMPARE(today.code, 0);
         const QJsonObject o = jsonObject(today.out);
-        QCOMPARE(o.value("date").toString(), shown);
+        QCOMPARE(o.value("date").toString(), day.toString(Qt::ISODate));
         const qint64 n = dateOf(birthday).daysTo(day);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(o.value("cycles")
@@ -847,8 +886,8 @@ private slots:
         const Run stats =
             run({"stats", "--json", "--from-today", "--birthday", born, "--date", date}, env);
         QCOMPARE(stats.code, 0);
-        QCOMPARE(jsonObject(stats.out).value("Emotion").toArray().first().toString(),
-                 day.addDays(7).toString("dd/MM/yyyy"));
+        QCOMPARE(jsonObject(stats.out).value("emotional").toArray().first().toString(),
+                 day.addDays(7).toString(Qt::ISODate));
     }
 
     void compatibility_data() {
@@ -903,9 +942,9 @@ private slots:
             QCOMPARE(got, expected);
             QCOMPARE(o.value("daysApart").toInteger(), dateOf(a).daysTo(dateOf(b)));
             QCOMPARE(o.value("person1").toObject().value("birthday").toString(),
-                     dateOf(a).toString("dd/MM/yyyy"));
+                     dateOf(a).toString(Qt::ISODate));
             QCOMPARE(o.value("person2").toObject().value("birthday").toString(),
-                     dateOf(b).toString("dd/MM/yyyy"));
+                     dateOf(b).toString(Qt::ISODate));
         }
     }
 
