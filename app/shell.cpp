@@ -2,6 +2,8 @@
 #include "app/shell.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <initializer_list>
 
 #include "app/main_window.h"
@@ -75,6 +77,8 @@ void Shell::connectPanel(QWidget& panel) {
         connect(setup, &SetupPanel::ended, this, &Shell::setupEnded);
     } else if (auto* config = qobject_cast<ConfigPanel*>(&panel)) {
         connect(config, &ConfigPanel::confirmed, this, &Shell::configurationConfirmed);
+        connect(config, &ConfigPanel::showing, this,
+                [this, config] { config->showStartAtLogin(startAtLogin_.isOn()); });
         connect(config, &ConfigPanel::cancelled, this, [this] {
             configurationClosing();
             leaveFor(PanelId::None, PanelId::None);
@@ -225,6 +229,8 @@ void Shell::setupEnded(SetupEnd how) {
             window_.tray().startAnimation();
             return;
         }
+        if (firstStart_) applyStartAtLogin(true, true);
+        firstStart_ = false;
     } else {
         window_.tray().stopAnimation();
         computePowers();
@@ -248,7 +254,23 @@ void Shell::configurationClosing() {
 
 void Shell::configurationConfirmed() {
     configurationClosing();
-    if (saveSettings()) leaveFor(PanelId::None, PanelId::None);
+    if (!saveSettings()) return;
+    const bool on = panels_.config().startAtLoginChosen();
+    if (on != startAtLogin_.isOn()) applyStartAtLogin(on, false);
+    leaveFor(PanelId::None, PanelId::None);
+}
+
+void Shell::applyStartAtLogin(bool on, bool quietly) {
+    QString problem;
+    const StartAtLogin::Outcome outcome = startAtLogin_.setOn(on, tr("Start at login"), &problem);
+    if (quietly || outcome == StartAtLogin::Outcome::Done) return;
+    if (outcome == StartAtLogin::Outcome::HiddenByUser)
+        window_.warn(tr("%1 is your own entry that keeps Ondulis from starting at login "
+                        "(Hidden=true); Ondulis leaves it alone. Remove it to switch the start "
+                        "at login on.")
+                         .arg(startAtLogin_.entryPath()));
+    else
+        window_.reportError(tr("Cannot switch the start at login: %1").arg(problem));
 }
 
 bool Shell::computePowers() {
@@ -278,7 +300,11 @@ bool Shell::computePowers() {
 
 void Shell::loadSettings() {
     SettingsStore& settings = window_.settings();
-    settings.setFile(window_.state().settingsFile);
+    const QString& file = window_.state().settingsFile;
+    settings.setFile(file);
+    firstStart_ = !QFileInfo::exists(file);
+    startAtLogin_.setPreferencesFile(
+        QFileInfo(file).dir().filePath(QStringLiteral("ondulis-preferences.ini")));
     const SettingsStore::LoadResult loaded = settings.load();
     if (!loaded.warning.isEmpty()) window_.warn(loaded.warning);
     // One-icon mode read from the file stays: three stale icons would stay beside the one

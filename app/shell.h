@@ -5,6 +5,7 @@
 // and computes today's powers from the settings.
 #include <QObject>
 
+#include "app/start_at_login.h"
 #include "toolkit/panel_host.h"
 #include "toolkit/panel_id.h"
 
@@ -58,6 +59,9 @@ private:
     // The configuration closes: a setup it replaced ends as the setup's Cancel would.
     void configurationClosing();
     void configurationConfirmed();
+    // Writes or removes the user's autostart entry (a sandbox asks the portal); a problem is
+    // said in a warning, except at the first start, which asks nothing of the user.
+    void applyStartAtLogin(bool on, bool quietly);
 
     MainWindow& window_;
     PanelShelf& panels_;
@@ -66,6 +70,9 @@ private:
     // The busy state: the birthday setup is open (its icons animate), the statistics compute.
     bool setupOpen_ = false;
     bool computing_ = false;
+    // No settings file at the load: the setup's first OK also switches start at login on.
+    bool firstStart_ = false;
+    StartAtLogin startAtLogin_;
 };
 
 } // namespace ondulis

@@ -8,9 +8,15 @@
 #include "settings/settings_store.h"
 #include "toolkit/access.h"
 #include "toolkit/colors.h"
+#include "toolkit/control_ids.h"
 #include "toolkit/panel_host.h"
 
 namespace ondulis {
+
+namespace {
+// The height the start-at-login line adds below the one-icon box.
+constexpr int kStartAtLoginLine = 24;
+} // namespace
 
 ConfigPanel::ConfigPanel(PanelHost& window)
     : Panel(&window, QStringLiteral("Panel14"), QRect(724, 62, 238, 190), QColor(0x79, 0x8D, 0x4D)),
@@ -29,6 +35,12 @@ ConfigPanel::ConfigPanel(PanelHost& window)
         p.setColor(QPalette::WindowText, colors::White);
         oneIconBox_->setPalette(p);
     }
+    // On a line of its own under the first box, as it looks; the buttons move down by the line.
+    startAtLoginBox_ = new QCheckBox(tr("Start at login"), this);
+    startAtLoginBox_->setObjectName(QLatin1String(ids::config::startAtLoginBox));
+    startAtLoginBox_->setGeometry(21, 60, 205, 24);
+    startAtLoginBox_->setFont(oneIconBox_->font());
+    startAtLoginBox_->setPalette(oneIconBox_->palette());
     clickChoiceBox_ = new Panel(this, QStringLiteral("Panel15"), QRect(32, 36, 174, 89),
                                 QColor(0x55, 0xA6, 0x55));
     clickChoiceBox_->setLoweredBevel(true);
@@ -56,9 +68,9 @@ ConfigPanel::ConfigPanel(PanelHost& window)
     // buttons move up into its place.
     clickChoiceBox_->hide();
     oneIconBox_->move(oneIconBox_->x(), 36);
-    okButton_.panel->move(okButton_.panel->x(), 75);
-    cancelButton_.panel->move(cancelButton_.panel->x(), 75);
-    resize(width(), 126);
+    okButton_.panel->move(okButton_.panel->x(), 75 + kStartAtLoginLine);
+    cancelButton_.panel->move(cancelButton_.panel->x(), 75 + kStartAtLoginLine);
+    resize(width(), 126 + kStartAtLoginLine);
     showSettings();
     const SettingsStore* settings = &window_.settings();
     connect(settings, &SettingsStore::oneIconChanged, this, &ConfigPanel::showSettings);
@@ -86,7 +98,16 @@ void ConfigPanel::keepChosen() {
                                                      : '1');
 }
 
+void ConfigPanel::showStartAtLogin(bool on) {
+    startAtLoginBox_->setChecked(on);
+}
+
+bool ConfigPanel::startAtLoginChosen() const {
+    return startAtLoginBox_->isChecked();
+}
+
 void ConfigPanel::showPanel() {
+    emit showing();
     PanelHost& w = window_;
     w.beginShowing(this);
     w.resize(width(), height());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The configuration: one icon or four in the tray (and a click-action choice that is never
-// shown but is kept in the settings file).
+// The configuration: one icon or four in the tray, start at login (and a click-action choice
+// that is never shown but is kept in the settings file).
 #include <QCheckBox>
 #include <QRadioButton>
 #include <array>
@@ -19,8 +19,14 @@ public:
 
     // Lays the panel out and fades it in; from the menu it also replaces an open birthday setup.
     void showPanel();
+    // Start at login is no setting of the file: the shell shows where it stands when the panel
+    // opens and reads the choice at OK.
+    void showStartAtLogin(bool on);
+    bool startAtLoginChosen() const;
 
 signals:
+    // The panel is about to show: the start at login is wanted.
+    void showing();
     // OK: the settings are written and the window fades out (it stays when nothing could be
     // written); Cancel: it fades out.
     void confirmed();
@@ -40,6 +46,7 @@ private:
     PanelHost& window_;
     Label* title_ = nullptr;
     QCheckBox* oneIconBox_ = nullptr;
+    QCheckBox* startAtLoginBox_ = nullptr;
     Panel* clickChoiceBox_ = nullptr;
     Label* clickChoiceCaption_ = nullptr;
     std::array<QRadioButton*, 3> clickChoices_{};

@@ -280,6 +280,8 @@ inline constexpr char panel[] = "Panel14";
 inline constexpr char title[] = "Label46";
 inline constexpr char frame[] = "Shape5";
 inline constexpr char oneIconBox[] = "CheckBox3";
+// Writes or removes the user's autostart entry at OK.
+inline constexpr char startAtLoginBox[] = "startAtLoginBox";
 inline constexpr char clickChoiceBox[] = "Panel15";
 inline constexpr char clickChoiceCaption[] = "Label33";
 inline constexpr char clickOpensToday[] = "RadioButton3";

@@ -633,6 +633,10 @@ Gebaut mit C++ und Qt</translation>
         <source>Cancel</source>
         <translation>Abbruch</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -827,6 +831,21 @@ Gebaut mit C++ und Qt</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>Die Geburtstagseinstellung enthält Änderungen, die nicht gespeichert sind. Beenden und sie verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 ist Ihr eigener Eintrag, der Ondulis beim Anmelden nicht starten lässt (Hidden=true); Ondulis lässt ihn unverändert. Löschen Sie ihn, um den Start beim Anmelden einzuschalten.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>Der Start beim Anmelden lässt sich nicht ändern: %1</translation>
     </message>
 </context>
 <context>

@@ -631,6 +631,10 @@ Hecho con C++ y Qt</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar al entrar</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -825,6 +829,21 @@ Hecho con C++ y Qt</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>Las fechas de nacimiento tienen cambios sin guardar. ¿Salir y perderlos?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar al entrar</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 es su propia entrada que impide que Ondulis se inicie al entrar (Hidden=true); Ondulis no la toca. Bórrela para activar el inicio al entrar.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>No se puede cambiar el inicio al entrar: %1</translation>
     </message>
 </context>
 <context>

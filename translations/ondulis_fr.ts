@@ -635,6 +635,10 @@ Construit avec C++ et Qt</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Démarrer avec la session</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -829,6 +833,21 @@ Construit avec C++ et Qt</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>Les dates de naissance contiennent des modifications non enregistrées. Quitter et les perdre ?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Démarrer avec la session</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 est votre propre entrée qui empêche Ondulis de démarrer avec la session (Hidden=true) ; Ondulis n&apos;y touche pas. Supprimez-la pour activer le démarrage avec la session.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>Impossible de changer le démarrage avec la session : %1</translation>
     </message>
 </context>
 <context>

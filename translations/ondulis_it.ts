@@ -631,6 +631,10 @@ Realizzato con C++ e Qt</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Avvia all&apos;accesso</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -825,6 +829,21 @@ Realizzato con C++ e Qt</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>Le date di nascita contengono modifiche non salvate. Uscire e perderle?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Avvia all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 è una tua voce che impedisce a Ondulis di avviarsi all&apos;accesso (Hidden=true); Ondulis non la tocca. Eliminala per attivare l&apos;avvio all&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>Impossibile cambiare l&apos;avvio all&apos;accesso: %1</translation>
     </message>
 </context>
 <context>

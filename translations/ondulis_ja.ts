@@ -624,6 +624,10 @@ C++ と Qt で作られています</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -818,6 +822,21 @@ C++ と Qt で作られています</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>誕生日の設定に保存されていない変更があります。終了して変更を破棄しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 はログイン時に Ondulis を起動しないようにするあなた自身のエントリーです (Hidden=true)。Ondulis はこのファイルを変更しません。ログイン時に起動するには、このファイルを削除してください。</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>ログイン時の起動を変更できません: %1</translation>
     </message>
 </context>
 <context>

@@ -632,6 +632,10 @@ Gemaakt met C++ en Qt</translation>
         <source>Cancel</source>
         <translation>Annuleer</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Starten bij aanmelden</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -826,6 +830,21 @@ Gemaakt met C++ en Qt</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>De geboortedata bevatten wijzigingen die niet zijn opgeslagen. Afsluiten en ze kwijtraken?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Starten bij aanmelden</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 is je eigen item dat Ondulis niet laat starten bij aanmelden (Hidden=true); Ondulis laat het ongemoeid. Verwijder het om het starten bij aanmelden aan te zetten.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>Het starten bij aanmelden kan niet worden gewijzigd: %1</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,10 @@ Zbudowano w C++ i Qt</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Start przy logowaniu</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -822,6 +826,21 @@ Zbudowano w C++ i Qt</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>Daty urodzenia zawierają niezapisane zmiany. Zakończyć i je utracić?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Start przy logowaniu</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 to Twój własny wpis, który nie pozwala uruchamiać Ondulis przy logowaniu (Hidden=true); Ondulis go nie zmienia. Usuń go, aby włączyć start przy logowaniu.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>Nie można zmienić startu przy logowaniu: %1</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,10 @@ Feito com C++ e Qt</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar ao entrar</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -822,6 +826,21 @@ Feito com C++ e Qt</translation>
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>As datas de nascimento têm alterações não salvas. Sair e perdê-las?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar ao entrar</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 é uma entrada sua que impede o Ondulis de iniciar ao entrar (Hidden=true); o Ondulis não mexe nela. Apague-a para ativar o início ao entrar.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>Não foi possível mudar o início ao entrar: %1</translation>
     </message>
 </context>
 <context>

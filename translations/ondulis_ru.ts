@@ -630,6 +630,10 @@ contact@ondulis.org
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Запуск при входе</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -824,6 +828,21 @@ contact@ondulis.org
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>В днях рождения есть несохранённые изменения. Выйти и потерять их?</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>Запуск при входе</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 — ваша собственная запись, которая не даёт Ondulis запускаться при входе (Hidden=true); Ondulis её не трогает. Удалите её, чтобы включить запуск при входе.</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>Не удалось изменить запуск при входе: %1</translation>
     </message>
 </context>
 <context>

@@ -616,6 +616,10 @@ contact@ondulis.org
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Start at login</source>
+        <translation>登录时启动</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -810,6 +814,21 @@ contact@ondulis.org
     <message>
         <source>The birthday setup holds changes that are not saved. Quit and lose them?</source>
         <translation>生日设置中有尚未保存的更改。退出并放弃这些更改吗？</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::Shell</name>
+    <message>
+        <source>Start at login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>%1 is your own entry that keeps Ondulis from starting at login (Hidden=true); Ondulis leaves it alone. Remove it to switch the start at login on.</source>
+        <translation>%1 是你自己的条目，它使 Ondulis 不在登录时启动（Hidden=true）；Ondulis 不会改动它。删除该文件即可开启登录时启动。</translation>
+    </message>
+    <message>
+        <source>Cannot switch the start at login: %1</source>
+        <translation>无法更改登录时启动：%1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,10 @@ void AccessibleTest::tree_data() {
         << kSettings << ids::config::panel << ids::config::oneIconBox << check
         << "Only one icon in traybar"
         << "" << false;
+    QTest::newRow("configuration: the start-at-login switch")
+        << kSettings << ids::config::panel << ids::config::startAtLoginBox << check
+        << "Start at login"
+        << "" << false;
     QTest::newRow("configuration: OK")
         << kSettings << ids::config::panel << ids::config::okButton << button << "OK"
         << "" << true;

@@ -168,7 +168,8 @@ void KeyboardTest::panelTakesTheFocusAndTabFollowsReadingOrder_data() {
                        ids::setup::okButton,    ids::setup::cancelButton};
     QTest::newRow("configuration")
         << kSettings << ids::config::panel
-        << QStringList{ids::config::oneIconBox, ids::config::okButton, ids::config::cancelButton};
+        << QStringList{ids::config::oneIconBox, ids::config::startAtLoginBox, ids::config::okButton,
+                       ids::config::cancelButton};
     QTest::newRow("about: the link, the donation, OK")
         << kSettings << ids::about::panel
         << QStringList{ids::about::projectLink, ids::about::donationCaption, ids::about::okButton};
@@ -250,6 +251,9 @@ void KeyboardTest::keysRunWhatTheMouseRuns_data() {
                                             << int(Qt::Key_Return) << ids::setup::cancelButton;
     QTest::newRow("configuration: Enter on the switch is OK")
         << ids::config::panel << ids::config::oneIconBox << int(Qt::Key_Return)
+        << ids::config::okButton;
+    QTest::newRow("configuration: Enter on the start-at-login switch is OK")
+        << ids::config::panel << ids::config::startAtLoginBox << int(Qt::Key_Return)
         << ids::config::okButton;
     QTest::newRow("configuration: Escape is Cancel")
         << ids::config::panel << "" << int(Qt::Key_Escape) << ids::config::cancelButton;
