@@ -47,9 +47,7 @@ public:
     explicit NotificationsAdaptor(StandInNotificationServer& server) : server_(server) {}
 
 public slots:
-    QStringList GetCapabilities() {
-        return {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("icon-static")};
-    }
+    QStringList GetCapabilities() { return server_.capabilities(); }
     QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
         vendor = QStringLiteral("Ondulis tests");
         version = QStringLiteral("1");

@@ -59,6 +59,10 @@ public:
     ~StandInNotificationServer() override;
     // True once it owns its name on the bus.
     bool registered() const { return registered_; }
+    // What GetCapabilities answers; by default what the common servers have, markup in the
+    // body included.
+    void setCapabilities(const QStringList& capabilities) { capabilities_ = capabilities; }
+    QStringList capabilities() const { return capabilities_; }
 
     const QList<ReceivedNotification>& notifications() const { return notifications_; }
     const QList<ReceivedPortalNotification>& portalNotifications() const { return portal_; }
@@ -87,6 +91,8 @@ private:
     Service service_;
     Answer answer_;
     bool registered_ = false;
+    QStringList capabilities_{QStringLiteral("actions"), QStringLiteral("body"),
+                              QStringLiteral("body-markup"), QStringLiteral("icon-static")};
     quint32 lastId_ = 0;
     QList<ReceivedNotification> notifications_;
     QList<ReceivedPortalNotification> portal_;
