@@ -10,6 +10,7 @@
 
 namespace ondulis {
 
+class CriticalDayReminder;
 class MainWindow;
 class PanelShelf;
 class SettingsStore;
@@ -43,6 +44,8 @@ public:
     void loadSettings();
     // Writes the settings; false (after a message) when nothing was written.
     bool saveSettings();
+    // The day's reminder when it is critical: at the load and at the day's rollover.
+    void remindOfCriticalDay();
     // "Quit": asks first while the open setup holds typing that was not saved.
     void quitWhenAllowed();
 
@@ -50,6 +53,8 @@ private:
     friend struct ShellTestAccess;
     void connectPanel(QWidget& panel);
     void connectTray(TrayIcons& tray);
+    // The tray's or the reminder's "today's power".
+    void showTodayWanted();
     void openChartFromMenu();
     void openSetupFromMenu();
     void setupShown();
@@ -66,6 +71,7 @@ private:
     // The busy state: the birthday setup is open (its icons animate), the statistics compute.
     bool setupOpen_ = false;
     bool computing_ = false;
+    CriticalDayReminder* reminder_ = nullptr;
 };
 
 } // namespace ondulis

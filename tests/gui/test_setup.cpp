@@ -174,12 +174,14 @@ void SetupTest::layout_data() {
     for (const auto& [name, r] : setup)
         QTest::addRow("setup: %s", name) << false << name << r;
     const QList<QPair<const char*, QRect>> config{
-        {ids::config::panel, {0, 0, 238, 126}},
+        {ids::config::panel, {0, 0, 238, 150}},
         {ids::config::title, {2, 4, 232, 38}},
         {ids::config::oneIconBox, {21, 36, 205, 24}},
-        {ids::config::okButtonBox, {46, 75, 60, 25}},
-        {ids::config::cancelButtonBox, {126, 75, 60, 25}},
-        {ids::config::frame, {1, 1, 236, 124}},
+        // The reminders' line under it; the buttons and the foot lower by that line.
+        {ids::config::remindersBox, {21, 60, 214, 24}},
+        {ids::config::okButtonBox, {46, 99, 60, 25}},
+        {ids::config::cancelButtonBox, {126, 99, 60, 25}},
+        {ids::config::frame, {1, 1, 236, 148}},
     };
     for (const auto& [name, r] : config)
         QTest::addRow("configuration: %s", name) << true << name << r;
@@ -202,7 +204,7 @@ void SetupTest::layout() {
     QCOMPARE(widget->geometry(), bounds);
     QVERIFY(!widget->isHidden());
     QVERIFY(widget->isVisible());
-    QCOMPARE(w.size(), config ? QSize(238, 126) : QSize(238, 314));
+    QCOMPARE(w.size(), config ? QSize(238, 150) : QSize(238, 314));
     if (config)
         QVERIFY(control<Panel>(panelNamed(w, ids::config::panel), ids::config::clickChoiceBox)
                     ->isHidden());
