@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <initializer_list>
 
+#include "app/critical_day_reminder.h"
 #include "app/main_window.h"
 #include "app/panel_shelf.h"
 #include "app/startup_banner.h"
@@ -24,26 +25,29 @@
 namespace ondulis {
 
 Shell::Shell(MainWindow& window, PanelShelf& panels)
-    : QObject(&window), window_(window), panels_(panels) {
+    : QObject(&window), window_(window), panels_(panels), reminder_(new CriticalDayReminder(this)) {
     panels_.onBuilt = [this](QWidget& panel) { connectPanel(panel); };
     connectTray(window.tray());
+    connect(reminder_, &CriticalDayReminder::openTodayRequested, this, &Shell::showTodayWanted);
 }
 
 void Shell::connectTray(TrayIcons& tray) {
     connect(&tray, &TrayIcons::panelWanted, this, &Shell::open);
     connect(&tray, &TrayIcons::quitWanted, this, &Shell::quitWhenAllowed);
     connect(&tray, &TrayIcons::errorOccurred, &window_, &MainWindow::reportError);
-    connect(&tray, &TrayIcons::todayWanted, this, [this] {
-        // During start-up the banner is on screen: today's power follows it. While the setup or
-        // a computation holds the window, today's power waits and the window comes forward.
-        StartupBanner& banner = window_.banner();
-        if (banner.loading()) return banner.showTodayAfterLoading();
-        present(PanelId::Today);
-        if (window_.isVisible()) {
-            window_.raise();
-            window_.activateWindow();
-        }
-    });
+    connect(&tray, &TrayIcons::todayWanted, this, &Shell::showTodayWanted);
+}
+
+void Shell::showTodayWanted() {
+    // During start-up the banner is on screen: today's power follows it. While the setup or a
+    // computation holds the window, today's power waits and the window comes forward.
+    StartupBanner& banner = window_.banner();
+    if (banner.loading()) return banner.showTodayAfterLoading();
+    present(PanelId::Today);
+    if (window_.isVisible()) {
+        window_.raise();
+        window_.activateWindow();
+    }
 }
 
 void Shell::connectPanel(QWidget& panel) {
@@ -318,10 +322,15 @@ void Shell::loadSettings() {
     window_.processEvents();
     window_.pause(20);
     window_.state().powersDay = now();
-    computePowers();
+    if (computePowers()) remindOfCriticalDay();
     window_.banner().setDayCheckRunning(true);
     window_.fade().setDirection(FadeDirection::Out);
     window_.fade().timer().setEnabled(true);
+}
+
+void Shell::remindOfCriticalDay() {
+    reminder_->dayBegan(window_.state().settingsFile, window_.settings().powersInput(),
+                        window_.state().powersDay);
 }
 
 bool Shell::saveSettings() {

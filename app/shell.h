@@ -11,6 +11,7 @@
 
 namespace ondulis {
 
+class CriticalDayReminder;
 class MainWindow;
 class PanelShelf;
 class SettingsStore;
@@ -44,6 +45,8 @@ public:
     void loadSettings();
     // Writes the settings; false (after a message) when nothing was written.
     bool saveSettings();
+    // The day's reminder when it is critical: at the load and at the day's rollover.
+    void remindOfCriticalDay();
     // "Quit": asks first while the open setup holds typing that was not saved.
     void quitWhenAllowed();
 
@@ -51,6 +54,8 @@ private:
     friend struct ShellTestAccess;
     void connectPanel(QWidget& panel);
     void connectTray(TrayIcons& tray);
+    // The tray's or the reminder's "today's power".
+    void showTodayWanted();
     void openChartFromMenu();
     void openSetupFromMenu();
     void setupShown();
@@ -73,6 +78,7 @@ private:
     // No settings file at the load: the setup's first OK also switches start at login on.
     bool firstStart_ = false;
     StartAtLogin startAtLogin_;
+    CriticalDayReminder* reminder_ = nullptr;
 };
 
 } // namespace ondulis

@@ -60,7 +60,7 @@ void StartupBanner::checkDayChange() {
     const DateTime current = now();
     if (formatDate(current) != formatDate(window_.state().powersDay)) {
         window_.state().powersDay = current;
-        window_.shell().computePowers();
+        if (window_.shell().computePowers()) window_.shell().remindOfCriticalDay();
     }
     dayCheckTimer_->setEnabled(true);
 }

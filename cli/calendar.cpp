@@ -208,6 +208,16 @@ void addCriticalEvents(const CalendarRequest& r, std::int64_t first, std::int64_
     }
 }
 
+// "PT9H30M": the alarm's distance from the start of the event's day. Relative to the start, so
+// that the calendar's own midnight of that day counts, wherever the calendar is.
+std::string alarmTrigger(int minutes) {
+    if (minutes == 0) return "PT0S";
+    std::string out = "PT";
+    if (minutes >= 60) out += std::to_string(minutes / 60) + "H";
+    if (minutes % 60) out += std::to_string(minutes % 60) + "M";
+    return out;
+}
+
 } // namespace
 
 std::string icsText(std::string_view text) {
@@ -305,6 +315,13 @@ std::string icsCalendar(const CalendarRequest& r) {
         out += icsLine("SUMMARY:" + icsText(e.summary));
         out += icsLine("DESCRIPTION:" + icsText(e.description));
         out += icsLine("TRANSP:TRANSPARENT");
+        if (r.alarmMinutes) {
+            out += icsLine("BEGIN:VALARM");
+            out += icsLine("ACTION:DISPLAY");
+            out += icsLine("DESCRIPTION:" + icsText(e.summary));
+            out += icsLine("TRIGGER;RELATED=START:" + alarmTrigger(*r.alarmMinutes));
+            out += icsLine("END:VALARM");
+        }
         out += icsLine("END:VEVENT");
     }
     return out + icsLine("END:VCALENDAR");

@@ -2,6 +2,7 @@
 #pragma once
 // The calendar command: best or worst days (and critical days) as an iCalendar file
 // (RFC 5545) that calendar programs import or subscribe to.
+#include <optional>
 #include <string>
 
 #include "model/datetime.h"
@@ -16,15 +17,17 @@ struct CalendarRequest {
     DateTime firstDay = 0; // the days firstDay .. firstDay + days - 1
     int days = 365;
     bool critical = false; // critical days too
+    // A display alarm on each event at this many minutes after the start of its day.
+    std::optional<int> alarmMinutes;
     DateTime stampUtc = 0; // the moment of the export, UTC, for DTSTAMP
     std::string version;   // of the program, for PRODID
 };
 
 // One all-day event per statistics list and date inside the days asked for (and one per
-// critical day). UIDs depend on the birthday (through a hash), the list and the date only, so
-// importing a later export again updates the events instead of doubling them. CRLF line ends,
-// lines folded at 75 octets. No text at all when no event falls in the days: a calendar holds
-// at least one.
+// critical day), each with its alarm when one is asked for. UIDs depend on the birthday (through
+// a hash), the list and the date only, so importing a later export again updates the events
+// instead of doubling them. CRLF line ends, lines folded at 75 octets. No text at all when no
+// event falls in the days: a calendar holds at least one.
 std::string icsCalendar(const CalendarRequest& request);
 
 // A statistics list's key in the JSON output: the names of its cycles in the cycles' order,

@@ -46,7 +46,7 @@ const char* const kSynopsis = QT_TRANSLATE_NOOP(
     "       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]\n"
     "       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]\n"
     "       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]\n"
-    "                            [--critical] [-o FILE]\n"
+    "                            [--critical] [--alarm HH:MM] [-o FILE]\n"
     "       ondulis-cli --help | --version\n");
 
 const char* const kHelp = QT_TRANSLATE_NOOP(
@@ -92,6 +92,8 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "  --from-today           stats: from the cycle repetition running today instead of\n"
     "                         from the birthday\n"
     "  --critical             ics: the critical days too\n"
+    "  --alarm HH:MM          ics: each event reminds at that time of its day (a\n"
+    "                         display alarm, which calendar programs show)\n"
     "  -o, --output FILE      ics: write the calendar to FILE instead of the standard\n"
     "                         output; FILE is replaced whole, never half written; a\n"
     "                         terminal, pipe or device (/dev/stdout) is written into;\n"
@@ -123,7 +125,7 @@ struct CommandSpec {
     std::vector<std::string_view> options;
 };
 
-const std::array<Option, 9> kOptions{{
+const std::array<Option, 10> kOptions{{
     {"--birthday", true},
     {"--date", true},
     {"--days", true},
@@ -133,6 +135,7 @@ const std::array<Option, 9> kOptions{{
     {"--with", true},
     {"--critical", false},
     {"--output", true},
+    {"--alarm", true},
 }};
 
 const std::array<CommandSpec, 7>& commands() {
@@ -143,14 +146,14 @@ const std::array<CommandSpec, 7>& commands() {
         {"waybar", {"--birthday", "--date"}},
         {"critical", {"--birthday", "--date", "--days", "--json"}},
         {"compat", {"--birthday", "--with", "--json"}},
-        {"ics", {"--birthday", "--worst", "--date", "--days", "--critical", "--output"}},
+        {"ics", {"--birthday", "--worst", "--date", "--days", "--critical", "--alarm", "--output"}},
     }};
     return list;
 }
 
 struct Arguments {
     std::string command;
-    std::optional<std::string> birthday, date, days, with, output;
+    std::optional<std::string> birthday, date, days, with, output, alarm;
     bool worst = false;
     bool fromToday = false;
     bool json = false;
@@ -191,6 +194,7 @@ void setOption(Arguments& a, const std::string& name, const std::string& value) 
     if (name == "--with") a.with = value;
     if (name == "--critical") a.critical = true;
     if (name == "--output") a.output = value;
+    if (name == "--alarm") a.alarm = value;
 }
 
 // What no single option can say wrong.
@@ -329,6 +333,25 @@ int parseDays(const std::string& text, std::ostream& err) {
     return *n;
 }
 
+// A time of day typed as HH:MM (or H:MM), in minutes after midnight.
+int parseAlarm(const std::string& text, std::ostream& err) {
+    const auto colon = text.find(':');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string hours = text.substr(0, colon);
+    const std::string minutes = colon == std::string::npos ? "" : text.substr(colon + 1);
+    if (colon == std::string::npos || hours.size() > 2 || minutes.size() != 2 || !digits(hours) ||
+        !digits(minutes) || std::stoi(hours) > 23 || std::stoi(minutes) > 59) {
+        err << kProgram << ": --alarm " << quoted(text) << ": "
+            << translate("ondulis-cli", "give the time of day as HH:MM, from 00:00 to 23:59")
+            << "\n";
+        throw Stop{kBadCommandLine};
+    }
+    return std::stoi(hours) * 60 + std::stoi(minutes);
+}
+
 std::optional<DateTime> birthdayOf(const DateFields& f) {
     const auto y = strToInt(f.year);
     const auto m = strToInt(f.month);
@@ -403,6 +426,7 @@ struct Values {
     DateTime moment = 0;  // "now": the --date keeps the current time of day
     DateTime day = 0;     // the day of the moment, at midnight
     int days = 31;
+    std::optional<int> alarmMinutes; // ics: the reminder's time of day
 };
 
 Values checkValues(const Arguments& a, std::ostream& err) {
@@ -417,6 +441,7 @@ Values checkValues(const Arguments& a, std::ostream& err) {
     v.day = static_cast<DateTime>(dayNumber(v.moment));
     if (a.command == "ics") v.days = 365;
     if (a.days) v.days = parseDays(*a.days, err);
+    if (a.alarm) v.alarmMinutes = parseAlarm(*a.alarm, err);
     // The days shown: curve centres them on the date, critical and ics start there (and an
     // event of ics ends the day after).
     const bool spansDays = a.command == "curve" || a.command == "critical" || a.command == "ics";
@@ -600,6 +625,7 @@ int run(const std::vector<std::string>& args, const std::string& programFolder, 
             request.firstDay = v.day;
             request.days = v.days;
             request.critical = a.critical;
+            request.alarmMinutes = v.alarmMinutes;
             request.stampUtc = localToUtc(v.current);
             request.version = ONDULIS_VERSION;
             text = icsCalendar(request);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include "settings/preferences.h"
 #include "settings/settings_store.h"
 #include "toolkit/access.h"
 #include "toolkit/colors.h"
@@ -68,9 +69,11 @@ ConfigPanel::ConfigPanel(PanelHost& window)
     // buttons move up into its place.
     clickChoiceBox_->hide();
     oneIconBox_->move(oneIconBox_->x(), 36);
-    okButton_.panel->move(okButton_.panel->x(), 75 + kStartAtLoginLine);
-    cancelButton_.panel->move(cancelButton_.panel->x(), 75 + kStartAtLoginLine);
-    resize(width(), 126 + kStartAtLoginLine);
+    // The buttons and the panel's foot move down by the start-at-login and reminders' lines.
+    const int added = kStartAtLoginLine + addRemindersLine(startAtLoginBox_);
+    okButton_.panel->move(okButton_.panel->x(), 75 + added);
+    cancelButton_.panel->move(cancelButton_.panel->x(), 75 + added);
+    resize(width(), 126 + added);
     showSettings();
     const SettingsStore* settings = &window_.settings();
     connect(settings, &SettingsStore::oneIconChanged, this, &ConfigPanel::showSettings);
@@ -78,6 +81,19 @@ ConfigPanel::ConfigPanel(PanelHost& window)
     connect(oneIconBox_, &QCheckBox::toggled, this, &ConfigPanel::keepChosen);
     for (QRadioButton* choice : clickChoices_)
         connect(choice, &QRadioButton::toggled, this, &ConfigPanel::keepChosen);
+}
+
+int ConfigPanel::addRemindersLine(QCheckBox* lineAbove) {
+    remindersBox_ = new QCheckBox(tr("Remind me on critical days"), this);
+    remindersBox_->setObjectName(QStringLiteral("criticalDayRemindersBox"));
+    remindersBox_->setFont(lineAbove->font());
+    remindersBox_->setPalette(lineAbove->palette());
+    // A little wider than the line above: the English text needs it.
+    remindersBox_->setGeometry(lineAbove->x(), lineAbove->geometry().bottom() + 1, 214,
+                               lineAbove->height());
+    // Tab goes through the lines in reading order, then to the buttons.
+    setTabOrder(lineAbove, remindersBox_);
+    return remindersBox_->geometry().bottom() - lineAbove->geometry().bottom();
 }
 
 void ConfigPanel::showSettings() {
@@ -109,6 +125,8 @@ bool ConfigPanel::startAtLoginChosen() const {
 void ConfigPanel::showPanel() {
     emit showing();
     PanelHost& w = window_;
+    // Read afresh at every opening: OK writes it, Cancel leaves it.
+    remindersBox_->setChecked(Preferences(w.state().settingsFile).criticalDayReminders());
     w.beginShowing(this);
     w.resize(width(), height());
     move(0, 0);
@@ -124,6 +142,9 @@ void ConfigPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void ConfigPanel::confirm() {
+    // A file that cannot be written leaves the reminders as they were; the settings' own save,
+    // in the same folder, says why.
+    Preferences(window_.state().settingsFile).setCriticalDayReminders(remindersBox_->isChecked());
     emit confirmed();
 }
 

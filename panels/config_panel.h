@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The configuration: one icon or four in the tray, start at login (and a click-action choice
-// that is never shown but is kept in the settings file).
+// The configuration: one icon or four in the tray, start at login, the reminders of critical
+// days (kept in the preferences file), and a click-action choice that is never shown but is kept
+// in the settings file.
 #include <QCheckBox>
 #include <QRadioButton>
 #include <array>
@@ -42,11 +43,15 @@ private:
     // The box and the choice show the settings; a tick goes back into them.
     void showSettings();
     void keepChosen();
+    // The reminders' switch on a line of its own under lineAbove; how much lower the panel's
+    // foot goes.
+    int addRemindersLine(QCheckBox* lineAbove);
 
     PanelHost& window_;
     Label* title_ = nullptr;
     QCheckBox* oneIconBox_ = nullptr;
     QCheckBox* startAtLoginBox_ = nullptr;
+    QCheckBox* remindersBox_ = nullptr; // in the preferences, not the settings line
     Panel* clickChoiceBox_ = nullptr;
     Label* clickChoiceCaption_ = nullptr;
     std::array<QRadioButton*, 3> clickChoices_{};

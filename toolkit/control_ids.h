@@ -274,7 +274,8 @@ inline constexpr char cancelButtonBox[] = "pbutton18";
 inline constexpr char cancelButtonPicture[] = "ibutton18";
 } // namespace setup
 
-// The configuration: the one-icon switch and the (never shown) click-action choice.
+// The configuration: the one-icon switch, the reminders' switch and the (never shown)
+// click-action choice.
 namespace config {
 inline constexpr char panel[] = "Panel14";
 inline constexpr char title[] = "Label46";
@@ -282,6 +283,7 @@ inline constexpr char frame[] = "Shape5";
 inline constexpr char oneIconBox[] = "CheckBox3";
 // Writes or removes the user's autostart entry at OK.
 inline constexpr char startAtLoginBox[] = "startAtLoginBox";
+inline constexpr char remindersBox[] = "criticalDayRemindersBox";
 inline constexpr char clickChoiceBox[] = "Panel15";
 inline constexpr char clickChoiceCaption[] = "Label33";
 inline constexpr char clickOpensToday[] = "RadioButton3";

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellektuell</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>körperlich</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitiv</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>doppelt</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>dreifach</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>vierfach</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>%1 kreuzt heute die 50-%-Linie</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>%1 kreuzen heute die 50-%-Linie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Kritischer Tag</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,154 +156,6 @@ Beispiel: 1980/12/31 für den 31. Dezember 1980</translation>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis: beste Tage von %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Aufruf: ondulis-cli today    [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT] [--json]
-        ondulis-cli curve    [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT] [--days N] [--json]
-        ondulis-cli stats    [--birthday JJJJ/MM/TT] [--worst] [--from-today]
-                             [--date JJJJ/MM/TT] [--json]
-        ondulis-cli waybar   [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT]
-        ondulis-cli critical [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT] [--days N] [--json]
-        ondulis-cli compat   [--birthday JJJJ/MM/TT --with JJJJ/MM/TT] [--json]
-        ondulis-cli ics      [--birthday JJJJ/MM/TT] [--worst] [--date JJJJ/MM/TT] [--days N]
-                             [--critical] [-o DATEI]
-        ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-Biorhythmus-Kräfte, wie das Tray-Programm Ondulis sie zeigt. Die Zyklen kommen in der
-Reihenfolge emotional (28 Tage), intellektuell (33), körperlich (23), intuitiv (38).
-
-Befehle:
-  today     Kraft (0..100 %) und Stufe (0..10) jedes Zyklus am Tag, eine Zeile je
-            Zyklus; ist in Ondulis der Vergleich eingeschaltet (und kein --birthday
-            angegeben), folgen Kraft und Stufe von Person 2 auf derselben Zeile
-  curve     die Zahlen der Grafik: eine Zeile je Tag, das Datum, dann die vier Kräfte
-  stats     die fünfzehn Listen der Statistik, jede unter ihrem Titel, ein Datum
-            (TT/MM/JJJJ) je Zeile, eine Leerzeile zwischen den Listen
-  waybar    eine JSON-Zeile für ein eigenes Waybar-Modul (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (der stärkste Zyklus) und percentage (seine Kraft)
-  critical  die kritischen Tage ab dem Datum über 31 Tage: der erste Tag auf oder
-            nach jedem Durchgang eines Zyklus durch die 50-%-Linie (Phase 0 oder
-            die halbe Periode, aufgerundet); eine Zeile je Tag, das Datum, dann
-            seine kritischen Zyklen und „doppelt“, „dreifach“ oder „vierfach“,
-            wenn mehrere zusammenfallen
-  compat    die Verträglichkeit zweier Personen, 0..100 % je Zyklus und gesamt: 100,
-            wenn ihre Zyklen im Gleichschritt laufen, 0 bei einer halben Periode
-            Abstand; sie hängt nur von den beiden Geburtstagen ab. Ohne --birthday
-            und --with: Person 1 und Person 2 der Einstellungsdatei, ob der
-            Vergleich eingeschaltet ist oder nicht
-  ics       eine iCalendar-Datei (RFC 5545) der Tage der Statistik-Listen ab dem
-            Datum über 365 Tage: ein ganztägiger Termin je Liste und Tag, etwa
-            „Emotional: bester Tag“ oder „Alle vier: bester Tag“; in ein
-            Kalenderprogramm importieren oder abonnieren; ein erneuter Export
-            aktualisiert dieselben Termine
-
-Optionen:
-  --birthday JJJJ/MM/TT  wessen Biorhythmus; ohne die Option wird Person 1 aus der
-                         Einstellungsdatei von Ondulis gelesen
-  --with JJJJ/MM/TT      compat: der Geburtstag der anderen Person (mit --birthday)
-  --date JJJJ/MM/TT      der Tag, der als heute gilt (Vorgabe: heute)
-  --days N               curve: wie viele Tage, um das Datum zentriert (Vorgabe 31,
-                         das Datum - 15 bis das Datum + 15, wie die Grafik);
-                         critical, ics: wie viele Tage ab dem Datum (Vorgabe 31
-                         und 365)
-  --worst                stats, ics: die schlechtesten Tage (Kraft 0) statt der
-                         besten (100)
-  --from-today           stats: ab der heute laufenden Wiederholung der Zyklen
-                         statt ab dem Geburtstag
-  --critical             ics: auch die kritischen Tage
-  -o, --output DATEI     ics: den Kalender in DATEI statt auf die Standardausgabe
-                         schreiben; DATEI wird ganz ersetzt, nie halb geschrieben;
-                         in ein Terminal, eine Pipe oder ein Gerät (/dev/stdout)
-                         wird direkt geschrieben; ein Ordner bleibt unberührt,
-                         ebenso ein symbolischer Link eines anderen Benutzers in
-                         einem Ordner, in den jeder schreiben darf (/tmp)
-  --json                 JSON statt Text ausgeben
-  -h, --help             diese Hilfe zeigen
-  --version              die Version zeigen
-
-Einstellungsdatei: $ONDULIS_SETTINGS, wenn gesetzt, sonst die von Ondulis benutzte
-(ondulis.ini neben dem Programm, wenn es dort eine gibt, sonst
-$XDG_CONFIG_HOME/ondulis/ondulis.ini). Sie wird nur gelesen, nie geschrieben.
-Person 2 gilt als fehlend, wenn die Felder ihres Geburtstags kein Datum ergeben.
-
-Exit-Status: 0 erledigt; 1 die Ausgabe konnte nicht geschrieben werden; 2 eine
-falsche Befehlszeile oder ein falsches Datum; 3 keine brauchbare Einstellungsdatei
-(geben Sie stattdessen --birthday an); 4 ics: in den Tagen liegt kein Termin, also
-wurde kein Kalender geschrieben.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -421,6 +332,162 @@ wurde kein Kalender geschrieben.
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis: beste Tage</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Aufruf: ondulis-cli today    [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT] [--json]
+        ondulis-cli curve    [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT] [--days N] [--json]
+        ondulis-cli stats    [--birthday JJJJ/MM/TT] [--worst] [--from-today]
+                             [--date JJJJ/MM/TT] [--json]
+        ondulis-cli waybar   [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT]
+        ondulis-cli critical [--birthday JJJJ/MM/TT] [--date JJJJ/MM/TT] [--days N] [--json]
+        ondulis-cli compat   [--birthday JJJJ/MM/TT --with JJJJ/MM/TT] [--json]
+        ondulis-cli ics      [--birthday JJJJ/MM/TT] [--worst] [--date JJJJ/MM/TT] [--days N]
+                             [--critical] [--alarm HH:MM] [-o DATEI]
+        ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+Biorhythmus-Kräfte, wie das Tray-Programm Ondulis sie zeigt. Die Zyklen kommen in der
+Reihenfolge emotional (28 Tage), intellektuell (33), körperlich (23), intuitiv (38).
+
+Befehle:
+  today     Kraft (0..100 %) und Stufe (0..10) jedes Zyklus am Tag, eine Zeile je
+            Zyklus; ist in Ondulis der Vergleich eingeschaltet (und kein --birthday
+            angegeben), folgen Kraft und Stufe von Person 2 auf derselben Zeile
+  curve     die Zahlen der Grafik: eine Zeile je Tag, das Datum, dann die vier Kräfte
+  stats     die fünfzehn Listen der Statistik, jede unter ihrem Titel, ein Datum
+            (TT/MM/JJJJ) je Zeile, eine Leerzeile zwischen den Listen
+  waybar    eine JSON-Zeile für ein eigenes Waybar-Modul (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (der stärkste Zyklus) und percentage (seine Kraft)
+  critical  die kritischen Tage ab dem Datum über 31 Tage: der erste Tag auf oder
+            nach jedem Durchgang eines Zyklus durch die 50-%-Linie (Phase 0 oder
+            die halbe Periode, aufgerundet); eine Zeile je Tag, das Datum, dann
+            seine kritischen Zyklen und „doppelt“, „dreifach“ oder „vierfach“,
+            wenn mehrere zusammenfallen
+  compat    die Verträglichkeit zweier Personen, 0..100 % je Zyklus und gesamt: 100,
+            wenn ihre Zyklen im Gleichschritt laufen, 0 bei einer halben Periode
+            Abstand; sie hängt nur von den beiden Geburtstagen ab. Ohne --birthday
+            und --with: Person 1 und Person 2 der Einstellungsdatei, ob der
+            Vergleich eingeschaltet ist oder nicht
+  ics       eine iCalendar-Datei (RFC 5545) der Tage der Statistik-Listen ab dem
+            Datum über 365 Tage: ein ganztägiger Termin je Liste und Tag, etwa
+            „Emotional: bester Tag“ oder „Alle vier: bester Tag“; in ein
+            Kalenderprogramm importieren oder abonnieren; ein erneuter Export
+            aktualisiert dieselben Termine
+
+Optionen:
+  --birthday JJJJ/MM/TT  wessen Biorhythmus; ohne die Option wird Person 1 aus der
+                         Einstellungsdatei von Ondulis gelesen
+  --with JJJJ/MM/TT      compat: der Geburtstag der anderen Person (mit --birthday)
+  --date JJJJ/MM/TT      der Tag, der als heute gilt (Vorgabe: heute)
+  --days N               curve: wie viele Tage, um das Datum zentriert (Vorgabe 31,
+                         das Datum - 15 bis das Datum + 15, wie die Grafik);
+                         critical, ics: wie viele Tage ab dem Datum (Vorgabe 31
+                         und 365)
+  --worst                stats, ics: die schlechtesten Tage (Kraft 0) statt der
+                         besten (100)
+  --from-today           stats: ab der heute laufenden Wiederholung der Zyklen
+                         statt ab dem Geburtstag
+  --critical             ics: auch die kritischen Tage
+  --alarm HH:MM          ics: jedes Ereignis erinnert an seinem Tag zu dieser
+                         Uhrzeit (ein Anzeige-Alarm, den Kalenderprogramme zeigen)
+  -o, --output DATEI     ics: den Kalender in DATEI statt auf die Standardausgabe
+                         schreiben; DATEI wird ganz ersetzt, nie halb geschrieben;
+                         in ein Terminal, eine Pipe oder ein Gerät (/dev/stdout)
+                         wird direkt geschrieben; ein Ordner bleibt unberührt,
+                         ebenso ein symbolischer Link eines anderen Benutzers in
+                         einem Ordner, in den jeder schreiben darf (/tmp)
+  --json                 JSON statt Text ausgeben
+  -h, --help             diese Hilfe zeigen
+  --version              die Version zeigen
+
+Einstellungsdatei: $ONDULIS_SETTINGS, wenn gesetzt, sonst die von Ondulis benutzte
+(ondulis.ini neben dem Programm, wenn es dort eine gibt, sonst
+$XDG_CONFIG_HOME/ondulis/ondulis.ini). Sie wird nur gelesen, nie geschrieben.
+Person 2 gilt als fehlend, wenn die Felder ihres Geburtstags kein Datum ergeben.
+
+Exit-Status: 0 erledigt; 1 die Ausgabe konnte nicht geschrieben werden; 2 eine
+falsche Befehlszeile oder ein falsches Datum; 3 keine brauchbare Einstellungsdatei
+(geben Sie stattdessen --birthday an); 4 ics: in den Tagen liegt kein Termin, also
+wurde kein Kalender geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>geben Sie die Uhrzeit als HH:MM an, von 00:00 bis 23:59</translation>
     </message>
 </context>
 <context>
@@ -637,6 +704,10 @@ Gebaut mit C++ und Qt</translation>
         <source>Start at login</source>
         <translation>Beim Anmelden starten</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>An kritische Tage erinnern</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -679,6 +750,13 @@ Gebaut mit C++ und Qt</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>Tag des Bezugsdatums</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Heutige Kraft zeigen</translation>
     </message>
 </context>
 <context>

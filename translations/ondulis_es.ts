@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>emocional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intelectual</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>físico</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitivo</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>doble</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triple</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>cuádruple</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>Ciclo %1: cruza el 50 % hoy</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>Ciclos %1: cruzan el 50 % hoy</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Día crítico</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,152 +156,6 @@ Ejemplo: 1980/12/31 para el 31 de diciembre de 1980</translation>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis: mejores días de %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Uso: ondulis-cli today    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--json]
-     ondulis-cli curve    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
-     ondulis-cli stats    [--birthday AAAA/MM/DD] [--worst] [--from-today]
-                          [--date AAAA/MM/DD] [--json]
-     ondulis-cli waybar   [--birthday AAAA/MM/DD] [--date AAAA/MM/DD]
-     ondulis-cli critical [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
-     ondulis-cli compat   [--birthday AAAA/MM/DD --with AAAA/MM/DD] [--json]
-     ondulis-cli ics      [--birthday AAAA/MM/DD] [--worst] [--date AAAA/MM/DD] [--days N]
-                          [--critical] [-o ARCHIVO]
-     ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-Las energías del biorritmo tal como las muestra Ondulis en la bandeja del sistema. Los
-ciclos van en el orden emocional (28 días), intelectual (33), físico (23), intuitivo (38).
-
-Órdenes:
-  today     la energía (0..100 %) y el nivel (0..10) de cada ciclo en el día, una línea
-            por ciclo; con la comparación activada en Ondulis (y sin --birthday), la
-            energía y el nivel de la persona 2 siguen en la misma línea
-  curve     los números del gráfico: una línea por día, la fecha y las cuatro energías
-  stats     las quince listas de las estadísticas, cada una bajo su título, una fecha
-            (dd/mm/aaaa) por línea, una línea en blanco entre las listas
-  waybar    una línea JSON para un módulo personalizado de Waybar (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (el ciclo más fuerte) y percentage (su energía)
-  critical  los días críticos desde la fecha durante 31 días: el primer día en o después
-            de cada cruce de un ciclo por la línea del 50 % (fase 0 o medio periodo,
-            redondeado hacia arriba); una línea por día, la fecha y sus ciclos críticos,
-            y «doble», «triple» o «cuádruple» cuando coinciden varios
-  compat    la compatibilidad de dos personas, 0..100 % por ciclo y global: 100 cuando
-            sus ciclos van al mismo paso, 0 cuando distan medio periodo; solo depende de
-            las dos fechas de nacimiento. Sin --birthday ni --with: las personas 1 y 2
-            del archivo de configuración, esté activada la comparación o no
-  ics       un archivo iCalendar (RFC 5545) de los días de las listas de estadísticas
-            desde la fecha durante 365 días: un evento de día completo por lista y día,
-            como «Emocional: mejor día» o «Los cuatro: mejor día»; impórtelo en un
-            programa de calendario o suscríbase a él; exportar de nuevo actualiza los
-            mismos eventos
-
-Opciones:
-  --birthday AAAA/MM/DD  de quién es el biorritmo; sin ella se lee la persona 1 del
-                         archivo de configuración de Ondulis
-  --with AAAA/MM/DD      compat: la fecha de nacimiento de la otra persona (con
-                         --birthday)
-  --date AAAA/MM/DD      el día que se toma como hoy (por omisión: hoy)
-  --days N               curve: cuántos días, centrados en la fecha (por omisión 31,
-                         de la fecha - 15 a la fecha + 15, como el gráfico);
-                         critical, ics: cuántos días desde la fecha (por omisión 31
-                         y 365)
-  --worst                stats, ics: los peores días (energía 0) en lugar de los
-                         mejores (100)
-  --from-today           stats: desde la repetición de los ciclos en curso hoy en
-                         lugar de desde el nacimiento
-  --critical             ics: también los días críticos
-  -o, --output ARCHIVO   ics: escribir el calendario en ARCHIVO en lugar de la salida
-                         estándar; ARCHIVO se reemplaza entero, nunca a medias; en
-                         un terminal, una tubería o un dispositivo (/dev/stdout) se
-                         escribe directamente; una carpeta se deja intacta, igual
-                         que el enlace simbólico de otro usuario en una carpeta en
-                         la que todos pueden escribir (/tmp)
-  --json                 mostrar JSON en lugar de texto
-  -h, --help             mostrar esta ayuda
-  --version              mostrar la versión
-
-Archivo de configuración: $ONDULIS_SETTINGS si está definido; si no, el que usa Ondulis
-(ondulis.ini junto al programa si lo hay; si no, $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-Solo se lee, nunca se escribe. La persona 2 cuenta como ausente cuando los campos de su
-fecha de nacimiento no forman una fecha.
-
-Estado de salida: 0 hecho; 1 no se pudo escribir la salida; 2 una línea de órdenes o una
-fecha incorrecta; 3 ningún archivo de configuración válido (indique --birthday en su
-lugar); 4 ics: ningún evento cae en los días, así que no se escribió ningún calendario.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -419,6 +332,160 @@ lugar); 4 ics: ningún evento cae en los días, así que no se escribió ningún
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis: mejores días</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Uso: ondulis-cli today    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--json]
+     ondulis-cli curve    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
+     ondulis-cli stats    [--birthday AAAA/MM/DD] [--worst] [--from-today]
+                          [--date AAAA/MM/DD] [--json]
+     ondulis-cli waybar   [--birthday AAAA/MM/DD] [--date AAAA/MM/DD]
+     ondulis-cli critical [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
+     ondulis-cli compat   [--birthday AAAA/MM/DD --with AAAA/MM/DD] [--json]
+     ondulis-cli ics      [--birthday AAAA/MM/DD] [--worst] [--date AAAA/MM/DD] [--days N]
+                          [--critical] [--alarm HH:MM] [-o ARCHIVO]
+     ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+Las energías del biorritmo tal como las muestra Ondulis en la bandeja del sistema. Los
+ciclos van en el orden emocional (28 días), intelectual (33), físico (23), intuitivo (38).
+
+Órdenes:
+  today     la energía (0..100 %) y el nivel (0..10) de cada ciclo en el día, una línea
+            por ciclo; con la comparación activada en Ondulis (y sin --birthday), la
+            energía y el nivel de la persona 2 siguen en la misma línea
+  curve     los números del gráfico: una línea por día, la fecha y las cuatro energías
+  stats     las quince listas de las estadísticas, cada una bajo su título, una fecha
+            (dd/mm/aaaa) por línea, una línea en blanco entre las listas
+  waybar    una línea JSON para un módulo personalizado de Waybar (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (el ciclo más fuerte) y percentage (su energía)
+  critical  los días críticos desde la fecha durante 31 días: el primer día en o después
+            de cada cruce de un ciclo por la línea del 50 % (fase 0 o medio periodo,
+            redondeado hacia arriba); una línea por día, la fecha y sus ciclos críticos,
+            y «doble», «triple» o «cuádruple» cuando coinciden varios
+  compat    la compatibilidad de dos personas, 0..100 % por ciclo y global: 100 cuando
+            sus ciclos van al mismo paso, 0 cuando distan medio periodo; solo depende de
+            las dos fechas de nacimiento. Sin --birthday ni --with: las personas 1 y 2
+            del archivo de configuración, esté activada la comparación o no
+  ics       un archivo iCalendar (RFC 5545) de los días de las listas de estadísticas
+            desde la fecha durante 365 días: un evento de día completo por lista y día,
+            como «Emocional: mejor día» o «Los cuatro: mejor día»; impórtelo en un
+            programa de calendario o suscríbase a él; exportar de nuevo actualiza los
+            mismos eventos
+
+Opciones:
+  --birthday AAAA/MM/DD  de quién es el biorritmo; sin ella se lee la persona 1 del
+                         archivo de configuración de Ondulis
+  --with AAAA/MM/DD      compat: la fecha de nacimiento de la otra persona (con
+                         --birthday)
+  --date AAAA/MM/DD      el día que se toma como hoy (por omisión: hoy)
+  --days N               curve: cuántos días, centrados en la fecha (por omisión 31,
+                         de la fecha - 15 a la fecha + 15, como el gráfico);
+                         critical, ics: cuántos días desde la fecha (por omisión 31
+                         y 365)
+  --worst                stats, ics: los peores días (energía 0) en lugar de los
+                         mejores (100)
+  --from-today           stats: desde la repetición de los ciclos en curso hoy en
+                         lugar de desde el nacimiento
+  --critical             ics: también los días críticos
+  --alarm HH:MM          ics: cada evento avisa a esa hora de su día (una alarma
+                         en pantalla, que los programas de calendario muestran)
+  -o, --output ARCHIVO   ics: escribir el calendario en ARCHIVO en lugar de la salida
+                         estándar; ARCHIVO se reemplaza entero, nunca a medias; en
+                         un terminal, una tubería o un dispositivo (/dev/stdout) se
+                         escribe directamente; una carpeta se deja intacta, igual
+                         que el enlace simbólico de otro usuario en una carpeta en
+                         la que todos pueden escribir (/tmp)
+  --json                 mostrar JSON en lugar de texto
+  -h, --help             mostrar esta ayuda
+  --version              mostrar la versión
+
+Archivo de configuración: $ONDULIS_SETTINGS si está definido; si no, el que usa Ondulis
+(ondulis.ini junto al programa si lo hay; si no, $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+Solo se lee, nunca se escribe. La persona 2 cuenta como ausente cuando los campos de su
+fecha de nacimiento no forman una fecha.
+
+Estado de salida: 0 hecho; 1 no se pudo escribir la salida; 2 una línea de órdenes o una
+fecha incorrecta; 3 ningún archivo de configuración válido (indique --birthday en su
+lugar); 4 ics: ningún evento cae en los días, así que no se escribió ningún calendario.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>indique la hora como HH:MM, de 00:00 a 23:59</translation>
     </message>
 </context>
 <context>
@@ -635,6 +702,10 @@ Hecho con C++ y Qt</translation>
         <source>Start at login</source>
         <translation>Iniciar al entrar</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>Avisar en días críticos</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -677,6 +748,13 @@ Hecho con C++ y Qt</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>Día de la fecha de referencia</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Ver la energía de hoy</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>émotionnel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellectuel</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>physique</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitif</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triple</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>quadruple</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>Cycle %1 : passage à 50 % aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>Cycles %1 : passage à 50 % aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Jour critique</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,156 +156,6 @@ Exemple : 1980/12/31 pour le 31 décembre 1980</translation>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis : meilleurs jours de %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Usage : ondulis-cli today    [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ] [--json]
-        ondulis-cli curve    [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ] [--days N] [--json]
-        ondulis-cli stats    [--birthday AAAA/MM/JJ] [--worst] [--from-today]
-                             [--date AAAA/MM/JJ] [--json]
-        ondulis-cli waybar   [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ]
-        ondulis-cli critical [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ] [--days N] [--json]
-        ondulis-cli compat   [--birthday AAAA/MM/JJ --with AAAA/MM/JJ] [--json]
-        ondulis-cli ics      [--birthday AAAA/MM/JJ] [--worst] [--date AAAA/MM/JJ] [--days N]
-                             [--critical] [-o FICHIER]
-        ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-Les forces du biorythme telles que les montre Ondulis dans la zone de notification. Les
-cycles viennent dans l&apos;ordre émotionnel (28 jours), intellectuel (33), physique (23),
-intuitif (38).
-
-Commandes :
-  today     la force (0..100 %) et le niveau (0..10) de chaque cycle ce jour-là, une
-            ligne par cycle ; si la comparaison est active dans Ondulis (et sans
-            --birthday), la force et le niveau de la personne 2 suivent sur la ligne
-  curve     les chiffres des courbes : une ligne par jour, la date puis les quatre forces
-  stats     les quinze listes des statistiques, chacune sous son titre, une date
-            (jj/mm/aaaa) par ligne, une ligne vide entre les listes
-  waybar    une ligne JSON pour un module personnalisé de Waybar (&quot;return-type&quot;: &quot;json&quot;) :
-            text, tooltip, class (le cycle le plus fort) et percentage (sa force)
-  critical  les jours critiques à partir de la date sur 31 jours : le premier jour sur
-            ou après chaque passage d&apos;un cycle par la ligne des 50 % (phase 0 ou la
-            moitié de la période, arrondie au-dessus) ; une ligne par jour, la date
-            puis ses cycles critiques, et « double », « triple » ou « quadruple »
-            quand plusieurs tombent ensemble
-  compat    la compatibilité de deux personnes, 0..100 % par cycle et globale : 100
-            quand leurs cycles vont au même pas, 0 à une demi-période d&apos;écart ; elle
-            ne dépend que des deux dates de naissance. Sans --birthday ni --with : les
-            personnes 1 et 2 du fichier de réglages, comparaison active ou non
-  ics       un fichier iCalendar (RFC 5545) des jours des listes des statistiques à
-            partir de la date sur 365 jours : un événement sur la journée par liste et
-            par jour, comme « Émotionnel : meilleur jour » ou « Les quatre : meilleur
-            jour » ; à importer dans un agenda ou à suivre par abonnement ; un nouvel
-            export met à jour les mêmes événements
-
-Options :
-  --birthday AAAA/MM/JJ  de qui le biorythme ; sans elle, la personne 1 est lue dans
-                         le fichier de réglages d&apos;Ondulis
-  --with AAAA/MM/JJ      compat : la date de naissance de l&apos;autre personne (avec
-                         --birthday)
-  --date AAAA/MM/JJ      le jour pris pour aujourd&apos;hui (par défaut : aujourd&apos;hui)
-  --days N               curve : combien de jours, centrés sur la date (par défaut
-                         31, de la date - 15 à la date + 15, comme les courbes) ;
-                         critical, ics : combien de jours à partir de la date (par
-                         défaut 31 et 365)
-  --worst                stats, ics : les pires jours (force 0) au lieu des meilleurs
-                         (100)
-  --from-today           stats : à partir de la répétition des cycles en cours
-                         aujourd&apos;hui au lieu de la naissance
-  --critical             ics : les jours critiques aussi
-  -o, --output FICHIER   ics : écrire l&apos;agenda dans FICHIER au lieu de la sortie
-                         standard ; FICHIER est remplacé en entier, jamais à moitié
-                         écrit ; un terminal, un tube ou un périphérique
-                         (/dev/stdout) reçoit le texte tel quel ; un dossier est
-                         laissé tel quel, de même que le lien symbolique d&apos;un
-                         autre utilisateur dans un dossier où tous peuvent écrire
-                         (/tmp)
-  --json                 afficher du JSON au lieu de texte
-  -h, --help             afficher cette aide
-  --version              afficher la version
-
-Fichier de réglages : $ONDULIS_SETTINGS s&apos;il est défini, sinon celui qu&apos;utilise Ondulis
-(ondulis.ini à côté du programme s&apos;il y en a un, sinon
-$XDG_CONFIG_HOME/ondulis/ondulis.ini). Il est seulement lu, jamais écrit. La personne 2
-compte comme absente quand les champs de sa date de naissance ne forment pas une date.
-
-Code de sortie : 0 fait ; 1 la sortie n&apos;a pas pu être écrite ; 2 une ligne de commande
-ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt
---birthday) ; 4 ics : aucun événement ne tombe dans les jours, donc aucun agenda n&apos;a
-été écrit.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -423,6 +332,164 @@ ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis : meilleurs jours</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Usage : ondulis-cli today    [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ] [--json]
+        ondulis-cli curve    [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ] [--days N] [--json]
+        ondulis-cli stats    [--birthday AAAA/MM/JJ] [--worst] [--from-today]
+                             [--date AAAA/MM/JJ] [--json]
+        ondulis-cli waybar   [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ]
+        ondulis-cli critical [--birthday AAAA/MM/JJ] [--date AAAA/MM/JJ] [--days N] [--json]
+        ondulis-cli compat   [--birthday AAAA/MM/JJ --with AAAA/MM/JJ] [--json]
+        ondulis-cli ics      [--birthday AAAA/MM/JJ] [--worst] [--date AAAA/MM/JJ] [--days N]
+                             [--critical] [--alarm HH:MM] [-o FICHIER]
+        ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+Les forces du biorythme telles que les montre Ondulis dans la zone de notification. Les
+cycles viennent dans l&apos;ordre émotionnel (28 jours), intellectuel (33), physique (23),
+intuitif (38).
+
+Commandes :
+  today     la force (0..100 %) et le niveau (0..10) de chaque cycle ce jour-là, une
+            ligne par cycle ; si la comparaison est active dans Ondulis (et sans
+            --birthday), la force et le niveau de la personne 2 suivent sur la ligne
+  curve     les chiffres des courbes : une ligne par jour, la date puis les quatre forces
+  stats     les quinze listes des statistiques, chacune sous son titre, une date
+            (jj/mm/aaaa) par ligne, une ligne vide entre les listes
+  waybar    une ligne JSON pour un module personnalisé de Waybar (&quot;return-type&quot;: &quot;json&quot;) :
+            text, tooltip, class (le cycle le plus fort) et percentage (sa force)
+  critical  les jours critiques à partir de la date sur 31 jours : le premier jour sur
+            ou après chaque passage d&apos;un cycle par la ligne des 50 % (phase 0 ou la
+            moitié de la période, arrondie au-dessus) ; une ligne par jour, la date
+            puis ses cycles critiques, et « double », « triple » ou « quadruple »
+            quand plusieurs tombent ensemble
+  compat    la compatibilité de deux personnes, 0..100 % par cycle et globale : 100
+            quand leurs cycles vont au même pas, 0 à une demi-période d&apos;écart ; elle
+            ne dépend que des deux dates de naissance. Sans --birthday ni --with : les
+            personnes 1 et 2 du fichier de réglages, comparaison active ou non
+  ics       un fichier iCalendar (RFC 5545) des jours des listes des statistiques à
+            partir de la date sur 365 jours : un événement sur la journée par liste et
+            par jour, comme « Émotionnel : meilleur jour » ou « Les quatre : meilleur
+            jour » ; à importer dans un agenda ou à suivre par abonnement ; un nouvel
+            export met à jour les mêmes événements
+
+Options :
+  --birthday AAAA/MM/JJ  de qui le biorythme ; sans elle, la personne 1 est lue dans
+                         le fichier de réglages d&apos;Ondulis
+  --with AAAA/MM/JJ      compat : la date de naissance de l&apos;autre personne (avec
+                         --birthday)
+  --date AAAA/MM/JJ      le jour pris pour aujourd&apos;hui (par défaut : aujourd&apos;hui)
+  --days N               curve : combien de jours, centrés sur la date (par défaut
+                         31, de la date - 15 à la date + 15, comme les courbes) ;
+                         critical, ics : combien de jours à partir de la date (par
+                         défaut 31 et 365)
+  --worst                stats, ics : les pires jours (force 0) au lieu des meilleurs
+                         (100)
+  --from-today           stats : à partir de la répétition des cycles en cours
+                         aujourd&apos;hui au lieu de la naissance
+  --critical             ics : les jours critiques aussi
+  --alarm HH:MM          ics : chaque événement rappelle à cette heure de son jour
+                         (une alarme d&apos;affichage, que les agendas montrent)
+  -o, --output FICHIER   ics : écrire l&apos;agenda dans FICHIER au lieu de la sortie
+                         standard ; FICHIER est remplacé en entier, jamais à moitié
+                         écrit ; un terminal, un tube ou un périphérique
+                         (/dev/stdout) reçoit le texte tel quel ; un dossier est
+                         laissé tel quel, de même que le lien symbolique d&apos;un
+                         autre utilisateur dans un dossier où tous peuvent écrire
+                         (/tmp)
+  --json                 afficher du JSON au lieu de texte
+  -h, --help             afficher cette aide
+  --version              afficher la version
+
+Fichier de réglages : $ONDULIS_SETTINGS s&apos;il est défini, sinon celui qu&apos;utilise Ondulis
+(ondulis.ini à côté du programme s&apos;il y en a un, sinon
+$XDG_CONFIG_HOME/ondulis/ondulis.ini). Il est seulement lu, jamais écrit. La personne 2
+compte comme absente quand les champs de sa date de naissance ne forment pas une date.
+
+Code de sortie : 0 fait ; 1 la sortie n&apos;a pas pu être écrite ; 2 une ligne de commande
+ou une date incorrecte ; 3 aucun fichier de réglages utilisable (donnez plutôt
+--birthday) ; 4 ics : aucun événement ne tombe dans les jours, donc aucun agenda n&apos;a
+été écrit.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>donnez l&apos;heure sous la forme HH:MM, de 00:00 à 23:59</translation>
     </message>
 </context>
 <context>
@@ -639,6 +706,10 @@ Construit avec C++ et Qt</translation>
         <source>Start at login</source>
         <translation>Démarrer avec la session</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>Rappel les jours critiques</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -681,6 +752,13 @@ Construit avec C++ et Qt</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>Jour de la date de référence</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Voir la force du jour</translation>
     </message>
 </context>
 <context>

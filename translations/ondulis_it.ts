@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>emotivo</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellettivo</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>fisico</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitivo</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>doppio</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triplo</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>quadruplo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>Ciclo %1: attraversa il 50 % oggi</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>Cicli %1: attraversano il 50 % oggi</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Giorno critico</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,152 +156,6 @@ Esempio: 1980/12/31 per il 31 dicembre 1980</translation>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis: giorni migliori di %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Uso: ondulis-cli today    [--birthday AAAA/MM/GG] [--date AAAA/MM/GG] [--json]
-     ondulis-cli curve    [--birthday AAAA/MM/GG] [--date AAAA/MM/GG] [--days N] [--json]
-     ondulis-cli stats    [--birthday AAAA/MM/GG] [--worst] [--from-today]
-                          [--date AAAA/MM/GG] [--json]
-     ondulis-cli waybar   [--birthday AAAA/MM/GG] [--date AAAA/MM/GG]
-     ondulis-cli critical [--birthday AAAA/MM/GG] [--date AAAA/MM/GG] [--days N] [--json]
-     ondulis-cli compat   [--birthday AAAA/MM/GG --with AAAA/MM/GG] [--json]
-     ondulis-cli ics      [--birthday AAAA/MM/GG] [--worst] [--date AAAA/MM/GG] [--days N]
-                          [--critical] [-o FILE]
-     ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-Le energie del bioritmo come le mostra Ondulis nel vassoio di sistema. I cicli seguono
-l&apos;ordine emotivo (28 giorni), intellettivo (33), fisico (23), intuitivo (38).
-
-Comandi:
-  today     l&apos;energia (0..100 %) e il livello (0..10) di ogni ciclo nel giorno, una riga
-            per ciclo; con il confronto attivo in Ondulis (e senza --birthday),
-            l&apos;energia e il livello della persona 2 seguono sulla stessa riga
-  curve     i numeri del grafico: una riga per giorno, la data e poi le quattro energie
-  stats     i quindici elenchi delle statistiche, ognuno sotto il suo titolo, una data
-            (gg/mm/aaaa) per riga, una riga vuota tra gli elenchi
-  waybar    una riga JSON per un modulo personalizzato di Waybar (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (il ciclo più forte) e percentage (la sua energia)
-  critical  i giorni critici dalla data per 31 giorni: il primo giorno su o dopo ogni
-            passaggio di un ciclo per la linea del 50 % (fase 0 o metà periodo,
-            arrotondata per eccesso); una riga per giorno, la data e i suoi cicli
-            critici, e «doppio», «triplo» o «quadruplo» quando ne cadono più insieme
-  compat    la compatibilità di due persone, 0..100 % per ciclo e totale: 100 quando i
-            loro cicli vanno al passo, 0 quando distano mezzo periodo; dipende solo
-            dalle due date di nascita. Senza --birthday e --with: le persone 1 e 2 del
-            file delle impostazioni, che il confronto sia attivo o no
-  ics       un file iCalendar (RFC 5545) dei giorni degli elenchi delle statistiche
-            dalla data per 365 giorni: un evento di un giorno intero per elenco e
-            giorno, come «Emotivo: giorno migliore» o «Tutti e quattro: giorno
-            migliore»; da importare in un programma di calendario o a cui abbonarsi;
-            esportare di nuovo aggiorna gli stessi eventi
-
-Opzioni:
-  --birthday AAAA/MM/GG  di chi è il bioritmo; senza, la persona 1 viene letta dal file
-                         delle impostazioni di Ondulis
-  --with AAAA/MM/GG      compat: la data di nascita dell&apos;altra persona (con --birthday)
-  --date AAAA/MM/GG      il giorno preso come oggi (predefinito: oggi)
-  --days N               curve: quanti giorni, centrati sulla data (predefinito 31,
-                         dalla data - 15 alla data + 15, come il grafico);
-                         critical, ics: quanti giorni dalla data (predefinito 31
-                         e 365)
-  --worst                stats, ics: i giorni peggiori (energia 0) invece dei
-                         migliori (100)
-  --from-today           stats: dalla ripetizione dei cicli in corso oggi invece che
-                         dalla nascita
-  --critical             ics: anche i giorni critici
-  -o, --output FILE      ics: scrivere il calendario in FILE invece che sullo standard
-                         output; FILE viene sostituito per intero, mai scritto a metà;
-                         in un terminale, una pipe o un dispositivo (/dev/stdout) si
-                         scrive direttamente; una cartella viene lasciata com&apos;è, e
-                         così il collegamento simbolico di un altro utente in una
-                         cartella in cui tutti possono scrivere (/tmp)
-  --json                 stampare JSON invece di testo
-  -h, --help             mostrare questo aiuto
-  --version              mostrare la versione
-
-File delle impostazioni: $ONDULIS_SETTINGS se impostato, altrimenti quello che usa
-Ondulis (ondulis.ini accanto al programma se c&apos;è, altrimenti
-$XDG_CONFIG_HOME/ondulis/ondulis.ini). Viene solo letto, mai scritto. La persona 2 conta
-come assente quando i campi della sua data di nascita non formano una data.
-
-Stato di uscita: 0 fatto; 1 non è stato possibile scrivere l&apos;output; 2 una riga di
-comando o una data errata; 3 nessun file delle impostazioni utilizzabile (indicare invece
---birthday); 4 ics: nessun evento cade nei giorni, quindi non è stato scritto alcun
-calendario.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -419,6 +332,160 @@ calendario.
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis: giorni migliori</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Uso: ondulis-cli today    [--birthday AAAA/MM/GG] [--date AAAA/MM/GG] [--json]
+     ondulis-cli curve    [--birthday AAAA/MM/GG] [--date AAAA/MM/GG] [--days N] [--json]
+     ondulis-cli stats    [--birthday AAAA/MM/GG] [--worst] [--from-today]
+                          [--date AAAA/MM/GG] [--json]
+     ondulis-cli waybar   [--birthday AAAA/MM/GG] [--date AAAA/MM/GG]
+     ondulis-cli critical [--birthday AAAA/MM/GG] [--date AAAA/MM/GG] [--days N] [--json]
+     ondulis-cli compat   [--birthday AAAA/MM/GG --with AAAA/MM/GG] [--json]
+     ondulis-cli ics      [--birthday AAAA/MM/GG] [--worst] [--date AAAA/MM/GG] [--days N]
+                          [--critical] [--alarm HH:MM] [-o FILE]
+     ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+Le energie del bioritmo come le mostra Ondulis nel vassoio di sistema. I cicli seguono
+l&apos;ordine emotivo (28 giorni), intellettivo (33), fisico (23), intuitivo (38).
+
+Comandi:
+  today     l&apos;energia (0..100 %) e il livello (0..10) di ogni ciclo nel giorno, una riga
+            per ciclo; con il confronto attivo in Ondulis (e senza --birthday),
+            l&apos;energia e il livello della persona 2 seguono sulla stessa riga
+  curve     i numeri del grafico: una riga per giorno, la data e poi le quattro energie
+  stats     i quindici elenchi delle statistiche, ognuno sotto il suo titolo, una data
+            (gg/mm/aaaa) per riga, una riga vuota tra gli elenchi
+  waybar    una riga JSON per un modulo personalizzato di Waybar (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (il ciclo più forte) e percentage (la sua energia)
+  critical  i giorni critici dalla data per 31 giorni: il primo giorno su o dopo ogni
+            passaggio di un ciclo per la linea del 50 % (fase 0 o metà periodo,
+            arrotondata per eccesso); una riga per giorno, la data e i suoi cicli
+            critici, e «doppio», «triplo» o «quadruplo» quando ne cadono più insieme
+  compat    la compatibilità di due persone, 0..100 % per ciclo e totale: 100 quando i
+            loro cicli vanno al passo, 0 quando distano mezzo periodo; dipende solo
+            dalle due date di nascita. Senza --birthday e --with: le persone 1 e 2 del
+            file delle impostazioni, che il confronto sia attivo o no
+  ics       un file iCalendar (RFC 5545) dei giorni degli elenchi delle statistiche
+            dalla data per 365 giorni: un evento di un giorno intero per elenco e
+            giorno, come «Emotivo: giorno migliore» o «Tutti e quattro: giorno
+            migliore»; da importare in un programma di calendario o a cui abbonarsi;
+            esportare di nuovo aggiorna gli stessi eventi
+
+Opzioni:
+  --birthday AAAA/MM/GG  di chi è il bioritmo; senza, la persona 1 viene letta dal file
+                         delle impostazioni di Ondulis
+  --with AAAA/MM/GG      compat: la data di nascita dell&apos;altra persona (con --birthday)
+  --date AAAA/MM/GG      il giorno preso come oggi (predefinito: oggi)
+  --days N               curve: quanti giorni, centrati sulla data (predefinito 31,
+                         dalla data - 15 alla data + 15, come il grafico);
+                         critical, ics: quanti giorni dalla data (predefinito 31
+                         e 365)
+  --worst                stats, ics: i giorni peggiori (energia 0) invece dei
+                         migliori (100)
+  --from-today           stats: dalla ripetizione dei cicli in corso oggi invece che
+                         dalla nascita
+  --critical             ics: anche i giorni critici
+  --alarm HH:MM          ics: ogni evento avvisa a quell&apos;ora del suo giorno (un
+                         allarme a video, che i programmi di calendario mostrano)
+  -o, --output FILE      ics: scrivere il calendario in FILE invece che sullo standard
+                         output; FILE viene sostituito per intero, mai scritto a metà;
+                         in un terminale, una pipe o un dispositivo (/dev/stdout) si
+                         scrive direttamente; una cartella viene lasciata com&apos;è, e
+                         così il collegamento simbolico di un altro utente in una
+                         cartella in cui tutti possono scrivere (/tmp)
+  --json                 stampare JSON invece di testo
+  -h, --help             mostrare questo aiuto
+  --version              mostrare la versione
+
+File delle impostazioni: $ONDULIS_SETTINGS se impostato, altrimenti quello che usa
+Ondulis (ondulis.ini accanto al programma se c&apos;è, altrimenti
+$XDG_CONFIG_HOME/ondulis/ondulis.ini). Viene solo letto, mai scritto. La persona 2 conta
+come assente quando i campi della sua data di nascita non formano una data.
+
+Stato di uscita: 0 fatto; 1 non è stato possibile scrivere l&apos;output; 2 una riga di
+comando o una data errata; 3 nessun file delle impostazioni utilizzabile (indicare invece
+--birthday); 4 ics: nessun evento cade nei giorni, quindi non è stato scritto alcun
+calendario.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>indicare l&apos;ora come HH:MM, da 00:00 a 23:59</translation>
     </message>
 </context>
 <context>
@@ -635,6 +702,10 @@ Realizzato con C++ e Qt</translation>
         <source>Start at login</source>
         <translation>Avvia all&apos;accesso</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>Avvisa nei giorni critici</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -677,6 +748,13 @@ Realizzato con C++ e Qt</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>Giorno della data di riferimento</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Mostra l&apos;energia di oggi</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>感情</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>知性</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>直感</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>二重</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>三重</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>四重</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>%1のリズムが今日 50 % を通過します</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>%1のリズムが今日 50 % を通過します</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>要注意日</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,146 +156,6 @@ Example : 1980/12/31 for 31 of december 1980</source>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis %1の最良の日</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>使い方: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-        ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-        ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                             [--date YYYY/MM/DD] [--json]
-        ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-        ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-        ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-        ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                             [--critical] [-o FILE]
-        ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-トレイ常駐プログラム Ondulis が示すとおりのバイオリズムのパワー。リズムの順序は
-感情（28 日）、知性（33）、身体（23）、直感（38）です。
-
-コマンド:
-  today     その日の各リズムのパワー（0..100 %）とレベル（0..10）、1 行に 1 リズム。
-            Ondulis で比較がオンなら（--birthday がないとき）、二人目のパワーと
-            レベルが同じ行に続きます
-  curve     グラフの数値: 1 日 1 行、日付と 4 つのパワー
-  stats     統計の 15 のリスト。それぞれ見出しの下に 1 行 1 日付（dd/mm/yyyy）、
-            リストの間に空行
-  waybar    Waybar のカスタムモジュール用の JSON 1 行（&quot;return-type&quot;: &quot;json&quot;）:
-            text、tooltip、class（最も強いリズム）、percentage（そのパワー）
-  critical  日付から 31 日間の要注意日: 各リズムが 50 % の線を横切る日、またはその
-            直後の最初の日（位相 0 または周期の半分を切り上げた値）。1 日 1 行で、
-            日付と要注意のリズム、いくつも重なるときは「二重」「三重」「四重」
-  compat    二人の相性。リズムごとと総合で 0..100 %: リズムがそろっていれば 100、
-            半周期ずれていれば 0。二人の誕生日だけで決まります。--birthday と
-            --with がなければ、設定ファイルの一人目と二人目（比較のオン・オフに
-            かかわらず）
-  ics       日付から 365 日間の統計リストの日の iCalendar ファイル（RFC 5545）:
-            リストと日ごとに終日の予定 1 つ（「感情 最良の日」「全サイクル 最良の日」
-            など）。カレンダーに取り込むか購読します。もう一度書き出すと同じ予定が
-            更新されます
-
-オプション:
-  --birthday YYYY/MM/DD  誰のバイオリズムか。指定がなければ Ondulis の設定ファイル
-                         から一人目を読みます
-  --with YYYY/MM/DD      compat: もう一人の誕生日（--birthday と一緒に）
-  --date YYYY/MM/DD      今日とみなす日（既定: 今日）
-  --days N               curve: 日付を中心とした日数（既定 31、グラフと同じく
-                         日付 - 15 から日付 + 15）;
-                         critical、ics: 日付からの日数（既定 31 と 365）
-  --worst                stats、ics: 最良の日（100）の代わりに最悪の日（パワー 0）
-  --from-today           stats: 誕生日からでなく、今日続いているリズムの繰り返し
-                         から
-  --critical             ics: 要注意日も含める
-  -o, --output FILE      ics: カレンダーを標準出力でなく FILE に書き込みます。
-                         FILE は丸ごと置き換えられ、途中まで書かれることはありません。
-                         端末・パイプ・デバイス（/dev/stdout）にはそのまま書き込みます。
-                         フォルダー、および誰でも書き込めるフォルダー（/tmp）にある
-                         他のユーザーのシンボリックリンクはそのままにします
-  --json                 テキストの代わりに JSON を出力
-  -h, --help             このヘルプを表示
-  --version              バージョンを表示
-
-設定ファイル: $ONDULIS_SETTINGS があればそれ、なければ Ondulis が使うもの（プログラム
-の隣に ondulis.ini があればそれ、なければ $XDG_CONFIG_HOME/ondulis/ondulis.ini）。
-読むだけで、書き込むことはありません。二人目の誕生日の欄が日付にならないときは、
-二人目はいないものとみなします。
-
-終了ステータス: 0 完了、1 出力を書き込めなかった、2 コマンドラインまたは日付の誤り、
-3 使える設定ファイルがない（代わりに --birthday を指定してください）、
-4 ics: 期間内に予定がないため、カレンダーを書き出さなかった。
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -413,6 +332,154 @@ days, so no calendar was written.
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis 最良の日</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>使い方: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+        ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+        ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                             [--date YYYY/MM/DD] [--json]
+        ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+        ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+        ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+        ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                             [--critical] [--alarm HH:MM] [-o FILE]
+        ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+トレイ常駐プログラム Ondulis が示すとおりのバイオリズムのパワー。リズムの順序は
+感情（28 日）、知性（33）、身体（23）、直感（38）です。
+
+コマンド:
+  today     その日の各リズムのパワー（0..100 %）とレベル（0..10）、1 行に 1 リズム。
+            Ondulis で比較がオンなら（--birthday がないとき）、二人目のパワーと
+            レベルが同じ行に続きます
+  curve     グラフの数値: 1 日 1 行、日付と 4 つのパワー
+  stats     統計の 15 のリスト。それぞれ見出しの下に 1 行 1 日付（dd/mm/yyyy）、
+            リストの間に空行
+  waybar    Waybar のカスタムモジュール用の JSON 1 行（&quot;return-type&quot;: &quot;json&quot;）:
+            text、tooltip、class（最も強いリズム）、percentage（そのパワー）
+  critical  日付から 31 日間の要注意日: 各リズムが 50 % の線を横切る日、またはその
+            直後の最初の日（位相 0 または周期の半分を切り上げた値）。1 日 1 行で、
+            日付と要注意のリズム、いくつも重なるときは「二重」「三重」「四重」
+  compat    二人の相性。リズムごとと総合で 0..100 %: リズムがそろっていれば 100、
+            半周期ずれていれば 0。二人の誕生日だけで決まります。--birthday と
+            --with がなければ、設定ファイルの一人目と二人目（比較のオン・オフに
+            かかわらず）
+  ics       日付から 365 日間の統計リストの日の iCalendar ファイル（RFC 5545）:
+            リストと日ごとに終日の予定 1 つ（「感情 最良の日」「全サイクル 最良の日」
+            など）。カレンダーに取り込むか購読します。もう一度書き出すと同じ予定が
+            更新されます
+
+オプション:
+  --birthday YYYY/MM/DD  誰のバイオリズムか。指定がなければ Ondulis の設定ファイル
+                         から一人目を読みます
+  --with YYYY/MM/DD      compat: もう一人の誕生日（--birthday と一緒に）
+  --date YYYY/MM/DD      今日とみなす日（既定: 今日）
+  --days N               curve: 日付を中心とした日数（既定 31、グラフと同じく
+                         日付 - 15 から日付 + 15）;
+                         critical、ics: 日付からの日数（既定 31 と 365）
+  --worst                stats、ics: 最良の日（100）の代わりに最悪の日（パワー 0）
+  --from-today           stats: 誕生日からでなく、今日続いているリズムの繰り返し
+                         から
+  --critical             ics: 要注意日も含める
+  --alarm HH:MM          ics: 各予定がその日のこの時刻に通知します
+                         （カレンダーソフトが表示するアラーム）
+  -o, --output FILE      ics: カレンダーを標準出力でなく FILE に書き込みます。
+                         FILE は丸ごと置き換えられ、途中まで書かれることはありません。
+                         端末・パイプ・デバイス（/dev/stdout）にはそのまま書き込みます。
+                         フォルダー、および誰でも書き込めるフォルダー（/tmp）にある
+                         他のユーザーのシンボリックリンクはそのままにします
+  --json                 テキストの代わりに JSON を出力
+  -h, --help             このヘルプを表示
+  --version              バージョンを表示
+
+設定ファイル: $ONDULIS_SETTINGS があればそれ、なければ Ondulis が使うもの（プログラム
+の隣に ondulis.ini があればそれ、なければ $XDG_CONFIG_HOME/ondulis/ondulis.ini）。
+読むだけで、書き込むことはありません。二人目の誕生日の欄が日付にならないときは、
+二人目はいないものとみなします。
+
+終了ステータス: 0 完了、1 出力を書き込めなかった、2 コマンドラインまたは日付の誤り、
+3 使える設定ファイルがない（代わりに --birthday を指定してください）、
+4 ics: 期間内に予定がないため、カレンダーを書き出さなかった。
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>時刻は HH:MM の形で 00:00 から 23:59 までを指定してください</translation>
     </message>
 </context>
 <context>
@@ -628,6 +695,10 @@ C++ と Qt で作られています</translation>
         <source>Start at login</source>
         <translation>ログイン時に起動</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>要注意日に通知する</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -670,6 +741,13 @@ C++ と Qt で作られています</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>基準の日付（日）</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>今日のパワーを開く</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>emotioneel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellectueel</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>fysiek</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuïtief</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>dubbel</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>drievoudig</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>viervoudig</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>Cyclus %1 gaat vandaag door 50 %</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>Cycli %1 gaan vandaag door 50 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Kritieke dag</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,153 +156,6 @@ Voorbeeld: 1980/12/31 voor 31 december 1980</translation>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis: beste dagen van %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Gebruik: ondulis-cli today    [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD] [--json]
-         ondulis-cli curve    [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD] [--days N] [--json]
-         ondulis-cli stats    [--birthday JJJJ/MM/DD] [--worst] [--from-today]
-                              [--date JJJJ/MM/DD] [--json]
-         ondulis-cli waybar   [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD]
-         ondulis-cli critical [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD] [--days N] [--json]
-         ondulis-cli compat   [--birthday JJJJ/MM/DD --with JJJJ/MM/DD] [--json]
-         ondulis-cli ics      [--birthday JJJJ/MM/DD] [--worst] [--date JJJJ/MM/DD] [--days N]
-                              [--critical] [-o BESTAND]
-         ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-Bioritmekrachten zoals Ondulis ze in het systeemvak toont. De cycli komen in de volgorde
-emotioneel (28 dagen), intellectueel (33), fysiek (23), intuïtief (38).
-
-Opdrachten:
-  today     de kracht (0..100 %) en het niveau (0..10) van elke cyclus op de dag, een
-            regel per cyclus; als vergelijken in Ondulis aan staat (en zonder
-            --birthday), volgen kracht en niveau van persoon 2 op dezelfde regel
-  curve     de getallen van de grafiek: een regel per dag, de datum en de vier krachten
-  stats     de vijftien lijsten van de statistieken, elk onder zijn titel, een datum
-            (dd/mm/jjjj) per regel, een lege regel tussen de lijsten
-  waybar    een regel JSON voor een eigen Waybar-module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (de sterkste cyclus) en percentage (zijn kracht)
-  critical  de kritieke dagen vanaf de datum over 31 dagen: de eerste dag op of na elke
-            doorgang van een cyclus door de 50 %-lijn (fase 0 of de halve periode,
-            naar boven afgerond); een regel per dag, de datum en zijn kritieke cycli,
-            en „dubbel”, „drievoudig” of „viervoudig” als er meer samenvallen
-  compat    de verenigbaarheid van twee personen, 0..100 % per cyclus en in totaal:
-            100 als hun cycli gelijk oplopen, 0 bij een halve periode verschil; ze
-            hangt alleen van de twee geboortedata af. Zonder --birthday en --with:
-            persoon 1 en persoon 2 uit het instellingenbestand, of vergelijken nu aan
-            staat of niet
-  ics       een iCalendar-bestand (RFC 5545) van de dagen uit de statistieklijsten
-            vanaf de datum over 365 dagen: een afspraak voor de hele dag per lijst en
-            dag, zoals „Emotioneel: beste dag” of „Alle vier: beste dag”; importeer
-            het in een agenda of abonneer u erop; opnieuw exporteren werkt dezelfde
-            afspraken bij
-
-Opties:
-  --birthday JJJJ/MM/DD  wiens bioritme; zonder deze optie wordt persoon 1 uit het
-                         instellingenbestand van Ondulis gelezen
-  --with JJJJ/MM/DD      compat: de geboortedatum van de andere persoon (met --birthday)
-  --date JJJJ/MM/DD      de dag die als vandaag geldt (standaard: vandaag)
-  --days N               curve: hoeveel dagen, rond de datum (standaard 31, de datum
-                         - 15 tot de datum + 15, zoals de grafiek);
-                         critical, ics: hoeveel dagen vanaf de datum (standaard 31
-                         en 365)
-  --worst                stats, ics: de slechtste dagen (kracht 0) in plaats van de
-                         beste (100)
-  --from-today           stats: vanaf de herhaling van de cycli die vandaag loopt in
-                         plaats van vanaf de geboorte
-  --critical             ics: ook de kritieke dagen
-  -o, --output BESTAND   ics: de agenda naar BESTAND schrijven in plaats van naar de
-                         standaarduitvoer; BESTAND wordt in zijn geheel vervangen,
-                         nooit half geschreven; in een terminal, pijp of apparaat
-                         (/dev/stdout) wordt rechtstreeks geschreven; een map
-                         blijft ongemoeid, net als een symbolische koppeling van
-                         een andere gebruiker in een map waarin iedereen mag
-                         schrijven (/tmp)
-  --json                 JSON in plaats van tekst afdrukken
-  -h, --help             deze hulp tonen
-  --version              de versie tonen
-
-Instellingenbestand: $ONDULIS_SETTINGS als dat gezet is, anders het bestand dat Ondulis
-gebruikt (ondulis.ini naast het programma als dat er is, anders
-$XDG_CONFIG_HOME/ondulis/ondulis.ini). Het wordt alleen gelezen, nooit geschreven.
-Persoon 2 telt als ontbrekend als de velden van zijn geboortedatum geen datum vormen.
-
-Afsluitstatus: 0 klaar; 1 de uitvoer kon niet geschreven worden; 2 een foute
-opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthday);
-4 ics: er valt geen afspraak in de dagen, dus er is geen agenda geschreven.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -420,6 +332,161 @@ opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthda
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis: beste dagen</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Gebruik: ondulis-cli today    [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD] [--json]
+         ondulis-cli curve    [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD] [--days N] [--json]
+         ondulis-cli stats    [--birthday JJJJ/MM/DD] [--worst] [--from-today]
+                              [--date JJJJ/MM/DD] [--json]
+         ondulis-cli waybar   [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD]
+         ondulis-cli critical [--birthday JJJJ/MM/DD] [--date JJJJ/MM/DD] [--days N] [--json]
+         ondulis-cli compat   [--birthday JJJJ/MM/DD --with JJJJ/MM/DD] [--json]
+         ondulis-cli ics      [--birthday JJJJ/MM/DD] [--worst] [--date JJJJ/MM/DD] [--days N]
+                              [--critical] [--alarm HH:MM] [-o BESTAND]
+         ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+Bioritmekrachten zoals Ondulis ze in het systeemvak toont. De cycli komen in de volgorde
+emotioneel (28 dagen), intellectueel (33), fysiek (23), intuïtief (38).
+
+Opdrachten:
+  today     de kracht (0..100 %) en het niveau (0..10) van elke cyclus op de dag, een
+            regel per cyclus; als vergelijken in Ondulis aan staat (en zonder
+            --birthday), volgen kracht en niveau van persoon 2 op dezelfde regel
+  curve     de getallen van de grafiek: een regel per dag, de datum en de vier krachten
+  stats     de vijftien lijsten van de statistieken, elk onder zijn titel, een datum
+            (dd/mm/jjjj) per regel, een lege regel tussen de lijsten
+  waybar    een regel JSON voor een eigen Waybar-module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (de sterkste cyclus) en percentage (zijn kracht)
+  critical  de kritieke dagen vanaf de datum over 31 dagen: de eerste dag op of na elke
+            doorgang van een cyclus door de 50 %-lijn (fase 0 of de halve periode,
+            naar boven afgerond); een regel per dag, de datum en zijn kritieke cycli,
+            en „dubbel”, „drievoudig” of „viervoudig” als er meer samenvallen
+  compat    de verenigbaarheid van twee personen, 0..100 % per cyclus en in totaal:
+            100 als hun cycli gelijk oplopen, 0 bij een halve periode verschil; ze
+            hangt alleen van de twee geboortedata af. Zonder --birthday en --with:
+            persoon 1 en persoon 2 uit het instellingenbestand, of vergelijken nu aan
+            staat of niet
+  ics       een iCalendar-bestand (RFC 5545) van de dagen uit de statistieklijsten
+            vanaf de datum over 365 dagen: een afspraak voor de hele dag per lijst en
+            dag, zoals „Emotioneel: beste dag” of „Alle vier: beste dag”; importeer
+            het in een agenda of abonneer u erop; opnieuw exporteren werkt dezelfde
+            afspraken bij
+
+Opties:
+  --birthday JJJJ/MM/DD  wiens bioritme; zonder deze optie wordt persoon 1 uit het
+                         instellingenbestand van Ondulis gelezen
+  --with JJJJ/MM/DD      compat: de geboortedatum van de andere persoon (met --birthday)
+  --date JJJJ/MM/DD      de dag die als vandaag geldt (standaard: vandaag)
+  --days N               curve: hoeveel dagen, rond de datum (standaard 31, de datum
+                         - 15 tot de datum + 15, zoals de grafiek);
+                         critical, ics: hoeveel dagen vanaf de datum (standaard 31
+                         en 365)
+  --worst                stats, ics: de slechtste dagen (kracht 0) in plaats van de
+                         beste (100)
+  --from-today           stats: vanaf de herhaling van de cycli die vandaag loopt in
+                         plaats van vanaf de geboorte
+  --critical             ics: ook de kritieke dagen
+  --alarm HH:MM          ics: elke gebeurtenis herinnert op die tijd van haar dag
+                         (een weergavealarm, dat agendaprogramma&apos;s tonen)
+  -o, --output BESTAND   ics: de agenda naar BESTAND schrijven in plaats van naar de
+                         standaarduitvoer; BESTAND wordt in zijn geheel vervangen,
+                         nooit half geschreven; in een terminal, pijp of apparaat
+                         (/dev/stdout) wordt rechtstreeks geschreven; een map
+                         blijft ongemoeid, net als een symbolische koppeling van
+                         een andere gebruiker in een map waarin iedereen mag
+                         schrijven (/tmp)
+  --json                 JSON in plaats van tekst afdrukken
+  -h, --help             deze hulp tonen
+  --version              de versie tonen
+
+Instellingenbestand: $ONDULIS_SETTINGS als dat gezet is, anders het bestand dat Ondulis
+gebruikt (ondulis.ini naast het programma als dat er is, anders
+$XDG_CONFIG_HOME/ondulis/ondulis.ini). Het wordt alleen gelezen, nooit geschreven.
+Persoon 2 telt als ontbrekend als de velden van zijn geboortedatum geen datum vormen.
+
+Afsluitstatus: 0 klaar; 1 de uitvoer kon niet geschreven worden; 2 een foute
+opdrachtregel of datum; 3 geen bruikbaar instellingenbestand (geef dan --birthday);
+4 ics: er valt geen afspraak in de dagen, dus er is geen agenda geschreven.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>geef de tijd als HH:MM, van 00:00 tot 23:59</translation>
     </message>
 </context>
 <context>
@@ -636,6 +703,10 @@ Gemaakt met C++ en Qt</translation>
         <source>Start at login</source>
         <translation>Starten bij aanmelden</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>Herinner op kritieke dagen</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -678,6 +749,13 @@ Gemaakt met C++ en Qt</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>Dag van de referentiedatum</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Kracht vandaag tonen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>emocjonalny</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intelektualny</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>fizyczny</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuicyjny</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>podwójny</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>potrójny</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>poczwórny</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>Cykl %1 przechodzi dziś przez 50 %</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>Cykle %1 przechodzą dziś przez 50 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Dzień krytyczny</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,149 +156,6 @@ Przykład: 1980/12/31 dla 31 grudnia 1980</translation>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis: najlepsze dni – %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Użycie: ondulis-cli today    [--birthday RRRR/MM/DD] [--date RRRR/MM/DD] [--json]
-        ondulis-cli curve    [--birthday RRRR/MM/DD] [--date RRRR/MM/DD] [--days N] [--json]
-        ondulis-cli stats    [--birthday RRRR/MM/DD] [--worst] [--from-today]
-                             [--date RRRR/MM/DD] [--json]
-        ondulis-cli waybar   [--birthday RRRR/MM/DD] [--date RRRR/MM/DD]
-        ondulis-cli critical [--birthday RRRR/MM/DD] [--date RRRR/MM/DD] [--days N] [--json]
-        ondulis-cli compat   [--birthday RRRR/MM/DD --with RRRR/MM/DD] [--json]
-        ondulis-cli ics      [--birthday RRRR/MM/DD] [--worst] [--date RRRR/MM/DD] [--days N]
-                             [--critical] [-o PLIK]
-        ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-Energie biorytmu tak, jak pokazuje je Ondulis na tacce systemowej. Cykle idą w kolejności
-emocjonalny (28 dni), intelektualny (33), fizyczny (23), intuicyjny (38).
-
-Polecenia:
-  today     energia (0..100 %) i poziom (0..10) każdego cyklu w danym dniu, jeden
-            wiersz na cykl; gdy w Ondulis włączone jest porównanie (i bez --birthday),
-            energia i poziom osoby 2 są w tym samym wierszu
-  curve     liczby wykresu: jeden wiersz na dzień, data, a potem cztery energie
-  stats     piętnaście list statystyk, każda pod swoim tytułem, jedna data
-            (dd/mm/rrrr) w wierszu, pusty wiersz między listami
-  waybar    jeden wiersz JSON dla własnego modułu Waybar (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (najsilniejszy cykl) i percentage (jego energia)
-  critical  dni krytyczne od daty przez 31 dni: pierwszy dzień w chwili lub po każdym
-            przejściu cyklu przez linię 50 % (faza 0 lub połowa okresu, zaokrąglona
-            w górę); jeden wiersz na dzień, data i jej cykle krytyczne oraz
-            „podwójny”, „potrójny” lub „poczwórny”, gdy kilka wypada razem
-  compat    zgodność dwóch osób, 0..100 % dla każdego cyklu i ogółem: 100, gdy ich
-            cykle idą w tym samym rytmie, 0 przy przesunięciu o pół okresu; zależy
-            tylko od dwóch dat urodzenia. Bez --birthday i --with: osoba 1 i osoba 2
-            z pliku ustawień, niezależnie od tego, czy porównanie jest włączone
-  ics       plik iCalendar (RFC 5545) z dniami z list statystyk od daty przez 365 dni:
-            jedno całodniowe wydarzenie na listę i dzień, np. „Emocjonalny: najlepszy
-            dzień” lub „Wszystkie: najlepszy dzień”; zaimportuj go do kalendarza lub
-            subskrybuj; ponowny eksport aktualizuje te same wydarzenia
-
-Opcje:
-  --birthday RRRR/MM/DD  czyj biorytm; bez tej opcji osoba 1 jest czytana z pliku
-                         ustawień Ondulis
-  --with RRRR/MM/DD      compat: data urodzenia drugiej osoby (z --birthday)
-  --date RRRR/MM/DD      dzień traktowany jako dziś (domyślnie: dziś)
-  --days N               curve: ile dni, wokół daty (domyślnie 31, od daty - 15 do
-                         daty + 15, jak na wykresie);
-                         critical, ics: ile dni od daty (domyślnie 31 i 365)
-  --worst                stats, ics: najgorsze dni (energia 0) zamiast najlepszych
-                         (100)
-  --from-today           stats: od powtórzenia cykli trwającego dziś zamiast od
-                         urodzin
-  --critical             ics: także dni krytyczne
-  -o, --output PLIK      ics: zapisz kalendarz do PLIKU zamiast na standardowe
-                         wyjście; PLIK jest zastępowany w całości, nigdy nie zapisany
-                         w połowie; do terminala, potoku lub urządzenia (/dev/stdout)
-                         pisze się bezpośrednio; folder zostaje bez zmian, podobnie
-                         jak dowiązanie symboliczne innego użytkownika w folderze,
-                         do którego każdy może pisać (/tmp)
-  --json                 wypisz JSON zamiast tekstu
-  -h, --help             pokaż tę pomoc
-  --version              pokaż wersję
-
-Plik ustawień: $ONDULIS_SETTINGS, jeśli ustawiono, w przeciwnym razie ten, którego używa
-Ondulis (ondulis.ini obok programu, jeśli tam jest, inaczej
-$XDG_CONFIG_HOME/ondulis/ondulis.ini). Jest tylko czytany, nigdy zapisywany. Osoba 2
-liczy się jako brakująca, gdy pola jej daty urodzenia nie tworzą daty.
-
-Kod wyjścia: 0 gotowe; 1 nie można zapisać wyniku; 2 błędny wiersz poleceń lub data;
-3 brak użytecznego pliku ustawień (podaj zamiast tego --birthday); 4 ics: w tych dniach
-nie ma żadnego wydarzenia, więc nie zapisano kalendarza.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -416,6 +332,157 @@ nie ma żadnego wydarzenia, więc nie zapisano kalendarza.
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis: najlepsze dni</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Użycie: ondulis-cli today    [--birthday RRRR/MM/DD] [--date RRRR/MM/DD] [--json]
+        ondulis-cli curve    [--birthday RRRR/MM/DD] [--date RRRR/MM/DD] [--days N] [--json]
+        ondulis-cli stats    [--birthday RRRR/MM/DD] [--worst] [--from-today]
+                             [--date RRRR/MM/DD] [--json]
+        ondulis-cli waybar   [--birthday RRRR/MM/DD] [--date RRRR/MM/DD]
+        ondulis-cli critical [--birthday RRRR/MM/DD] [--date RRRR/MM/DD] [--days N] [--json]
+        ondulis-cli compat   [--birthday RRRR/MM/DD --with RRRR/MM/DD] [--json]
+        ondulis-cli ics      [--birthday RRRR/MM/DD] [--worst] [--date RRRR/MM/DD] [--days N]
+                             [--critical] [--alarm HH:MM] [-o PLIK]
+        ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+Energie biorytmu tak, jak pokazuje je Ondulis na tacce systemowej. Cykle idą w kolejności
+emocjonalny (28 dni), intelektualny (33), fizyczny (23), intuicyjny (38).
+
+Polecenia:
+  today     energia (0..100 %) i poziom (0..10) każdego cyklu w danym dniu, jeden
+            wiersz na cykl; gdy w Ondulis włączone jest porównanie (i bez --birthday),
+            energia i poziom osoby 2 są w tym samym wierszu
+  curve     liczby wykresu: jeden wiersz na dzień, data, a potem cztery energie
+  stats     piętnaście list statystyk, każda pod swoim tytułem, jedna data
+            (dd/mm/rrrr) w wierszu, pusty wiersz między listami
+  waybar    jeden wiersz JSON dla własnego modułu Waybar (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (najsilniejszy cykl) i percentage (jego energia)
+  critical  dni krytyczne od daty przez 31 dni: pierwszy dzień w chwili lub po każdym
+            przejściu cyklu przez linię 50 % (faza 0 lub połowa okresu, zaokrąglona
+            w górę); jeden wiersz na dzień, data i jej cykle krytyczne oraz
+            „podwójny”, „potrójny” lub „poczwórny”, gdy kilka wypada razem
+  compat    zgodność dwóch osób, 0..100 % dla każdego cyklu i ogółem: 100, gdy ich
+            cykle idą w tym samym rytmie, 0 przy przesunięciu o pół okresu; zależy
+            tylko od dwóch dat urodzenia. Bez --birthday i --with: osoba 1 i osoba 2
+            z pliku ustawień, niezależnie od tego, czy porównanie jest włączone
+  ics       plik iCalendar (RFC 5545) z dniami z list statystyk od daty przez 365 dni:
+            jedno całodniowe wydarzenie na listę i dzień, np. „Emocjonalny: najlepszy
+            dzień” lub „Wszystkie: najlepszy dzień”; zaimportuj go do kalendarza lub
+            subskrybuj; ponowny eksport aktualizuje te same wydarzenia
+
+Opcje:
+  --birthday RRRR/MM/DD  czyj biorytm; bez tej opcji osoba 1 jest czytana z pliku
+                         ustawień Ondulis
+  --with RRRR/MM/DD      compat: data urodzenia drugiej osoby (z --birthday)
+  --date RRRR/MM/DD      dzień traktowany jako dziś (domyślnie: dziś)
+  --days N               curve: ile dni, wokół daty (domyślnie 31, od daty - 15 do
+                         daty + 15, jak na wykresie);
+                         critical, ics: ile dni od daty (domyślnie 31 i 365)
+  --worst                stats, ics: najgorsze dni (energia 0) zamiast najlepszych
+                         (100)
+  --from-today           stats: od powtórzenia cykli trwającego dziś zamiast od
+                         urodzin
+  --critical             ics: także dni krytyczne
+  --alarm HH:MM          ics: każde wydarzenie przypomina o tej godzinie swojego
+                         dnia (alarm, który pokazują programy kalendarza)
+  -o, --output PLIK      ics: zapisz kalendarz do PLIKU zamiast na standardowe
+                         wyjście; PLIK jest zastępowany w całości, nigdy nie zapisany
+                         w połowie; do terminala, potoku lub urządzenia (/dev/stdout)
+                         pisze się bezpośrednio; folder zostaje bez zmian, podobnie
+                         jak dowiązanie symboliczne innego użytkownika w folderze,
+                         do którego każdy może pisać (/tmp)
+  --json                 wypisz JSON zamiast tekstu
+  -h, --help             pokaż tę pomoc
+  --version              pokaż wersję
+
+Plik ustawień: $ONDULIS_SETTINGS, jeśli ustawiono, w przeciwnym razie ten, którego używa
+Ondulis (ondulis.ini obok programu, jeśli tam jest, inaczej
+$XDG_CONFIG_HOME/ondulis/ondulis.ini). Jest tylko czytany, nigdy zapisywany. Osoba 2
+liczy się jako brakująca, gdy pola jej daty urodzenia nie tworzą daty.
+
+Kod wyjścia: 0 gotowe; 1 nie można zapisać wyniku; 2 błędny wiersz poleceń lub data;
+3 brak użytecznego pliku ustawień (podaj zamiast tego --birthday); 4 ics: w tych dniach
+nie ma żadnego wydarzenia, więc nie zapisano kalendarza.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>podaj godzinę jako HH:MM, od 00:00 do 23:59</translation>
     </message>
 </context>
 <context>
@@ -632,6 +699,10 @@ Zbudowano w C++ i Qt</translation>
         <source>Start at login</source>
         <translation>Start przy logowaniu</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>Dni krytyczne: przypomnij</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -674,6 +745,13 @@ Zbudowano w C++ i Qt</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>Dzień daty odniesienia</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Pokaż energię dnia</translation>
     </message>
 </context>
 <context>

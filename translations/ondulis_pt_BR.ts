@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>emocional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intelectual</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>físico</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitivo</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>duplo</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triplo</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>quádruplo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>Ciclo %1: cruza os 50 % hoje</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>Ciclos %1: cruzam os 50 % hoje</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Dia crítico</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,149 +156,6 @@ Exemplo: 1980/12/31 para 31 de dezembro de 1980</translation>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis: melhores dias de %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Uso: ondulis-cli today    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--json]
-     ondulis-cli curve    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
-     ondulis-cli stats    [--birthday AAAA/MM/DD] [--worst] [--from-today]
-                          [--date AAAA/MM/DD] [--json]
-     ondulis-cli waybar   [--birthday AAAA/MM/DD] [--date AAAA/MM/DD]
-     ondulis-cli critical [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
-     ondulis-cli compat   [--birthday AAAA/MM/DD --with AAAA/MM/DD] [--json]
-     ondulis-cli ics      [--birthday AAAA/MM/DD] [--worst] [--date AAAA/MM/DD] [--days N]
-                          [--critical] [-o ARQUIVO]
-     ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-As energias do biorritmo como o Ondulis as mostra na bandeja do sistema. Os ciclos vêm
-na ordem emocional (28 dias), intelectual (33), físico (23), intuitivo (38).
-
-Comandos:
-  today     a energia (0..100 %) e o nível (0..10) de cada ciclo no dia, uma linha por
-            ciclo; com a comparação ligada no Ondulis (e sem --birthday), a energia e
-            o nível da pessoa 2 seguem na mesma linha
-  curve     os números do gráfico: uma linha por dia, a data e depois as quatro energias
-  stats     as quinze listas das estatísticas, cada uma sob o seu título, uma data
-            (dd/mm/aaaa) por linha, uma linha em branco entre as listas
-  waybar    uma linha JSON para um módulo personalizado do Waybar (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (o ciclo mais forte) e percentage (a sua energia)
-  critical  os dias críticos a partir da data durante 31 dias: o primeiro dia no ou após
-            cada cruzamento de um ciclo pela linha de 50 % (fase 0 ou meio período,
-            arredondado para cima); uma linha por dia, a data e os seus ciclos críticos,
-            e “duplo”, “triplo” ou “quádruplo” quando vários coincidem
-  compat    a compatibilidade de duas pessoas, 0..100 % por ciclo e geral: 100 quando
-            os ciclos andam no mesmo passo, 0 quando distam meio período; depende só
-            das duas datas de nascimento. Sem --birthday e --with: as pessoas 1 e 2 do
-            arquivo de configuração, com a comparação ligada ou não
-  ics       um arquivo iCalendar (RFC 5545) dos dias das listas das estatísticas a
-            partir da data durante 365 dias: um evento de dia inteiro por lista e dia,
-            como “Emocional: melhor dia” ou “Os quatro: melhor dia”; importe-o num
-            programa de agenda ou assine-o; exportar de novo atualiza os mesmos eventos
-
-Opções:
-  --birthday AAAA/MM/DD  de quem é o biorritmo; sem ela, a pessoa 1 é lida do arquivo
-                         de configuração do Ondulis
-  --with AAAA/MM/DD      compat: a data de nascimento da outra pessoa (com --birthday)
-  --date AAAA/MM/DD      o dia tomado como hoje (padrão: hoje)
-  --days N               curve: quantos dias, centrados na data (padrão 31, da data - 15
-                         à data + 15, como o gráfico);
-                         critical, ics: quantos dias a partir da data (padrão 31 e 365)
-  --worst                stats, ics: os piores dias (energia 0) em vez dos melhores
-                         (100)
-  --from-today           stats: a partir da repetição dos ciclos em curso hoje em vez
-                         do nascimento
-  --critical             ics: os dias críticos também
-  -o, --output ARQUIVO   ics: gravar o calendário em ARQUIVO em vez da saída padrão;
-                         ARQUIVO é substituído inteiro, nunca gravado pela metade;
-                         num terminal, pipe ou dispositivo (/dev/stdout) grava-se
-                         diretamente; uma pasta é deixada como está, assim como o
-                         link simbólico de outro usuário numa pasta em que todos
-                         podem gravar (/tmp)
-  --json                 mostrar JSON em vez de texto
-  -h, --help             mostrar esta ajuda
-  --version              mostrar a versão
-
-Arquivo de configuração: $ONDULIS_SETTINGS se definido; senão, o que o Ondulis usa
-(ondulis.ini ao lado do programa se houver; senão, $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-Ele só é lido, nunca gravado. A pessoa 2 conta como ausente quando os campos da sua data
-de nascimento não formam uma data.
-
-Status de saída: 0 feito; 1 não foi possível escrever a saída; 2 uma linha de comando
-ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --birthday);
-4 ics: nenhum evento cai nos dias, então nenhum calendário foi gravado.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -416,6 +332,157 @@ ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --bi
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis: melhores dias</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Uso: ondulis-cli today    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--json]
+     ondulis-cli curve    [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
+     ondulis-cli stats    [--birthday AAAA/MM/DD] [--worst] [--from-today]
+                          [--date AAAA/MM/DD] [--json]
+     ondulis-cli waybar   [--birthday AAAA/MM/DD] [--date AAAA/MM/DD]
+     ondulis-cli critical [--birthday AAAA/MM/DD] [--date AAAA/MM/DD] [--days N] [--json]
+     ondulis-cli compat   [--birthday AAAA/MM/DD --with AAAA/MM/DD] [--json]
+     ondulis-cli ics      [--birthday AAAA/MM/DD] [--worst] [--date AAAA/MM/DD] [--days N]
+                          [--critical] [--alarm HH:MM] [-o ARQUIVO]
+     ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+As energias do biorritmo como o Ondulis as mostra na bandeja do sistema. Os ciclos vêm
+na ordem emocional (28 dias), intelectual (33), físico (23), intuitivo (38).
+
+Comandos:
+  today     a energia (0..100 %) e o nível (0..10) de cada ciclo no dia, uma linha por
+            ciclo; com a comparação ligada no Ondulis (e sem --birthday), a energia e
+            o nível da pessoa 2 seguem na mesma linha
+  curve     os números do gráfico: uma linha por dia, a data e depois as quatro energias
+  stats     as quinze listas das estatísticas, cada uma sob o seu título, uma data
+            (dd/mm/aaaa) por linha, uma linha em branco entre as listas
+  waybar    uma linha JSON para um módulo personalizado do Waybar (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (o ciclo mais forte) e percentage (a sua energia)
+  critical  os dias críticos a partir da data durante 31 dias: o primeiro dia no ou após
+            cada cruzamento de um ciclo pela linha de 50 % (fase 0 ou meio período,
+            arredondado para cima); uma linha por dia, a data e os seus ciclos críticos,
+            e “duplo”, “triplo” ou “quádruplo” quando vários coincidem
+  compat    a compatibilidade de duas pessoas, 0..100 % por ciclo e geral: 100 quando
+            os ciclos andam no mesmo passo, 0 quando distam meio período; depende só
+            das duas datas de nascimento. Sem --birthday e --with: as pessoas 1 e 2 do
+            arquivo de configuração, com a comparação ligada ou não
+  ics       um arquivo iCalendar (RFC 5545) dos dias das listas das estatísticas a
+            partir da data durante 365 dias: um evento de dia inteiro por lista e dia,
+            como “Emocional: melhor dia” ou “Os quatro: melhor dia”; importe-o num
+            programa de agenda ou assine-o; exportar de novo atualiza os mesmos eventos
+
+Opções:
+  --birthday AAAA/MM/DD  de quem é o biorritmo; sem ela, a pessoa 1 é lida do arquivo
+                         de configuração do Ondulis
+  --with AAAA/MM/DD      compat: a data de nascimento da outra pessoa (com --birthday)
+  --date AAAA/MM/DD      o dia tomado como hoje (padrão: hoje)
+  --days N               curve: quantos dias, centrados na data (padrão 31, da data - 15
+                         à data + 15, como o gráfico);
+                         critical, ics: quantos dias a partir da data (padrão 31 e 365)
+  --worst                stats, ics: os piores dias (energia 0) em vez dos melhores
+                         (100)
+  --from-today           stats: a partir da repetição dos ciclos em curso hoje em vez
+                         do nascimento
+  --critical             ics: os dias críticos também
+  --alarm HH:MM          ics: cada evento avisa nessa hora do seu dia (um alarme
+                         na tela, que os programas de calendário mostram)
+  -o, --output ARQUIVO   ics: gravar o calendário em ARQUIVO em vez da saída padrão;
+                         ARQUIVO é substituído inteiro, nunca gravado pela metade;
+                         num terminal, pipe ou dispositivo (/dev/stdout) grava-se
+                         diretamente; uma pasta é deixada como está, assim como o
+                         link simbólico de outro usuário numa pasta em que todos
+                         podem gravar (/tmp)
+  --json                 mostrar JSON em vez de texto
+  -h, --help             mostrar esta ajuda
+  --version              mostrar a versão
+
+Arquivo de configuração: $ONDULIS_SETTINGS se definido; senão, o que o Ondulis usa
+(ondulis.ini ao lado do programa se houver; senão, $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+Ele só é lido, nunca gravado. A pessoa 2 conta como ausente quando os campos da sua data
+de nascimento não formam uma data.
+
+Status de saída: 0 feito; 1 não foi possível escrever a saída; 2 uma linha de comando
+ou uma data errada; 3 nenhum arquivo de configuração utilizável (informe --birthday);
+4 ics: nenhum evento cai nos dias, então nenhum calendário foi gravado.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>informe a hora como HH:MM, de 00:00 a 23:59</translation>
     </message>
 </context>
 <context>
@@ -632,6 +699,10 @@ Feito com C++ e Qt</translation>
         <source>Start at login</source>
         <translation>Iniciar ao entrar</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>Avisar em dias críticos</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -674,6 +745,13 @@ Feito com C++ e Qt</translation>
     <message>
         <source>Day of the reference date</source>
         <translation>Dia da data de referência</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Ver a energia de hoje</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>эмоциональный</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>интеллектуальный</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>физический</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>интуитивный</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>двойной</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>тройной</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>четверной</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>Цикл %1 сегодня пересекает 50 %</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>Циклы %1 сегодня пересекают 50 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Критический день</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,150 +156,6 @@ Example : 1980/12/31 for 31 of december 1980</source>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis: лучшие дни — %1</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>Использование: ondulis-cli today    [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД] [--json]
-               ondulis-cli curve    [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД] [--days N] [--json]
-               ondulis-cli stats    [--birthday ГГГГ/ММ/ДД] [--worst] [--from-today]
-                                    [--date ГГГГ/ММ/ДД] [--json]
-               ondulis-cli waybar   [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД]
-               ondulis-cli critical [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД] [--days N] [--json]
-               ondulis-cli compat   [--birthday ГГГГ/ММ/ДД --with ГГГГ/ММ/ДД] [--json]
-               ondulis-cli ics      [--birthday ГГГГ/ММ/ДД] [--worst] [--date ГГГГ/ММ/ДД] [--days N]
-                                    [--critical] [-o ФАЙЛ]
-               ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-Энергии биоритмов в том виде, в каком их показывает Ondulis в системном лотке. Циклы идут
-в порядке: эмоциональный (28 дней), интеллектуальный (33), физический (23),
-интуитивный (38).
-
-Команды:
-  today     энергия (0..100 %) и уровень (0..10) каждого цикла в этот день, по строке на
-            цикл; если в Ondulis включено сравнение (и нет --birthday), энергия
-            и уровень человека 2 идут в той же строке
-  curve     числа графика: по строке на день, дата и затем четыре энергии
-  stats     пятнадцать списков статистики, каждый под своим заголовком, по одной дате
-            (дд/мм/гггг) в строке, пустая строка между списками
-  waybar    одна строка JSON для своего модуля Waybar (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (самый сильный цикл) и percentage (его энергия)
-  critical  критические дни от даты на 31 день: первый день в момент или после каждого
-            пересечения циклом линии 50 % (фаза 0 или половина периода, с округлением
-            вверх); по строке на день, дата и её критические циклы, а также «двойной»,
-            «тройной» или «четверной», когда совпадают несколько
-  compat    совместимость двух людей, 0..100 % по каждому циклу и в целом: 100, когда
-            их циклы идут в ногу, 0 при сдвиге на полпериода; зависит только от двух
-            дат рождения. Без --birthday и --with: человек 1 и человек 2 из файла
-            настроек, включено сравнение или нет
-  ics       файл iCalendar (RFC 5545) с днями из списков статистики от даты на 365
-            дней: одно событие на весь день для каждого списка и дня, например
-            «Эмоциональный: лучший день» или «Все четыре: лучший день»; импортируйте
-            его в календарь или подпишитесь на него; повторный экспорт обновляет те же
-            события
-
-Параметры:
-  --birthday ГГГГ/ММ/ДД  чьи биоритмы; без него человек 1 читается из файла настроек
-                         Ondulis
-  --with ГГГГ/ММ/ДД      compat: дата рождения другого человека (вместе с --birthday)
-  --date ГГГГ/ММ/ДД      день, который считается сегодняшним (по умолчанию: сегодня)
-  --days N               curve: сколько дней вокруг даты (по умолчанию 31, от даты - 15
-                         до даты + 15, как на графике);
-                         critical, ics: сколько дней от даты (по умолчанию 31 и 365)
-  --worst                stats, ics: худшие дни (энергия 0) вместо лучших (100)
-  --from-today           stats: от повторения циклов, идущего сегодня, а не от
-                         рождения
-  --critical             ics: также критические дни
-  -o, --output ФАЙЛ      ics: записать календарь в ФАЙЛ вместо стандартного вывода;
-                         ФАЙЛ заменяется целиком, никогда не записывается наполовину;
-                         в терминал, канал или устройство (/dev/stdout) запись идёт
-                         напрямую; папка остаётся как есть, как и символическая
-                         ссылка другого пользователя в папке, куда может писать
-                         любой (/tmp)
-  --json                 выводить JSON вместо текста
-  -h, --help             показать эту справку
-  --version              показать версию
-
-Файл настроек: $ONDULIS_SETTINGS, если задан, иначе тот, что использует Ondulis
-(ondulis.ini рядом с программой, если он там есть, иначе
-$XDG_CONFIG_HOME/ondulis/ondulis.ini). Он только читается и никогда не записывается.
-Человек 2 считается отсутствующим, если поля его даты рождения не образуют дату.
-
-Код выхода: 0 готово; 1 не удалось записать вывод; 2 неверная командная строка или дата;
-3 нет пригодного файла настроек (укажите вместо него --birthday); 4 ics: в эти дни нет
-ни одного события, поэтому календарь не записан.
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -417,6 +332,158 @@ $XDG_CONFIG_HOME/ondulis/ondulis.ini). Он только читается и н�
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis: лучшие дни</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>Использование: ondulis-cli today    [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД] [--json]
+               ondulis-cli curve    [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД] [--days N] [--json]
+               ondulis-cli stats    [--birthday ГГГГ/ММ/ДД] [--worst] [--from-today]
+                                    [--date ГГГГ/ММ/ДД] [--json]
+               ondulis-cli waybar   [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД]
+               ondulis-cli critical [--birthday ГГГГ/ММ/ДД] [--date ГГГГ/ММ/ДД] [--days N] [--json]
+               ondulis-cli compat   [--birthday ГГГГ/ММ/ДД --with ГГГГ/ММ/ДД] [--json]
+               ondulis-cli ics      [--birthday ГГГГ/ММ/ДД] [--worst] [--date ГГГГ/ММ/ДД] [--days N]
+                                    [--critical] [--alarm HH:MM] [-o ФАЙЛ]
+               ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+Энергии биоритмов в том виде, в каком их показывает Ondulis в системном лотке. Циклы идут
+в порядке: эмоциональный (28 дней), интеллектуальный (33), физический (23),
+интуитивный (38).
+
+Команды:
+  today     энергия (0..100 %) и уровень (0..10) каждого цикла в этот день, по строке на
+            цикл; если в Ondulis включено сравнение (и нет --birthday), энергия
+            и уровень человека 2 идут в той же строке
+  curve     числа графика: по строке на день, дата и затем четыре энергии
+  stats     пятнадцать списков статистики, каждый под своим заголовком, по одной дате
+            (дд/мм/гггг) в строке, пустая строка между списками
+  waybar    одна строка JSON для своего модуля Waybar (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (самый сильный цикл) и percentage (его энергия)
+  critical  критические дни от даты на 31 день: первый день в момент или после каждого
+            пересечения циклом линии 50 % (фаза 0 или половина периода, с округлением
+            вверх); по строке на день, дата и её критические циклы, а также «двойной»,
+            «тройной» или «четверной», когда совпадают несколько
+  compat    совместимость двух людей, 0..100 % по каждому циклу и в целом: 100, когда
+            их циклы идут в ногу, 0 при сдвиге на полпериода; зависит только от двух
+            дат рождения. Без --birthday и --with: человек 1 и человек 2 из файла
+            настроек, включено сравнение или нет
+  ics       файл iCalendar (RFC 5545) с днями из списков статистики от даты на 365
+            дней: одно событие на весь день для каждого списка и дня, например
+            «Эмоциональный: лучший день» или «Все четыре: лучший день»; импортируйте
+            его в календарь или подпишитесь на него; повторный экспорт обновляет те же
+            события
+
+Параметры:
+  --birthday ГГГГ/ММ/ДД  чьи биоритмы; без него человек 1 читается из файла настроек
+                         Ondulis
+  --with ГГГГ/ММ/ДД      compat: дата рождения другого человека (вместе с --birthday)
+  --date ГГГГ/ММ/ДД      день, который считается сегодняшним (по умолчанию: сегодня)
+  --days N               curve: сколько дней вокруг даты (по умолчанию 31, от даты - 15
+                         до даты + 15, как на графике);
+                         critical, ics: сколько дней от даты (по умолчанию 31 и 365)
+  --worst                stats, ics: худшие дни (энергия 0) вместо лучших (100)
+  --from-today           stats: от повторения циклов, идущего сегодня, а не от
+                         рождения
+  --critical             ics: также критические дни
+  --alarm HH:MM          ics: каждое событие напоминает о себе в это время своего
+                         дня (напоминание, которое показывают программы-календари)
+  -o, --output ФАЙЛ      ics: записать календарь в ФАЙЛ вместо стандартного вывода;
+                         ФАЙЛ заменяется целиком, никогда не записывается наполовину;
+                         в терминал, канал или устройство (/dev/stdout) запись идёт
+                         напрямую; папка остаётся как есть, как и символическая
+                         ссылка другого пользователя в папке, куда может писать
+                         любой (/tmp)
+  --json                 выводить JSON вместо текста
+  -h, --help             показать эту справку
+  --version              показать версию
+
+Файл настроек: $ONDULIS_SETTINGS, если задан, иначе тот, что использует Ondulis
+(ondulis.ini рядом с программой, если он там есть, иначе
+$XDG_CONFIG_HOME/ondulis/ondulis.ini). Он только читается и никогда не записывается.
+Человек 2 считается отсутствующим, если поля его даты рождения не образуют дату.
+
+Код выхода: 0 готово; 1 не удалось записать вывод; 2 неверная командная строка или дата;
+3 нет пригодного файла настроек (укажите вместо него --birthday); 4 ics: в эти дни нет
+ни одного события, поэтому календарь не записан.
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>укажите время в виде HH:MM, от 00:00 до 23:59</translation>
     </message>
 </context>
 <context>
@@ -634,6 +701,10 @@ contact@ondulis.org
         <source>Start at login</source>
         <translation>Запуск при входе</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>Напоминать о крит. днях</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -676,6 +747,13 @@ contact@ondulis.org
     <message>
         <source>Day of the reference date</source>
         <translation>День опорной даты</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>Показать энергию дня</translation>
     </message>
 </context>
 <context>

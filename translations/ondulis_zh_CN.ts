@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CriticalDay</name>
+    <message>
+        <source>emotional</source>
+        <translation>情绪</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>直觉</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>双重</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>三重</translation>
+    </message>
+    <message>
+        <source>quadruple</source>
+        <translation>四重</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1 crosses 50 % today</source>
+        <translation>%1周期今天穿过 50 %</translation>
+    </message>
+    <message>
+        <source>%1 cross 50 % today</source>
+        <translation>%1周期今天穿过 50 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>临界日</translation>
+    </message>
+</context>
+<context>
     <name>DateCheck</name>
     <message>
         <source>Date format is not valid...</source>
@@ -97,138 +156,6 @@ Example : 1980/12/31 for 31 of december 1980</source>
     <message>
         <source>Ondulis best days of %1</source>
         <translation>Ondulis %1的最佳日</translation>
-    </message>
-    <message>
-        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                            [--date YYYY/MM/DD] [--json]
-       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                            [--critical] [-o FILE]
-       ondulis-cli --help | --version
-</source>
-        <translation>用法：ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
-      ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-      ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
-                           [--date YYYY/MM/DD] [--json]
-      ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
-      ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
-      ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
-      ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
-                           [--critical] [-o FILE]
-      ondulis-cli --help | --version
-</translation>
-    </message>
-    <message>
-        <source>
-Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
-emotional (28 days), intellectual (33), physical (23), intuitive (38).
-
-Commands:
-  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
-            per cycle; with comparison switched on in Ondulis (and no --birthday),
-            person 2&apos;s power and level follow on the same line
-  curve     the chart&apos;s numbers: one line per day, the date then the four powers
-  stats     the fifteen lists of the statistics panel, each under its title, one date
-            (dd/mm/yyyy) per line, a blank line between the lists
-  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
-            text, tooltip, class (the strongest cycle) and percentage (its power)
-  critical  the critical days from the date over 31 days: the first day on or past
-            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
-            rounded up); one line per day, the date then its critical cycles, and
-            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
-  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
-            when their cycles run in step, 0 when half a period apart; it depends
-            on the two birthdays only. Without --birthday and --with: person 1 and
-            person 2 of the settings file, whether comparison is on or not
-  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
-            the date over 365 days: one all-day event per list and day, such as
-            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
-            calendar program, or subscribe to it; exporting again updates the
-            same events
-
-Options:
-  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
-                         settings file of Ondulis
-  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
-  --date YYYY/MM/DD      the day taken as today (default: today)
-  --days N               curve: how many days, centred on the date (default 31,
-                         the date - 15 to the date + 15, as the chart);
-                         critical, ics: how many days from the date (default 31
-                         and 365)
-  --worst                stats, ics: the worst days (power 0) instead of the best
-                         (100)
-  --from-today           stats: from the cycle repetition running today instead of
-                         from the birthday
-  --critical             ics: the critical days too
-  -o, --output FILE      ics: write the calendar to FILE instead of the standard
-                         output; FILE is replaced whole, never half written; a
-                         terminal, pipe or device (/dev/stdout) is written into;
-                         a folder is left alone, and so is another user&apos;s
-                         symbolic link in a folder anyone may write to (/tmp)
-  --json                 print JSON instead of text
-  -h, --help             show this help
-  --version              show the version
-
-Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
-beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
-It is only read, never written. Person 2 counts as missing when the fields of its
-birthday do not form a date.
-
-Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
-3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
-days, so no calendar was written.
-</source>
-        <translation>
-按 Ondulis 托盘程序显示的方式给出生物节律能量。周期顺序为情绪（28 天）、智力（33）、
-体力（23）、直觉（38）。
-
-命令：
-  today     当天每个周期的能量（0..100 %）和等级（0..10），每个周期一行；如果在
-            Ondulis 中开启了对比（且没有 --birthday），第二个人的能量和等级接在同一行
-  curve     曲线图的数字：每天一行，日期后跟四个能量
-  stats     统计面板的十五个列表，每个列表在其标题下，每行一个日期（dd/mm/yyyy），
-            列表之间空一行
-  waybar    给 Waybar 自定义模块的一行 JSON（&quot;return-type&quot;: &quot;json&quot;）：
-            text、tooltip、class（最强的周期）和 percentage（其能量）
-  critical  从该日期起 31 天内的临界日：每个周期穿过 50 % 线当天或之后的第一天
-            （相位为 0 或半个周期，向上取整）；每天一行，日期后跟其临界周期，
-            几个周期同时临界时注明“双重”“三重”或“四重”
-  compat    两个人的契合度，每个周期和总体 0..100 %：周期同步时为 100，相差半个
-            周期时为 0；只取决于两个生日。没有 --birthday 和 --with 时：设置文件
-            中的第一个人和第二个人，无论是否开启对比
-  ics       从该日期起 365 天内统计列表中日子的 iCalendar 文件（RFC 5545）：每个
-            列表每一天一个全天事件，例如“情绪最佳日”或“四个周期最佳日”；可导入
-            日历程序或订阅；再次导出会更新相同的事件
-
-选项：
-  --birthday YYYY/MM/DD  谁的生物节律；没有此项时从 Ondulis 的设置文件读取第一个人
-  --with YYYY/MM/DD      compat：另一个人的生日（与 --birthday 一起用）
-  --date YYYY/MM/DD      当作今天的日期（默认：今天）
-  --days N               curve：以该日期为中心的天数（默认 31，即该日期 - 15 到
-                         该日期 + 15，与曲线图相同）；
-                         critical、ics：从该日期起的天数（默认 31 和 365）
-  --worst                stats、ics：最差的日子（能量 0），而不是最佳的（100）
-  --from-today           stats：从今天所处的周期重复开始，而不是从生日开始
-  --critical             ics：同时包括临界日
-  -o, --output FILE      ics：把日历写入 FILE 而不是标准输出；FILE 会被整体替换，
-                         绝不会只写一半；终端、管道或设备（/dev/stdout）则直接写入；
-                         文件夹保持原样，任何人都可写入的文件夹（/tmp）中其他用户的
-                         符号链接也不会被跟随
-  --json                 输出 JSON 而不是文本
-  -h, --help             显示此帮助
-  --version              显示版本
-
-设置文件：若设置了 $ONDULIS_SETTINGS 则用它，否则用 Ondulis 所用的文件（程序旁有
-ondulis.ini 时用它，否则用 $XDG_CONFIG_HOME/ondulis/ondulis.ini）。只读取，从不写入。
-第二个人生日的各栏不构成日期时，视为没有第二个人。
-
-退出状态：0 完成；1 无法写入输出；2 命令行或日期有误；3 没有可用的设置文件（请改用
---birthday）；4 ics：这些天里没有任何事件，因此没有写出日历。
-</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -405,6 +332,146 @@ ondulis.ini 时用它，否则用 $XDG_CONFIG_HOME/ondulis/ondulis.ini）。只�
     <message>
         <source>Ondulis best days</source>
         <translation>Ondulis 最佳日</translation>
+    </message>
+    <message>
+        <source>Usage: ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+       ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                            [--date YYYY/MM/DD] [--json]
+       ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+       ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+       ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+       ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                            [--critical] [--alarm HH:MM] [-o FILE]
+       ondulis-cli --help | --version
+</source>
+        <translation>用法：ondulis-cli today    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--json]
+      ondulis-cli curve    [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+      ondulis-cli stats    [--birthday YYYY/MM/DD] [--worst] [--from-today]
+                           [--date YYYY/MM/DD] [--json]
+      ondulis-cli waybar   [--birthday YYYY/MM/DD] [--date YYYY/MM/DD]
+      ondulis-cli critical [--birthday YYYY/MM/DD] [--date YYYY/MM/DD] [--days N] [--json]
+      ondulis-cli compat   [--birthday YYYY/MM/DD --with YYYY/MM/DD] [--json]
+      ondulis-cli ics      [--birthday YYYY/MM/DD] [--worst] [--date YYYY/MM/DD] [--days N]
+                           [--critical] [--alarm HH:MM] [-o FILE]
+      ondulis-cli --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Biorhythm powers as the Ondulis tray program shows them. Cycles come in the order
+emotional (28 days), intellectual (33), physical (23), intuitive (38).
+
+Commands:
+  today     the power (0..100 %) and level (0..10) of each cycle on the day, one line
+            per cycle; with comparison switched on in Ondulis (and no --birthday),
+            person 2&apos;s power and level follow on the same line
+  curve     the chart&apos;s numbers: one line per day, the date then the four powers
+  stats     the fifteen lists of the statistics panel, each under its title, one date
+            (dd/mm/yyyy) per line, a blank line between the lists
+  waybar    one line of JSON for a Waybar custom module (&quot;return-type&quot;: &quot;json&quot;):
+            text, tooltip, class (the strongest cycle) and percentage (its power)
+  critical  the critical days from the date over 31 days: the first day on or past
+            each crossing of a cycle&apos;s 50 % line (phase 0 or half the period,
+            rounded up); one line per day, the date then its critical cycles, and
+            &quot;double&quot;, &quot;triple&quot; or &quot;quadruple&quot; when several fall together
+  compat    the compatibility of two persons, 0..100 % per cycle and overall: 100
+            when their cycles run in step, 0 when half a period apart; it depends
+            on the two birthdays only. Without --birthday and --with: person 1 and
+            person 2 of the settings file, whether comparison is on or not
+  ics       an iCalendar file (RFC 5545) of the days of the statistics lists from
+            the date over 365 days: one all-day event per list and day, such as
+            &quot;Emotional best day&quot; or &quot;All together best day&quot;; import it into a
+            calendar program, or subscribe to it; exporting again updates the
+            same events
+
+Options:
+  --birthday YYYY/MM/DD  whose biorhythm; without it person 1 is read from the
+                         settings file of Ondulis
+  --with YYYY/MM/DD      compat: the other person&apos;s birthday (with --birthday)
+  --date YYYY/MM/DD      the day taken as today (default: today)
+  --days N               curve: how many days, centred on the date (default 31,
+                         the date - 15 to the date + 15, as the chart);
+                         critical, ics: how many days from the date (default 31
+                         and 365)
+  --worst                stats, ics: the worst days (power 0) instead of the best
+                         (100)
+  --from-today           stats: from the cycle repetition running today instead of
+                         from the birthday
+  --critical             ics: the critical days too
+  --alarm HH:MM          ics: each event reminds at that time of its day (a
+                         display alarm, which calendar programs show)
+  -o, --output FILE      ics: write the calendar to FILE instead of the standard
+                         output; FILE is replaced whole, never half written; a
+                         terminal, pipe or device (/dev/stdout) is written into;
+                         a folder is left alone, and so is another user&apos;s
+                         symbolic link in a folder anyone may write to (/tmp)
+  --json                 print JSON instead of text
+  -h, --help             show this help
+  --version              show the version
+
+Settings file: $ONDULIS_SETTINGS when set, otherwise the one Ondulis uses (ondulis.ini
+beside the program when there is one, else $XDG_CONFIG_HOME/ondulis/ondulis.ini).
+It is only read, never written. Person 2 counts as missing when the fields of its
+birthday do not form a date.
+
+Exit status: 0 done; 1 the output could not be written; 2 a bad command line or date;
+3 no usable settings file (give --birthday instead); 4 ics: no event falls in the
+days, so no calendar was written.
+</source>
+        <translation>
+按 Ondulis 托盘程序显示的方式给出生物节律能量。周期顺序为情绪（28 天）、智力（33）、
+体力（23）、直觉（38）。
+
+命令：
+  today     当天每个周期的能量（0..100 %）和等级（0..10），每个周期一行；如果在
+            Ondulis 中开启了对比（且没有 --birthday），第二个人的能量和等级接在同一行
+  curve     曲线图的数字：每天一行，日期后跟四个能量
+  stats     统计面板的十五个列表，每个列表在其标题下，每行一个日期（dd/mm/yyyy），
+            列表之间空一行
+  waybar    给 Waybar 自定义模块的一行 JSON（&quot;return-type&quot;: &quot;json&quot;）：
+            text、tooltip、class（最强的周期）和 percentage（其能量）
+  critical  从该日期起 31 天内的临界日：每个周期穿过 50 % 线当天或之后的第一天
+            （相位为 0 或半个周期，向上取整）；每天一行，日期后跟其临界周期，
+            几个周期同时临界时注明“双重”“三重”或“四重”
+  compat    两个人的契合度，每个周期和总体 0..100 %：周期同步时为 100，相差半个
+            周期时为 0；只取决于两个生日。没有 --birthday 和 --with 时：设置文件
+            中的第一个人和第二个人，无论是否开启对比
+  ics       从该日期起 365 天内统计列表中日子的 iCalendar 文件（RFC 5545）：每个
+            列表每一天一个全天事件，例如“情绪最佳日”或“四个周期最佳日”；可导入
+            日历程序或订阅；再次导出会更新相同的事件
+
+选项：
+  --birthday YYYY/MM/DD  谁的生物节律；没有此项时从 Ondulis 的设置文件读取第一个人
+  --with YYYY/MM/DD      compat：另一个人的生日（与 --birthday 一起用）
+  --date YYYY/MM/DD      当作今天的日期（默认：今天）
+  --days N               curve：以该日期为中心的天数（默认 31，即该日期 - 15 到
+                         该日期 + 15，与曲线图相同）；
+                         critical、ics：从该日期起的天数（默认 31 和 365）
+  --worst                stats、ics：最差的日子（能量 0），而不是最佳的（100）
+  --from-today           stats：从今天所处的周期重复开始，而不是从生日开始
+  --critical             ics：同时包括临界日
+  --alarm HH:MM          ics：每个事件在当天的这个时间提醒
+                         （日历程序显示的提醒）
+  -o, --output FILE      ics：把日历写入 FILE 而不是标准输出；FILE 会被整体替换，
+                         绝不会只写一半；终端、管道或设备（/dev/stdout）则直接写入；
+                         文件夹保持原样，任何人都可写入的文件夹（/tmp）中其他用户的
+                         符号链接也不会被跟随
+  --json                 输出 JSON 而不是文本
+  -h, --help             显示此帮助
+  --version              显示版本
+
+设置文件：若设置了 $ONDULIS_SETTINGS 则用它，否则用 Ondulis 所用的文件（程序旁有
+ondulis.ini 时用它，否则用 $XDG_CONFIG_HOME/ondulis/ondulis.ini）。只读取，从不写入。
+第二个人生日的各栏不构成日期时，视为没有第二个人。
+
+退出状态：0 完成；1 无法写入输出；2 命令行或日期有误；3 没有可用的设置文件（请改用
+--birthday）；4 ics：这些天里没有任何事件，因此没有写出日历。
+</translation>
+    </message>
+    <message>
+        <source>give the time of day as HH:MM, from 00:00 to 23:59</source>
+        <translation>请以 HH:MM 的格式给出时间，从 00:00 到 23:59</translation>
     </message>
 </context>
 <context>
@@ -620,6 +687,10 @@ contact@ondulis.org
         <source>Start at login</source>
         <translation>登录时启动</translation>
     </message>
+    <message>
+        <source>Remind me on critical days</source>
+        <translation>临界日提醒我</translation>
+    </message>
 </context>
 <context>
     <name>ondulis::DateChooser</name>
@@ -662,6 +733,13 @@ contact@ondulis.org
     <message>
         <source>Day of the reference date</source>
         <translation>参考日期（日）</translation>
+    </message>
+</context>
+<context>
+    <name>ondulis::DesktopNotifier</name>
+    <message>
+        <source>Open today&apos;s power</source>
+        <translation>打开今日能量</translation>
     </message>
 </context>
 <context>

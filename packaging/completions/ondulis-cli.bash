@@ -30,7 +30,7 @@ _ondulis_cli() {
   waybar) options='--birthday --date' ;;
   critical) options='--birthday --date --days --json' ;;
   compat) options='--birthday --with --json' ;;
-  ics) options='--birthday --worst --date --days --critical -o --output' ;;
+  ics) options='--birthday --worst --date --days --critical --alarm -o --output' ;;
   *) return ;;
   esac
   mapfile -t COMPREPLY < <(compgen -W "$options --help" -- "$cur")

@@ -19,4 +19,5 @@ complete -c ondulis-cli -n "__fish_seen_subcommand_from stats" -l from-today -d 
 complete -c ondulis-cli -n "__fish_seen_subcommand_from today curve stats critical compat" -l json -d 'Print JSON instead of text'
 complete -c ondulis-cli -n "__fish_seen_subcommand_from compat" -l with -x -d "The other person's birthday (YYYY/MM/DD)"
 complete -c ondulis-cli -n "__fish_seen_subcommand_from ics" -l critical -d 'The critical days too'
+complete -c ondulis-cli -n "__fish_seen_subcommand_from ics" -l alarm -x -d 'A display alarm at that time of each event'\''s day (HH:MM)'
 complete -c ondulis-cli -n "__fish_seen_subcommand_from ics" -s o -l output -r -F -d 'Write the calendar to a file'

@@ -168,8 +168,8 @@ void KeyboardTest::panelTakesTheFocusAndTabFollowsReadingOrder_data() {
                        ids::setup::okButton,    ids::setup::cancelButton};
     QTest::newRow("configuration")
         << kSettings << ids::config::panel
-        << QStringList{ids::config::oneIconBox, ids::config::startAtLoginBox, ids::config::okButton,
-                       ids::config::cancelButton};
+        << QStringList{ids::config::oneIconBox, ids::config::startAtLoginBox,
+                       ids::config::remindersBox, ids::config::okButton, ids::config::cancelButton};
     QTest::newRow("about: the link, the donation, OK")
         << kSettings << ids::about::panel
         << QStringList{ids::about::projectLink, ids::about::donationCaption, ids::about::okButton};

@@ -174,15 +174,16 @@ void SetupTest::layout_data() {
     for (const auto& [name, r] : setup)
         QTest::addRow("setup: %s", name) << false << name << r;
     const QList<QPair<const char*, QRect>> config{
-        // The start-at-login line adds 24 pixels under the one-icon box; what was above it
-        // stays in place, the buttons and the frame's bottom move down by the line.
-        {ids::config::panel, {0, 0, 238, 150}},
+        // The start-at-login and reminders' lines add 24 pixels each under the one-icon box;
+        // what was above them stays in place, the buttons and the frame's bottom move down.
+        {ids::config::panel, {0, 0, 238, 174}},
         {ids::config::title, {2, 4, 232, 38}},
         {ids::config::oneIconBox, {21, 36, 205, 24}},
         {ids::config::startAtLoginBox, {21, 60, 205, 24}},
-        {ids::config::okButtonBox, {46, 99, 60, 25}},
-        {ids::config::cancelButtonBox, {126, 99, 60, 25}},
-        {ids::config::frame, {1, 1, 236, 148}},
+        {ids::config::remindersBox, {21, 84, 214, 24}},
+        {ids::config::okButtonBox, {46, 123, 60, 25}},
+        {ids::config::cancelButtonBox, {126, 123, 60, 25}},
+        {ids::config::frame, {1, 1, 236, 172}},
     };
     for (const auto& [name, r] : config)
         QTest::addRow("configuration: %s", name) << true << name << r;
@@ -205,7 +206,7 @@ void SetupTest::layout() {
     QCOMPARE(widget->geometry(), bounds);
     QVERIFY(!widget->isHidden());
     QVERIFY(widget->isVisible());
-    QCOMPARE(w.size(), config ? QSize(238, 150) : QSize(238, 314));
+    QCOMPARE(w.size(), config ? QSize(238, 174) : QSize(238, 314));
     if (config)
         QVERIFY(control<Panel>(panelNamed(w, ids::config::panel), ids::config::clickChoiceBox)
                     ->isHidden());

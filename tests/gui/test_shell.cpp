@@ -314,7 +314,7 @@ void ShellTest::configIsNeverGuarded() {
     control<QAction>(w, ids::tray::configItem)->trigger();
     QVERIFY(w.isVisible());
     QVERIFY(!control<Panel>(panelNamed(w, ids::config::panel), ids::config::panel)->isHidden());
-    QCOMPARE(w.size(), QSize(238, 150));
+    QCOMPARE(w.size(), QSize(238, 174));
     QVERIFY(control<Timer>(w, ids::window::fadeTimer)->enabled());
     QCOMPARE(w.fade().direction(), FadeDirection::In);
     control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
@@ -330,10 +330,10 @@ void ShellTest::menuItemOverAShownPanel() {
     // The old panel vanishes at once; the new one fades in from 0 at its own size, centred.
     QCOMPARE(w.fade().alphaBlendValue(), 0);
     QVERIFY(control<Panel>(panelNamed(w, ids::today::panel), ids::today::panel)->isHidden());
-    QCOMPARE(w.size(), QSize(238, 150));
-    QCOMPARE(w.pos(), QPoint((800 - 238) / 2, (800 - 150) / 2));
+    QCOMPARE(w.size(), QSize(238, 174));
+    QCOMPARE(w.pos(), QPoint((800 - 238) / 2, (800 - 174) / 2));
     QCOMPARE(control<Shape>(panelNamed(w, ids::config::panel), ids::config::frame)->geometry(),
-             QRect(1, 1, 236, 148));
+             QRect(1, 1, 236, 172));
     // The bitmap of today's power is released at the end of the next fade-out.
     QCOMPARE(w.holdsSharedPicture(), true);
     fadeToEnd(w);
