@@ -314,9 +314,121 @@ private:
     int day_ = 1;
 };
 
+// A field that shows no text while hidden (its glyphs cost memory), as the program's do.
+class HiddenField : public QLineEdit {
+public:
+    HiddenField(const QString& text, QWidget* parent) : QLineEdit(parent) {
+        setEchoMode(NoEcho);
+        setText(text);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        setEchoMode(Normal);
+        QLineEdit::showEvent(e);
+    }
+    void hideEvent(QHideEvent* e) override {
+        QLineEdit::hideEvent(e);
+        setEchoMode(NoEcho);
+    }
+};
+
+// A text field read as one whatever its echo mode: a hidden field is no password field.
+class FieldInterface : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit FieldInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value)
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        const QString t = edit()->text();
+        if (end < 0 || end > t.size()) end = int(t.size());
+        return start < 0 || start > end ? QString() : t.mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QFontMetrics m(edit()->font());
+        const QString t = edit()->text();
+        const int x = m.horizontalAdvance(t.left(offset));
+        const int w = offset < t.size() ? m.horizontalAdvance(t.at(offset)) : 0;
+        const QRect r(QPoint(x + 2, 0), QSize(w, edit()->height()));
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+    // QAccessibleEditableTextInterface
+    void deleteText(int start, int end) override {
+        QString t = edit()->text();
+        edit()->setText(t.remove(start, end - start));
+    }
+    void insertText(int offset, const QString& text) override {
+        QString t = edit()->text();
+        edit()->setText(t.insert(offset, text));
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        QString t = edit()->text();
+        edit()->setText(t.replace(start, end - start, text));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+bool fieldInterface = false;
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
+    if (fieldInterface)
+        if (auto* field = qobject_cast<QLineEdit*>(w)) return new FieldInterface(field);
     if (auto* list = qobject_cast<DrawnList*>(w)) return new DrawnListInterface(list);
     if (w->property(kRole).isValid()) return new RoleInterface(w);
     return nullptr;
@@ -329,7 +441,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("reference"));
     QAccessible::installFactory(factory);
     QString windowRole, panelRole = QStringLiteral("grouping"), dayRole,
-                        saved = QStringLiteral("alert");
+                        saved = QStringLiteral("alert"), wrapperRole;
     bool frameless = false;
     int hideAfter = 1000;
     for (const QString& a : QApplication::arguments().mid(1)) {
@@ -363,9 +475,13 @@ int main(int argc, char** argv) {
     layout->addWidget(name);
     auto* button = new QPushButton(QStringLiteral("First button"), panel);
     layout->addWidget(button);
-    auto* drawn = new DrawnButton(QStringLiteral("Drawn button"), panel);
+    // The drawn button sits in a wrapper, as the program's picture and caption do.
+    auto* wrapper = new QWidget(panel);
+    if (!wrapperRole.isEmpty()) wrapper->setProperty(kRole, int(roleOf(wrapperRole)));
+    auto* drawn = new DrawnButton(QStringLiteral("Drawn button"), wrapper);
     drawn->setAccessibleName(drawn->text());
-    layout->addWidget(drawn);
+    (new QVBoxLayout(wrapper))->addWidget(drawn);
+    layout->addWidget(wrapper);
     auto* chart = new Chart(panel);
     chart->dayRole = dayRole;
     layout->addWidget(chart);
@@ -404,6 +520,23 @@ int main(int argc, char** argv) {
     };
     QObject::connect(button, &QPushButton::clicked, &window, say);
     QObject::connect(drawn, &DrawnButton::pressed, &window, say);
+    // F2 shows a second panel, hidden until then, whose field hides its text while hidden.
+    auto* second = new QWidget(&window);
+    second->setProperty(kRole, int(roleNamed(panelRole, QAccessible::Grouping)));
+    second->setAccessibleName(QStringLiteral("Second panel"));
+    auto* year = new HiddenField(QStringLiteral("1900"), second);
+    year->setAccessibleName(QStringLiteral("Year field"));
+    (new QVBoxLayout(second))->addWidget(year);
+    outer->addWidget(second);
+    second->hide();
+    auto* swap = new QAction(&window);
+    swap->setShortcut(Qt::Key_F2);
+    QObject::connect(swap, &QAction::triggered, &window, [=] {
+        panel->hide();
+        second->show();
+        year->setFocus();
+    });
+    window.addAction(swap);
     auto* quit = new QAction(&window);
     quit->setShortcut(Qt::Key_Escape);
     QObject::connect(quit, &QAction::triggered, &app, &QApplication::quit);
