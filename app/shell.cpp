@@ -17,6 +17,7 @@
 #include "panels/today_panel.h"
 #include "settings/settings_store.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/access.h"
 #include "tray/tray_icons.h"
 
 namespace ondulis {
@@ -31,17 +32,19 @@ void Shell::connectTray(TrayIcons& tray) {
     connect(&tray, &TrayIcons::panelWanted, this, &Shell::open);
     connect(&tray, &TrayIcons::quitWanted, this, &Shell::quitWhenAllowed);
     connect(&tray, &TrayIcons::errorOccurred, &window_, &MainWindow::reportError);
-    connect(&tray, &TrayIcons::todayWanted, this, [this] {
-        // During start-up the banner is on screen: today's power follows it. While the setup or
-        // a computation holds the window, today's power waits and the window comes forward.
-        StartupBanner& banner = window_.banner();
-        if (banner.loading()) return banner.showTodayAfterLoading();
-        present(PanelId::Today);
-        if (window_.isVisible()) {
-            window_.raise();
-            window_.activateWindow();
-        }
-    });
+    connect(&tray, &TrayIcons::todayWanted, this, [this] { openOnRequest(PanelId::Today); });
+}
+
+void Shell::openOnRequest(PanelId panel) {
+    // During start-up the banner is on screen: the panel follows it. While the setup or a
+    // computation holds the window, the panel waits and the window comes forward.
+    StartupBanner& banner = window_.banner();
+    if (banner.loading()) return banner.showAfterLoading(panel);
+    open(panel);
+    if (window_.isVisible()) {
+        window_.raise();
+        window_.activateWindow();
+    }
 }
 
 void Shell::connectPanel(QWidget& panel) {
@@ -179,7 +182,7 @@ void Shell::openNext() {
     if (next != PanelId::Today) nextPanel_ = PanelId::None;
     if (next == PanelId::Today) {
         window_.guarded([this] { present(PanelId::Today); });
-    } else if (next == PanelId::Statistics || next == PanelId::Chart) {
+    } else if (next != PanelId::None) {
         window_.fade().setDirection(FadeDirection::In);
         window_.processEvents();
         window_.guarded([this, next] { present(next); });
@@ -231,6 +234,13 @@ void Shell::setupEnded(SetupEnd how) {
         window_.processEvents();
     }
     setupOpen_ = false;
+    // The window may go now: a screen reader says what happened first.
+    if (how == SetupEnd::Confirmed)
+        announce(&panels_.setup(),
+                 nextPanel_ == PanelId::None
+                     ? tr("Saved. Ondulis stays in the tray: start it again to see today's power.")
+                     : tr("Saved."),
+                 QAccessible::AlertMessage);
     window_.banner().setDayCheckRunning(true);
     window_.fade().setDirection(FadeDirection::Out);
     window_.fade().timer().setEnabled(true);
