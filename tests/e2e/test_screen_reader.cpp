@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program read by the real screen reader: Orca on the test's display, the keys a blind
-// user presses, and what Orca speaks (its debug log).
+// user presses (the panels opened with --show, not through the tray), and what Orca speaks (its
+// debug log).
 #include <QtTest>
 
 #include "harness.h"
@@ -28,15 +29,6 @@ QSize panelSize(const QString& panel) {
                                                 {QStringLiteral("chart"), QSize(812, 430)},
                                                 {QStringLiteral("statistics"), QSize(692, 464)}};
     return sizes.value(panel);
-}
-
-// The tray menu item that opens the panel.
-QString menuItem(const QString& panel) {
-    static const QHash<QString, QString> items = {
-        {QStringLiteral("today"), QStringLiteral("Today's power")},
-        {QStringLiteral("chart"), QStringLiteral("Graphic")},
-        {QStringLiteral("statistics"), QStringLiteral("Statistic")}};
-    return items.value(panel);
 }
 
 } // namespace
@@ -103,6 +95,9 @@ void ScreenReaderTest::panelIsRead_data() {
     QTest::newRow("first start: Tab to the comparison")
         << QStringLiteral("setup") << QStringLiteral("Birthday Setup") << tab + tab + tab + tab
         << QStringLiteral("Compare with : check box");
+    QTest::newRow("first start: Enter says what happened")
+        << QStringLiteral("setup") << QStringLiteral("Birthday Setup")
+        << QStringList{QStringLiteral("Return")} << QStringLiteral("Saved.");
     QTest::newRow("today: the powers")
         << QStringLiteral("today") << QStringLiteral("Biorhythm of Ann for today") << QStringList()
         << QStringLiteral("Emotional: 5 %");
@@ -124,13 +119,18 @@ void ScreenReaderTest::panelIsRead() {
     QFETCH(QString, heard);
 
     const bool firstStart = panel == QLatin1String("setup");
+    const bool startWithIt = panel == QLatin1String("chart");
+    const QString show = QStringLiteral("--show=") + panel;
     Program program(firstStart ? QString() : kSettings);
     reader_.forget();
-    program.start(kStart, ScreenReader::programEnvironment());
-    if (!firstStart) {
+    program.start(kStart, ScreenReader::programEnvironment(), {},
+                  startWithIt ? QStringList{show} : QStringList());
+    if (!firstStart && !startWithIt) {
         QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 4, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(programWindows().isEmpty(), 10000); // the banner is gone
-        QVERIFY(chooseTrayMenuItem(menuItem(panel)));
+        // The keyboard's way in: no tray icon is clicked.
+        QString said;
+        QVERIFY2(program.startAgain({show}, &said) == 0, qPrintable(said));
     }
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow(panelSize(panel)), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(focusInProgram(), 10000);
