@@ -23,13 +23,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/command_line.h"
 #include "settings/settings_file.h"
 
 namespace ondulis {
 
 namespace {
 
-constexpr char kShow[] = "show\n";
 constexpr char kShown[] = "shown\n";
 
 // A real folder (not a link) of this user that nobody else can write.
@@ -94,10 +94,10 @@ QByteArray readLineBefore(int fd, Clock::time_point deadline) {
 // hung up on at the deadline and never holds the program up.
 class PendingRequest : public QObject {
 public:
-    PendingRequest(int fd, QObject* parent, std::function<void(bool)> done)
+    PendingRequest(int fd, QObject* parent, std::function<void(PanelId)> done)
         : QObject(parent), fd_(fd), done_(std::move(done)), notifier_(fd, QSocketNotifier::Read) {
         connect(&notifier_, &QSocketNotifier::activated, this, &PendingRequest::readSome);
-        QTimer::singleShot(kRequestDeadlineMs, this, [this] { finish(false); });
+        QTimer::singleShot(kRequestDeadlineMs, this, [this] { finish(PanelId::None); });
     }
     ~PendingRequest() override {
         if (fd_ >= 0) ::close(fd_);
@@ -113,13 +113,21 @@ private:
             if (n > 0) line_.append(buffer, n);
             if (n <= 0 || line_.contains('\n') || line_.size() >= 64) break;
         }
-        // A request is one line: its kind, then the words that kind takes (none for "show").
+        // A request is one line: its kind, then the words that kind takes ("show", or "show"
+        // and the panel's word).
         const QList<QByteArray> words = line_.left(line_.indexOf('\n')).split(' ');
-        const bool show = line_.endsWith('\n') && words == QList<QByteArray>{"show"};
-        if (show) (void)!::send(fd_, kShown, sizeof kShown - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        PanelId show = PanelId::None;
+        if (line_.endsWith('\n') && words.first() == "show") {
+            if (words.size() == 1)
+                show = PanelId::Today;
+            else if (words.size() == 2)
+                show = panelForWord(QString::fromLatin1(words.at(1))).value_or(PanelId::None);
+        }
+        if (show != PanelId::None)
+            (void)!::send(fd_, kShown, sizeof kShown - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         finish(show);
     }
-    void finish(bool show) {
+    void finish(PanelId show) {
         if (fd_ < 0) return;
         notifier_.setEnabled(false);
         ::close(fd_);
@@ -128,7 +136,7 @@ private:
         done_(show);
     }
     int fd_;
-    std::function<void(bool)> done_;
+    std::function<void(PanelId)> done_;
     QSocketNotifier notifier_;
     QByteArray line_;
 };
@@ -342,7 +350,7 @@ void RunningCopy::acceptRequests() {
             continue;
         }
         ++pending_;
-        new PendingRequest(peer, requests_.get(), [this](bool show) { requestRead(show); });
+        new PendingRequest(peer, requests_.get(), [this](PanelId show) { requestRead(show); });
     }
     // Full: the listener rests until a request is done; later connections wait in the backlog
     // and cost no descriptor here.
@@ -354,14 +362,15 @@ void RunningCopy::pause() {
     resume_->start();
 }
 
-void RunningCopy::requestRead(bool show) {
+void RunningCopy::requestRead(PanelId show) {
     --pending_;
     if (!resume_->isActive() && notifier_) notifier_->setEnabled(true);
     // After the answer: showing may run a fade with its own event passes.
-    if (show && showHandler_) QTimer::singleShot(0, notifier_.get(), showHandler_);
+    if (show != PanelId::None && showHandler_)
+        QTimer::singleShot(0, notifier_.get(), [handler = showHandler_, show] { handler(show); });
 }
 
-void RunningCopy::onShowRequested(std::function<void()> handler) {
+void RunningCopy::onShowRequested(std::function<void(PanelId)> handler) {
     showHandler_ = std::move(handler);
 }
 
@@ -386,6 +395,14 @@ bool RunningCopy::holdsLock() const {
 }
 
 bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs) {
+    return askRunningCopyToShow(settingsFile, PanelId::Today, timeoutMs);
+}
+
+bool askRunningCopyToShow(const QString& settingsFile, PanelId panel, int timeoutMs) {
+    // "show" alone is today's power, as copies that know no panels ask for it.
+    const QByteArray request = panel == PanelId::Today || panel == PanelId::None
+                                   ? QByteArray("show\n")
+                                   : "show " + panelWord(panel).toLatin1() + '\n';
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     const QString path = instanceSocketPath(settingsFile);
     sockaddr_un address;
@@ -394,7 +411,7 @@ bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs) {
     if (fd < 0) return false;
     const bool answered =
         connectBefore(fd, address, deadline) &&
-        ::send(fd, kShow, sizeof kShow - 1, MSG_NOSIGNAL) == ssize_t(sizeof kShow - 1) &&
+        ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size() &&
         readLineBefore(fd, deadline) == kShown;
     ::close(fd);
     return answered;

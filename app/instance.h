@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "toolkit/panel_id.h"
+
 namespace ondulis {
 
 // $XDG_RUNTIME_DIR when it is a folder of the user's that nobody else can write, else
@@ -37,8 +39,9 @@ public:
     // live process), and listens for later starts. Null when another live copy holds it.
     static std::unique_ptr<RunningCopy> claim(const QString& settingsFile);
     ~RunningCopy();
-    // Called when a later start on the same file asks this copy to show itself.
-    void onShowRequested(std::function<void()> handler);
+    // Called when a later start on the same file asks this copy to show a panel (today's power
+    // when it named none).
+    void onShowRequested(std::function<void(PanelId)> handler);
     // Gives the lock and the socket up.
     void release();
     bool holdsLock() const;
@@ -50,7 +53,7 @@ private:
     void acceptRequests();
     // Stops accepting for a while: no descriptor to spare.
     void pause();
-    void requestRead(bool show);
+    void requestRead(PanelId show); // None: no valid request
     QString base_;
     QString settingsFile_;
     QByteArray socketPath_;
@@ -63,7 +66,7 @@ private:
     int pending_ = 0;         // requests being read
     int reserve_ = -1;        // given up to hang up on a client when no descriptor is left
     int descriptorLimit_ = 0; // the soft limit, 0 when there is none
-    std::function<void()> showHandler_;
+    std::function<void(PanelId)> showHandler_;
 };
 
 // How long the running copy reads one request before it hangs up.
@@ -75,8 +78,9 @@ inline constexpr int kListenerPauseMs = 1000;
 // Descriptors below the limit that accepting never takes.
 inline constexpr int kDescriptorsKept = 16;
 
-// Asks the copy running on this settings file to show today's power; true once it answered.
-// Connecting, sending and the answer share the one deadline.
+// Asks the copy running on this settings file to show a panel (today's power by default); true
+// once it answered. Connecting, sending and the answer share the one deadline.
+bool askRunningCopyToShow(const QString& settingsFile, PanelId panel, int timeoutMs = 5000);
 bool askRunningCopyToShow(const QString& settingsFile, int timeoutMs = 5000);
 
 } // namespace ondulis

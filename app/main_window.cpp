@@ -64,6 +64,9 @@ void setProgramFolderOverride(const QString& folder) {
 
 MainWindow::MainWindow(QWidget* parent) : PanelHost(parent, Qt::FramelessWindowHint | Qt::Tool) {
     installFontSubstitutes();
+    // A screen reader takes the nearest frame for the window: the window is that frame, its
+    // panels are groupings inside it.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("ondulism"));
     setWindowTitle(QStringLiteral("Ondulis by TAVRO"));
     setGeometry(49, 22, 1012, 536);
@@ -181,7 +184,9 @@ void MainWindow::takeFocus(QWidget* panel, QWidget* firstField) {
     // new activation: the application is told directly.
     if (!isActiveWindow() && windowHandle() && windowHandle()->isActive())
         QApplication::setActiveWindow(this);
-    QWidget* target = firstField && focusFrame_->keyboardUse() ? firstField : panel;
+    // A screen reader reads the field it lands on; a mouse user gets no caret blinking there.
+    QWidget* target =
+        firstField && (focusFrame_->keyboardUse() || screenReaderListening()) ? firstField : panel;
     target->setFocus(Qt::OtherFocusReason);
 }
 

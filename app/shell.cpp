@@ -20,6 +20,7 @@
 #include "panels/today_panel.h"
 #include "settings/settings_store.h"
 #include "statistics/statistics_panel.h"
+#include "toolkit/access.h"
 #include "tray/tray_icons.h"
 
 namespace ondulis {
@@ -28,22 +29,23 @@ Shell::Shell(MainWindow& window, PanelShelf& panels)
     : QObject(&window), window_(window), panels_(panels), reminder_(new CriticalDayReminder(this)) {
     panels_.onBuilt = [this](QWidget& panel) { connectPanel(panel); };
     connectTray(window.tray());
-    connect(reminder_, &CriticalDayReminder::openTodayRequested, this, &Shell::showTodayWanted);
+    connect(reminder_, &CriticalDayReminder::openTodayRequested, this,
+            [this] { openOnRequest(PanelId::Today); });
 }
 
 void Shell::connectTray(TrayIcons& tray) {
     connect(&tray, &TrayIcons::panelWanted, this, &Shell::open);
     connect(&tray, &TrayIcons::quitWanted, this, &Shell::quitWhenAllowed);
     connect(&tray, &TrayIcons::errorOccurred, &window_, &MainWindow::reportError);
-    connect(&tray, &TrayIcons::todayWanted, this, &Shell::showTodayWanted);
+    connect(&tray, &TrayIcons::todayWanted, this, [this] { openOnRequest(PanelId::Today); });
 }
 
-void Shell::showTodayWanted() {
-    // During start-up the banner is on screen: today's power follows it. While the setup or a
-    // computation holds the window, today's power waits and the window comes forward.
+void Shell::openOnRequest(PanelId panel) {
+    // During start-up the banner is on screen: the panel follows it. While the setup or a
+    // computation holds the window, the panel waits and the window comes forward.
     StartupBanner& banner = window_.banner();
-    if (banner.loading()) return banner.showTodayAfterLoading();
-    present(PanelId::Today);
+    if (banner.loading()) return banner.showAfterLoading(panel);
+    open(panel);
     if (window_.isVisible()) {
         window_.raise();
         window_.activateWindow();
@@ -187,7 +189,7 @@ void Shell::openNext() {
     if (next != PanelId::Today) nextPanel_ = PanelId::None;
     if (next == PanelId::Today) {
         window_.guarded([this] { present(PanelId::Today); });
-    } else if (next == PanelId::Statistics || next == PanelId::Chart) {
+    } else if (next != PanelId::None) {
         window_.fade().setDirection(FadeDirection::In);
         window_.processEvents();
         window_.guarded([this, next] { present(next); });
@@ -241,6 +243,13 @@ void Shell::setupEnded(SetupEnd how) {
         window_.processEvents();
     }
     setupOpen_ = false;
+    // The window may go now: a screen reader says what happened first.
+    if (how == SetupEnd::Confirmed)
+        announce(&panels_.setup(),
+                 nextPanel_ == PanelId::None
+                     ? tr("Saved. Ondulis stays in the tray: start it again to see today's power.")
+                     : tr("Saved."),
+                 QAccessible::AlertMessage);
     window_.banner().setDayCheckRunning(true);
     window_.fade().setDirection(FadeDirection::Out);
     window_.fade().timer().setEnabled(true);

@@ -25,6 +25,9 @@ public:
 
     // A menu choice: the panel in place of whatever is shown.
     void open(PanelId panel);
+    // A later start's request, or this start's --show: as a menu choice, once the start-up
+    // banner is gone, with the window brought forward.
+    void openOnRequest(PanelId panel);
     // The panel as the end of a fade-out shows it (also at start-up and for a later start).
     void present(PanelId panel);
     void leaveFor(PanelId next, PanelId returnTo);
@@ -54,8 +57,6 @@ private:
     friend struct ShellTestAccess;
     void connectPanel(QWidget& panel);
     void connectTray(TrayIcons& tray);
-    // The tray's or the reminder's "today's power".
-    void showTodayWanted();
     void openChartFromMenu();
     void openSetupFromMenu();
     void setupShown();

@@ -46,10 +46,10 @@ void StartupBanner::finishLoading() {
     window_.tray().resetAnimationDirection();
     Shell& shell = window_.shell();
     shell.loadSettings();
-    if (todayRequested_ && window_.fade().direction() == FadeDirection::Out &&
+    if (requested_ != PanelId::None && window_.fade().direction() == FadeDirection::Out &&
         !shell.setupRequested())
-        shell.followFadeOutWith(PanelId::Today);
-    todayRequested_ = false;
+        shell.followFadeOutWith(requested_);
+    requested_ = PanelId::None;
     loadTimer_->deleteLater();
     loadTimer_ = nullptr;
 }

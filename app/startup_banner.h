@@ -4,6 +4,7 @@
 // two seconds later, and the check once a minute whether the day has changed.
 #include <QObject>
 
+#include "toolkit/panel_id.h"
 #include "toolkit/widgets.h"
 
 namespace ondulis {
@@ -19,9 +20,9 @@ public:
     void hide();
     // Until the settings have been loaded.
     bool loading() const { return loadTimer_ != nullptr; }
-    // A later start asked for today's power before the load: the banner's fade-out ends in it
-    // (the setup, when the load opens it instead, comes forward by itself).
-    void showTodayAfterLoading() { todayRequested_ = true; }
+    // A later start (or this one's --show) asked for a panel before the load: the banner's
+    // fade-out ends in it (the setup, when the load opens it instead, comes forward by itself).
+    void showAfterLoading(PanelId panel) { requested_ = panel; }
     // The check runs except while the birthday setup is open.
     void setDayCheckRunning(bool running) { dayCheckTimer_->setEnabled(running); }
 
@@ -34,7 +35,7 @@ private:
     Shape* frame_ = nullptr;
     Timer* loadTimer_ = nullptr;     // once, 2 s after creation
     Timer* dayCheckTimer_ = nullptr; // every minute
-    bool todayRequested_ = false;
+    PanelId requested_ = PanelId::None;
 };
 
 } // namespace ondulis

@@ -266,7 +266,11 @@ void ChartPanel::describePlot(DateTime birthday1, bool compare, DateTime birthda
                        QLatin1Char('.');
     // Each sends its change to a screen reader when it differs.
     if (plot_->accessibleName() != title_->text()) plot_->setAccessibleName(title_->text());
-    if (plot_->accessibleDescription() != description) plot_->setAccessibleDescription(description);
+    if (plot_->accessibleDescription() != description) {
+        plot_->setAccessibleDescription(description);
+        // A screen reader does not read a description that changes: the new day is said.
+        if (isVisible() && window()->isActiveWindow()) announce(plot_, description);
+    }
     if (accessibleName() != title_->text()) setAccessibleName(title_->text());
 }
 
@@ -340,7 +344,8 @@ void ChartPanel::showPanel() {
     w.processEvents();
     w.fade().setDirection(FadeDirection::In);
     w.show();
-    w.takeFocus(this);
+    // A screen reader lands on the plot and reads its day.
+    w.takeFocus(this, screenReaderListening() ? plot_ : nullptr);
     plot_->update();
     w.fade().timer().setEnabled(true);
 }

@@ -490,7 +490,8 @@ void StatisticsPanel::showPanel() {
         // repaint its children from a repaint of its own: the paint box gets its own.
         background_->repaint();
         compute();
-        w.takeFocus(this);
+        // A screen reader lands in the first list.
+        w.takeFocus(this, screenReaderListening() ? grid(ResultList::Emotional) : nullptr);
     } else {
         w.fade().setAlphaBlendValue(0);
         w.fade().setDirection(FadeDirection::In);
@@ -498,7 +499,8 @@ void StatisticsPanel::showPanel() {
         run_.backgroundArmed = true;
         w.repaint();
         background_->repaint();
-        w.takeFocus(this);
+        // A screen reader lands in the first list.
+        w.takeFocus(this, screenReaderListening() ? grid(ResultList::Emotional) : nullptr);
         w.fade().timer().setEnabled(true);
     }
 }

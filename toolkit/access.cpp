@@ -3,6 +3,11 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +32,144 @@ QString spokenText(const QString& text) {
     return t.simplified();
 }
 
+// Whether an assistive technology listens: the accessibility registry lists the events a screen
+// reader asked for (the desktop's own programs ask for none). Each look answers with what the
+// registry said last and asks it again, all without waiting on the bus.
+class ListenerWatch : public QObject {
+public:
+    ListenerWatch() {
+        const QByteArray given = qgetenv("AT_SPI_BUS_ADDRESS");
+        if (!given.isEmpty()) {
+            connectTo(QString::fromLocal8Bit(given));
+            return;
+        }
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+        ask.setAutoStartService(false);
+        auto* reply =
+            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask), this);
+        connect(reply, &QDBusPendingCallWatcher::finished, this, [this, reply] {
+            const QDBusPendingReply<QString> address = *reply;
+            reply->deleteLater();
+            if (address.isValid()) connectTo(address.value());
+        });
+    }
+    ~ListenerWatch() override {
+        if (connected_) QDBusConnection::disconnectFromBus(kConnection);
+    }
+    bool listening() {
+        ask();
+        return listening_;
+    }
+
+private:
+    static constexpr QLatin1String kConnection{"ondulis-assistive-technology"};
+
+    void connectTo(const QString& address) {
+        // "disabled:" (set when the accessibility bus did not answer) is no bus.
+        if (!address.startsWith(QLatin1String("unix:"))) return;
+        connected_ = QDBusConnection::connectToBus(address, kConnection).isConnected();
+        ask();
+    }
+    void ask() {
+        if (!connected_ || asking_) return;
+        asking_ = true;
+        const QString registry = QStringLiteral("org.a11y.atspi.Registry");
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(registry, QStringLiteral("/org/a11y/atspi/registry"),
+                                           registry, QStringLiteral("GetRegisteredEvents"));
+        auto* reply =
+            new QDBusPendingCallWatcher(QDBusConnection(kConnection).asyncCall(call), this);
+        connect(reply, &QDBusPendingCallWatcher::finished, this, [this, reply] {
+            asking_ = false;
+            const QDBusMessage answer = reply->reply();
+            reply->deleteLater();
+            if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) return;
+            // a(ss): a listener's bus name and the event it asked for, one pair each.
+            const QDBusArgument list = answer.arguments().constFirst().value<QDBusArgument>();
+            bool any = false;
+            list.beginArray();
+            while (!list.atEnd()) {
+                QString listener, event;
+                list.beginStructure();
+                list >> listener >> event;
+                list.endStructure();
+                any = true;
+            }
+            list.endArray();
+            listening_ = any;
+        });
+    }
+    bool connected_ = false;
+    bool asking_ = false;
+    bool listening_ = false;
+};
+
+ListenerWatch*& listenerWatch() {
+    static ListenerWatch* watch = nullptr;
+    return watch;
+}
+
+// The watch starts with the bridge: before it the buses may not answer, and a screen reader
+// that comes later turns the bridge on.
+class BridgeObserver : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active && !listenerWatch()) listenerWatch() = new ListenerWatch;
+    }
+};
+
+// What a panel said last (announce()): one object per panel, made anew for each message, so that
+// a screen reader takes the focus moving to it as news.
+QHash<const QWidget*, QAccessible::Id>& announcements() {
+    static QHash<const QWidget*, QAccessible::Id> ids;
+    return ids;
+}
+
+// A message inside a widget, read when the focus moves to it.
+class MessageInterface : public QAccessibleInterface {
+public:
+    MessageInterface(QWidget* owner, QAccessible::Role role, const QString& text)
+        : owner_(owner), role_(role), text_(text) {}
+    bool isValid() const override { return owner_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(owner_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return owner_ ? QRect(owner_->mapToGlobal(QPoint(0, 0)), owner_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = owner_ && owner_->window()->isActiveWindow();
+        s.invisible = !owner_ || !owner_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<QWidget> owner_;
+    QAccessible::Role role_;
+    QString text_;
+};
+
+QAccessibleInterface* announcementOf(const QWidget* owner) {
+    const auto found = announcements().constFind(owner);
+    return found == announcements().constEnd() ? nullptr : QAccessible::accessibleInterface(*found);
+}
+
 // A drawn control read as the role it stands for; a pressable one offers the press action.
 class RoleInterface : public QAccessibleWidget {
 public:
@@ -43,6 +186,19 @@ public:
             if (const auto* label = qobject_cast<const QLabel*>(widget()))
                 return spokenText(label->text());
         return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (announcementOf(widget()) ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        QAccessibleInterface* message = announcementOf(widget());
+        if (message && index == QAccessibleWidget::childCount()) return message;
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child == announcementOf(widget())) return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
     }
 
     QStringList actionNames() const override {
@@ -165,10 +321,103 @@ private:
     mutable QHash<int, QAccessible::Id> items_;
 };
 
+// A text field read as one whatever its echo mode: a hidden field is no password field.
+class FieldInterface : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit FieldInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value)
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        const QString t = edit()->text();
+        if (end < 0 || end > t.size()) end = int(t.size());
+        return start < 0 || start > end ? QString() : t.mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QFontMetrics m(edit()->font());
+        const QString t = edit()->text();
+        const int x = m.horizontalAdvance(t.left(offset));
+        const int w = offset < t.size() ? m.horizontalAdvance(t.at(offset)) : 0;
+        const QRect r(QPoint(x + 2, 0), QSize(w, edit()->height()));
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+    // QAccessibleEditableTextInterface
+    void deleteText(int start, int end) override {
+        QString t = edit()->text();
+        edit()->setText(t.remove(start, end - start));
+    }
+    void insertText(int offset, const QString& text) override {
+        QString t = edit()->text();
+        edit()->setText(t.insert(offset, text));
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        QString t = edit()->text();
+        edit()->setText(t.replace(start, end - start, text));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (auto* grid = qobject_cast<StringGrid*>(widget)) return new GridInterface(grid);
+    // A field that hides its text while hidden is still no password field.
+    if (auto* edit = qobject_cast<Edit*>(widget)) return new FieldInterface(edit);
+    // A panel groups controls; as a frame, a screen reader would take it for a window.
+    if (qobject_cast<Panel*>(widget)) return new RoleInterface(widget, QAccessible::Grouping);
     // A label is asked for already while it is being made, before it can be given a role: its
     // interface reads the role when asked.
     if (qobject_cast<Label*>(widget)) return new RoleInterface(widget, QAccessible::StaticText);
@@ -181,6 +430,9 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        static BridgeObserver observer;
+        QAccessible::installActivationObserver(&observer);
+        observer.accessibilityActiveChanged(QAccessible::isActive());
         return true;
     }();
     (void)installed;
@@ -237,6 +489,28 @@ bool keyboardNavigation(QObject* receiver, int key) {
 }
 
 } // namespace
+
+void announce(QWidget* owner, const QString& text, QAccessible::Role role) {
+    installAccessibleInterfaces();
+    if (text.isEmpty()) return;
+    if (const auto old = announcements().take(owner); old != 0) {
+        QAccessible::deleteAccessibleInterface(old);
+    } else {
+        // Forgotten with the widget.
+        QObject::connect(owner, &QObject::destroyed, [owner] {
+            if (const auto id = announcements().take(owner))
+                QAccessible::deleteAccessibleInterface(id);
+        });
+    }
+    auto* message = new MessageInterface(owner, role, text);
+    announcements().insert(owner, QAccessible::registerAccessibleInterface(message));
+    QAccessibleEvent focus(message, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+bool screenReaderListening() {
+    return QAccessible::isActive() && listenerWatch() && listenerWatch()->listening();
+}
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     installAccessibleInterfaces();

@@ -24,6 +24,17 @@ QAccessible::Role accessibleRole(const QWidget* widget);
 // it already read is read again.
 void announceChange(QWidget* widget);
 
+// Says the text through a screen reader: the focus moves to a message of that role inside the
+// widget (Qt 6.4 has no announcement, and a screen reader does not read a name that changes).
+// The keyboard focus stays where it is.
+void announce(QWidget* owner, const QString& text,
+              QAccessible::Role role = QAccessible::StaticText);
+
+// A screen reader (or another assistive technology) listens to the desktop's accessibility
+// events. Answered from the registry's last reply, asked again at each call; false until the
+// first reply came.
+bool screenReaderListening();
+
 class StringGrid;
 
 // The grid's current row becomes the screen reader's focus (the grid has the keyboard).

@@ -667,6 +667,52 @@ Gebaut mit C++ und Qt</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Aufruf: ondulis [--show=BEREICH]
+        ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Ihr Biorhythmus im Systembereich der Leiste. Je Einstellungsdatei läuft nur eine Kopie;
+ein weiterer Start holt die heutige Kraft in der laufenden Kopie nach vorn und endet.
+
+Optionen:
+  --show=BEREICH  diesen Bereich in der laufenden Kopie nach vorn holen, oder das
+                  Programm starten und ihn zeigen: today, chart, statistics,
+                  setup, config oder about
+  -h, --help      diese Hilfe zeigen
+  --version       die Version zeigen
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show braucht einen Bereich: today, chart, statistics, setup, config oder about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>unbekannter Bereich %1: today, chart, statistics, setup, config oder about wählen</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -924,6 +970,14 @@ Gebaut mit C++ und Qt</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>Der Start beim Anmelden lässt sich nicht ändern: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Gespeichert. Ondulis bleibt im Systembereich: starten Sie es erneut, um die heutige Kraft zu sehen.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
     </message>
 </context>
 <context>

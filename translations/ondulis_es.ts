@@ -665,6 +665,51 @@ Hecho con C++ y Qt</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Uso: ondulis [--show=PANEL]
+     ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Su biorritmo en la bandeja del sistema. Solo se ejecuta una copia por archivo de
+ajustes; un inicio posterior muestra la energía de hoy en la copia en marcha y termina.
+
+Opciones:
+  --show=PANEL  mostrar ese panel en la copia en marcha, o iniciar el programa y
+                mostrarlo: today, chart, statistics, setup, config o about
+  -h, --help    mostrar esta ayuda
+  --version     mostrar la versión
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show necesita un panel: today, chart, statistics, setup, config o about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>panel desconocido %1: elija today, chart, statistics, setup, config o about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -922,6 +967,14 @@ Hecho con C++ y Qt</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>No se puede cambiar el inicio al entrar: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Guardado. Ondulis sigue en la bandeja del sistema: vuelva a iniciarlo para ver la energía de hoy.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
     </message>
 </context>
 <context>

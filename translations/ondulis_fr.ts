@@ -669,6 +669,53 @@ Construit avec C++ et Qt</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Usage : ondulis [--show=PANNEAU]
+        ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Votre biorythme dans la zone de notification. Une seule copie tourne par fichier de
+réglages ; un démarrage suivant montre la force du jour dans la copie en cours et
+se termine.
+
+Options :
+  --show=PANNEAU  montrer ce panneau dans la copie en cours, ou démarrer le
+                  programme et le montrer : today, chart, statistics, setup,
+                  config ou about
+  -h, --help      afficher cette aide
+  --version       afficher la version
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show demande un panneau : today, chart, statistics, setup, config ou about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>panneau inconnu %1 : choisissez today, chart, statistics, setup, config ou about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -926,6 +973,14 @@ Construit avec C++ et Qt</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>Impossible de changer le démarrage avec la session : %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Enregistré. Ondulis reste dans la zone de notification : relancez-le pour voir la force du jour.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
     </message>
 </context>
 <context>

@@ -665,6 +665,52 @@ Realizzato con C++ e Qt</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Uso: ondulis [--show=PANNELLO]
+     ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Il vostro bioritmo nell&apos;area di notifica. Per ogni file di impostazioni gira una sola
+copia; un avvio successivo mostra l&apos;energia di oggi nella copia in esecuzione e termina.
+
+Opzioni:
+  --show=PANNELLO  mostrare quel pannello nella copia in esecuzione, o avviare il
+                   programma e mostrarlo: today, chart, statistics, setup,
+                   config o about
+  -h, --help       mostrare questo aiuto
+  --version        mostrare la versione
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show richiede un pannello: today, chart, statistics, setup, config o about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>pannello sconosciuto %1: scegliere today, chart, statistics, setup, config o about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -922,6 +968,14 @@ Realizzato con C++ e Qt</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>Impossibile cambiare l&apos;avvio all&apos;accesso: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Salvato. Ondulis resta nell&apos;area di notifica: avviatelo di nuovo per vedere l&apos;energia di oggi.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvato.</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,51 @@ C++ と Qt で作られています</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>使い方: ondulis [--show=パネル]
+        ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+トレイに常駐するバイオリズム。設定ファイルごとに動くのは 1 つだけです。後から起動すると、
+動いているほうが今日のパワーを前面に出し、後の起動はすぐに終わります。
+
+オプション:
+  --show=パネル  動いているほうでそのパネルを前面に出す。動いていなければ起動して
+                 表示する: today、chart、statistics、setup、config、about
+  -h, --help     このヘルプを表示
+  --version      バージョンを表示
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show にはパネルが必要です: today、chart、statistics、setup、config、about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>不明なパネル %1: today、chart、statistics、setup、config、about から選んでください</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -915,6 +960,14 @@ C++ と Qt で作られています</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>ログイン時の起動を変更できません: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>保存しました。Ondulis はトレイに残ります。今日のパワーを見るにはもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
     </message>
 </context>
 <context>

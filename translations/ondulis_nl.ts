@@ -666,6 +666,52 @@ Gemaakt met C++ en Qt</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Gebruik: ondulis [--show=PANEEL]
+         ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Uw bioritme in het systeemvak. Per instellingenbestand draait maar één kopie; een
+latere start haalt de kracht van vandaag naar voren in de draaiende kopie en stopt.
+
+Opties:
+  --show=PANEEL  dat paneel naar voren halen in de draaiende kopie, of het programma
+                 starten en het tonen: today, chart, statistics, setup, config
+                 of about
+  -h, --help     deze hulp tonen
+  --version      de versie tonen
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show vraagt om een paneel: today, chart, statistics, setup, config of about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>onbekend paneel %1: kies today, chart, statistics, setup, config of about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -923,6 +969,14 @@ Gemaakt met C++ en Qt</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>Het starten bij aanmelden kan niet worden gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Opgeslagen. Ondulis blijft in het systeemvak: start het opnieuw om de kracht van vandaag te zien.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Opgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,51 @@ Zbudowano w C++ i Qt</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Użycie: ondulis [--show=PANEL]
+        ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Twój biorytm w zasobniku systemowym. Dla jednego pliku ustawień działa tylko jedna
+kopia; kolejne uruchomienie pokazuje dzisiejszą energię w działającej kopii i kończy się.
+
+Opcje:
+  --show=PANEL  pokaż ten panel w działającej kopii albo uruchom program i go pokaż:
+                today, chart, statistics, setup, config lub about
+  -h, --help    pokaż tę pomoc
+  --version     pokaż wersję
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show wymaga panelu: today, chart, statistics, setup, config lub about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>nieznany panel %1: wybierz today, chart, statistics, setup, config lub about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -919,6 +964,14 @@ Zbudowano w C++ i Qt</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>Nie można zmienić startu przy logowaniu: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Zapisano. Ondulis zostaje w zasobniku systemowym: uruchom go ponownie, aby zobaczyć dzisiejszą energię.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Zapisano.</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,51 @@ Feito com C++ e Qt</translation>
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Uso: ondulis [--show=PAINEL]
+     ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Seu biorritmo na bandeja do sistema. Só uma cópia roda por arquivo de configurações;
+um início posterior mostra a energia de hoje na cópia em execução e termina.
+
+Opções:
+  --show=PAINEL  mostrar esse painel na cópia em execução, ou iniciar o programa e
+                 mostrá-lo: today, chart, statistics, setup, config ou about
+  -h, --help     mostrar esta ajuda
+  --version      mostrar a versão
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show precisa de um painel: today, chart, statistics, setup, config ou about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>painel desconhecido %1: escolha today, chart, statistics, setup, config ou about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -919,6 +964,14 @@ Feito com C++ e Qt</translation>
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>Não foi possível mudar o início ao entrar: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Salvo. O Ondulis continua na bandeja do sistema: inicie-o de novo para ver a energia de hoje.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
     </message>
 </context>
 <context>

@@ -664,6 +664,51 @@ contact@ondulis.org
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>Использование: ondulis [--show=ПАНЕЛЬ]
+               ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+Ваш биоритм в системном лотке. Для одного файла настроек работает только одна копия;
+следующий запуск показывает энергию дня в работающей копии и завершается.
+
+Параметры:
+  --show=ПАНЕЛЬ  показать эту панель в работающей копии или запустить программу
+                 и показать её: today, chart, statistics, setup, config или about
+  -h, --help     показать эту справку
+  --version      показать версию
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>для --show нужна панель: today, chart, statistics, setup, config или about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>неизвестная панель %1: выберите today, chart, statistics, setup, config или about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -921,6 +966,14 @@ contact@ondulis.org
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>Не удалось изменить запуск при входе: %1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>Сохранено. Ondulis остаётся в системном лотке: запустите его снова, чтобы увидеть энергию дня.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,51 @@ contact@ondulis.org
     </message>
 </context>
 <context>
+    <name>ondulis::CommandLine</name>
+    <message>
+        <source>Usage: ondulis [--show=PANEL]
+       ondulis --help | --version
+</source>
+        <translation>用法：ondulis [--show=面板]
+      ondulis --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Your biorhythm in the tray. Only one copy runs for one settings file; a later start
+brings today&apos;s power forward in the running copy and ends.
+
+Options:
+  --show=PANEL  bring that panel forward in the running copy, or start the program
+                and show it: today, chart, statistics, setup, config or about
+  -h, --help    show this help
+  --version     show the version
+</source>
+        <translation>
+托盘中的生物节律。每个设置文件只运行一个副本；之后再次启动会让正在运行的副本
+显示今日能量，然后退出。
+
+选项：
+  --show=面板    在正在运行的副本中显示该面板，若未运行则启动程序并显示它：
+                 today、chart、statistics、setup、config 或 about
+  -h, --help     显示此帮助
+  --version      显示版本
+</translation>
+    </message>
+    <message>
+        <source>--show needs a panel: today, chart, statistics, setup, config or about</source>
+        <translation>--show 需要一个面板：today、chart、statistics、setup、config 或 about</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>unknown panel %1: choose today, chart, statistics, setup, config or about</source>
+        <translation>未知面板 %1：请选择 today、chart、statistics、setup、config 或 about</translation>
+    </message>
+</context>
+<context>
     <name>ondulis::ConfigPanel</name>
     <message>
         <source>Ondulis Config</source>
@@ -907,6 +952,14 @@ contact@ondulis.org
     <message>
         <source>Cannot switch the start at login: %1</source>
         <translation>无法更改登录时启动：%1</translation>
+    </message>
+    <message>
+        <source>Saved. Ondulis stays in the tray: start it again to see today&apos;s power.</source>
+        <translation>已保存。Ondulis 留在托盘中：再次启动它即可查看今日能量。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>已保存。</translation>
     </message>
 </context>
 <context>

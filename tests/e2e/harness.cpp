@@ -120,7 +120,7 @@ Program::~Program() {
 }
 
 void Program::start(const QString& fakeTime, const QProcessEnvironment& extra,
-                    const QStringList& unset) {
+                    const QStringList& unset, const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_PRELOAD"), libfaketime());
     env.insert(QStringLiteral("FAKETIME"), fakeTime);
@@ -130,13 +130,30 @@ void Program::start(const QString& fakeTime, const QProcessEnvironment& extra,
     env.insert(extra);
     for (const QString& name : unset)
         env.remove(name);
+    env_ = env;
     proc_.setProcessEnvironment(env);
     proc_.setWorkingDirectory(dir_.path());
     proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
+    proc_.setArguments(arguments);
     proc_.start();
     if (!proc_.waitForStarted(30000)) qFatal("the program did not start");
     pid_ = proc_.processId();
     display_ = env.value(QStringLiteral("DISPLAY"));
+}
+
+int Program::startAgain(const QStringList& arguments, QString* output) {
+    QProcess later;
+    later.setProcessEnvironment(env_);
+    later.setWorkingDirectory(dir_.path());
+    later.setProcessChannelMode(QProcess::MergedChannels);
+    later.start(dir_.path() + QStringLiteral("/ondulis"), arguments);
+    const bool ended = later.waitForFinished(60000);
+    if (!ended) {
+        later.kill();
+        later.waitForFinished(10000);
+    }
+    if (output) *output = QString::fromLocal8Bit(later.readAll());
+    return ended && later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -1;
 }
 
 void Program::stop() {

@@ -22,7 +22,11 @@ public:
     // clock runs on from there. Variables in extra are added to (or replace) its environment;
     // those named in unset are taken out of it.
     void start(const QString& fakeTime, const QProcessEnvironment& extra = {},
-               const QStringList& unset = {});
+               const QStringList& unset = {}, const QStringList& arguments = {});
+    // A later start of the same copy in the environment of the last start(), with those
+    // arguments; returns its exit status once it ended (-1 when it did not within a minute),
+    // with what it wrote in *output (stdout and stderr).
+    int startAgain(const QStringList& arguments, QString* output = nullptr);
     // Ends it if it still runs; returns once it is reaped and its X display holds no window of
     // it any more, so that the next program started sees none of this one's windows.
     void stop();
@@ -40,8 +44,9 @@ private:
     QTemporaryDir dir_;
     QProcess proc_;
     QString err_;
-    qint64 pid_ = 0;  // kept after it ends: its windows are looked for by it
-    QString display_; // the X display it was started on, empty when none
+    QProcessEnvironment env_; // of the last start
+    qint64 pid_ = 0;          // kept after it ends: its windows are looked for by it
+    QString display_;         // the X display it was started on, empty when none
 };
 
 struct XWindow {

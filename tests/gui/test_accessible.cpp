@@ -24,6 +24,15 @@ QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The message a widget said last (announce()): its last child that has no widget of its own.
+QPair<QString, int> lastMessage(QWidget* owner) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(owner);
+    const int count = iface ? iface->childCount() : 0;
+    QAccessibleInterface* last = count > 0 ? iface->child(count - 1) : nullptr;
+    if (!last || last->object()) return {};
+    return {last->text(QAccessible::Name), int(last->role())};
+}
+
 QStringList actionsOf(QAccessibleInterface* iface) {
     QAccessibleActionInterface* actions = iface->actionInterface();
     return actions ? actions->actionNames() : QStringList();
@@ -46,6 +55,10 @@ private slots:
     void statisticsListsReadTheirDays();
     void warningIsReadAsAnAlert();
     void noTrayWindowReadsTheHintsAndOffersItsMenu();
+    void windowIsTheFramePanelsAreGroupings_data();
+    void windowIsTheFramePanelsAreGroupings();
+    void hiddenFieldIsNoPasswordField();
+    void announcementsTakeTheReadersFocus();
 };
 
 void AccessibleTest::tree_data() {
@@ -397,3 +410,92 @@ void AccessibleTest::noTrayWindowReadsTheHintsAndOffersItsMenu() {
 
 QTEST_MAIN(AccessibleTest)
 #include "test_accessible.moc"
+
+void AccessibleTest::windowIsTheFramePanelsAreGroupings_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("today's power") << ids::today::panel << ids::today::heading;
+    QTest::newRow("chart") << ids::chart::panel << ids::chart::title;
+    QTest::newRow("statistics") << ids::statistics::panel << ids::statistics::title;
+    QTest::newRow("setup") << ids::setup::panel << ids::setup::title;
+    QTest::newRow("configuration") << ids::config::panel << ids::config::title;
+    QTest::newRow("about") << ids::about::panel << ids::about::title;
+}
+
+// A screen reader takes the nearest frame for the window and reads nothing from a frame that is
+// not the active one: the window is the one frame, each panel a grouping named by its title, and
+// a drawn button's box no frame around the button.
+void AccessibleTest::windowIsTheFramePanelsAreGroupings() {
+    QFETCH(QString, panel);
+    QFETCH(QString, title);
+    WindowFixture fx(kComparing, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    openPanel(w, panel);
+    QAccessibleInterface* window = accessible(&w);
+    QCOMPARE(int(window->role()), int(QAccessible::Window));
+    QAccessibleInterface* shown = accessible(&panelNamed(w, panel));
+    QCOMPARE(int(shown->role()), int(QAccessible::Grouping));
+    QCOMPARE(shown->text(QAccessible::Name),
+             control<QLabel>(panelNamed(w, panel), title)->text().simplified());
+    // Nothing between a control and the window reads as a frame.
+    for (QWidget* child : panelNamed(w, panel).findChildren<QWidget*>()) {
+        QAccessibleInterface* iface = accessible(child);
+        QVERIFY2(!iface ||
+                     (iface->role() != QAccessible::Window && iface->role() != QAccessible::Border),
+                 qPrintable(child->objectName()));
+    }
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
+}
+
+// The setup's fields show no text while hidden (memory); a screen reader that looks at them
+// then must still find text fields with their text, not password fields.
+void AccessibleTest::hiddenFieldIsNoPasswordField() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    openPanel(w, QString::fromLatin1(ids::setup::panel));
+    press(panelNamed(w, ids::setup::panel), ids::setup::cancelButton);
+    fadeToEnd(w);
+    QWidget* year = control<QWidget>(panelNamed(w, ids::setup::panel), ids::setup::person1Year);
+    QVERIFY(!year->isVisible());
+    QAccessibleInterface* iface = accessible(year);
+    QCOMPARE(int(iface->role()), int(QAccessible::EditableText));
+    QVERIFY(!iface->state().passwordEdit);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Year of birth, person 1"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("1980"));
+    QVERIFY(iface->textInterface());
+    QCOMPARE(iface->textInterface()->text(0, -1), QStringLiteral("1980"));
+    control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
+}
+
+// What a name or description change would not tell a screen reader is said as a message that
+// takes its focus: the setup's outcome before the window goes, the chart's new day.
+void AccessibleTest::announcementsTakeTheReadersFocus() {
+    WindowFixture fx(kSettings, kNow);
+    fx.settle();
+    MainWindow& w = *fx.window;
+    openPanel(w, QString::fromLatin1(ids::chart::panel));
+    QTRY_VERIFY(w.isActiveWindow());
+    QWidget* plot = control<QWidget>(panelNamed(w, ids::chart::panel), ids::chart::plot);
+    QCOMPARE(lastMessage(plot), (QPair<QString, int>()));
+    QTest::keyClick(control<QWidget>(panelNamed(w, ids::chart::panel), ids::chart::panel),
+                    Qt::Key_PageUp);
+    QVERIFY2(lastMessage(plot).first.startsWith(QStringLiteral("Powers on 03/02/2013.")),
+             qPrintable(lastMessage(plot).first));
+    QCOMPARE(lastMessage(plot).second, int(QAccessible::StaticText));
+    // Each day is a message of its own, which a screen reader takes as news.
+    QAccessibleInterface* first = accessible(plot)->child(accessible(plot)->childCount() - 1);
+    QTest::keyClick(control<QWidget>(panelNamed(w, ids::chart::panel), ids::chart::panel),
+                    Qt::Key_Home);
+    QVERIFY(lastMessage(plot).first.startsWith(QStringLiteral("Powers on 05/03/2013.")));
+    QVERIFY(accessible(plot)->child(accessible(plot)->childCount() - 1) != first);
+    QCOMPARE(accessible(plot)->childCount(), 1);
+
+    openPanel(w, QString::fromLatin1(ids::setup::panel));
+    QWidget* setup = &panelNamed(w, ids::setup::panel);
+    press(*setup, ids::setup::okButton);
+    QTRY_COMPARE(lastMessage(setup).second, int(QAccessible::AlertMessage));
+    QVERIFY2(lastMessage(setup).first.startsWith(QStringLiteral("Saved.")),
+             qPrintable(lastMessage(setup).first));
+}

@@ -15,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/command_line.h"
 #include "app/instance.h"
 
 using namespace ondulis;
@@ -90,7 +91,10 @@ private slots:
     void oneCopyPerFile();
     void leftoversOnlyByTheLockHolder_data();
     void leftoversOnlyByTheLockHolder();
+    void laterStartAsksTheRunningCopy_data();
     void laterStartAsksTheRunningCopy();
+    void unknownRequestsShowNothing_data();
+    void unknownRequestsShowNothing();
     void socketPlace_data();
     void socketPlace();
     void laterStartGivesUpOnACopyThatDoesNotAccept();
@@ -249,24 +253,70 @@ void InstanceTest::leftoversOnlyByTheLockHolder() {
     QVERIFY(QFileInfo::exists(usersCopy));
 }
 
+void InstanceTest::laterStartAsksTheRunningCopy_data() {
+    QTest::addColumn<int>("panel");
+    for (PanelId panel : {PanelId::Today, PanelId::Chart, PanelId::Statistics, PanelId::Setup,
+                          PanelId::Config, PanelId::About})
+        QTest::newRow(qPrintable(panelWord(panel))) << int(panel);
+}
+
 void InstanceTest::laterStartAsksTheRunningCopy() {
+    QFETCH(int, panel);
+    Folders f;
+    const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
+    const auto copy = RunningCopy::claim(settings);
+    QVERIFY(copy);
+    QList<int> shown;
+    copy->onShowRequested([&shown](PanelId asked) { shown << int(asked); });
+    // The asking side blocks, as a second start does; the running copy answers from its loop.
+    std::atomic<int> answered{-1};
+    std::thread later([&] { answered = askRunningCopyToShow(settings, PanelId(panel)) ? 1 : 0; });
+    QTRY_VERIFY(answered.load() != -1);
+    later.join();
+    QCOMPARE(answered.load(), 1);
+    QTRY_COMPARE(shown, QList<int>{panel});
+    // Nobody listening any more: no answer.
+    copy->release();
+    QVERIFY(!askRunningCopyToShow(settings, 1000));
+    QCOMPARE(shown.size(), 1);
+}
+
+// A request the copy does not know is hung up on and shows nothing.
+void InstanceTest::unknownRequestsShowNothing_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("no such panel") << QByteArray("show graphic\n");
+    QTest::newRow("a panel and more") << QByteArray("show chart today\n");
+    QTest::newRow("a panel's word in capitals") << QByteArray("show Chart\n");
+    QTest::newRow("no line end") << QByteArray("show chart");
+    QTest::newRow("another kind") << QByteArray("quit\n");
+}
+
+void InstanceTest::unknownRequestsShowNothing() {
+    QFETCH(QByteArray, request);
     Folders f;
     const QString settings = f.dir.path() + QStringLiteral("/ondulis.ini");
     const auto copy = RunningCopy::claim(settings);
     QVERIFY(copy);
     int shown = 0;
-    copy->onShowRequested([&shown] { ++shown; });
-    // The asking side blocks, as a second start does; the running copy answers from its loop.
-    std::atomic<int> answered{-1};
-    std::thread later([&] { answered = askRunningCopyToShow(settings) ? 1 : 0; });
-    QTRY_VERIFY(answered.load() != -1);
-    later.join();
-    QCOMPARE(answered.load(), 1);
-    QTRY_COMPARE(shown, 1);
-    // Nobody listening any more: no answer.
-    copy->release();
-    QVERIFY(!askRunningCopyToShow(settings, 1000));
-    QCOMPARE(shown, 1);
+    copy->onShowRequested([&shown](PanelId) { ++shown; });
+    const sockaddr_un address = addressOf(QFile::encodeName(instanceSocketPath(settings)));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    QCOMPARE(::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL),
+             ssize_t(request.size()));
+    // Hung up on without an answer: at once for a whole line, at the deadline for a half one.
+    QByteArray answer;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            char c[16];
+            const ssize_t n = ::recv(fd, c, sizeof c, MSG_DONTWAIT);
+            if (n > 0) answer.append(c, n);
+            return n == 0;
+        }(),
+        3 * kRequestDeadlineMs);
+    ::close(fd);
+    QCOMPARE(answer, QByteArray());
+    QCOMPARE(shown, 0);
 }
 
 void InstanceTest::socketPlace_data() {
@@ -360,7 +410,7 @@ void InstanceTest::slowClientDoesNotHoldTheCopyUp() {
     const auto copy = RunningCopy::claim(settings);
     QVERIFY(copy);
     int shown = 0;
-    copy->onShowRequested([&shown] { ++shown; });
+    copy->onShowRequested([&shown](PanelId) { ++shown; });
     const QByteArray path = QFile::encodeName(instanceSocketPath(settings));
     auto hungUp = std::make_shared<std::atomic<bool>>(false);
     auto started = std::make_shared<std::atomic<bool>>(false);
