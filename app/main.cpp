@@ -90,8 +90,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     ondulis::MainWindow window;
-    // Which program opens web addresses on this desktop: looked for off this thread once the
-    // event loop runs, so that the process list it reads never delays the first window.
+    // Which program opens web addresses when the desktop cannot: looked for off this thread
+    // once the event loop runs, so that its look along the search path never delays the first
+    // window.
     QTimer::singleShot(0, &window, [] { ondulis::defaultBrowser().startLooking(); });
     serveShowRequests(*copy, window, line.show);
     ondulis::TrayPresence& presence = window.tray().presence();

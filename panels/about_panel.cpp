@@ -2,8 +2,10 @@
 // The about panel: what the program does, its version, the project page and the donation link.
 #include "panels/about_panel.h"
 
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QUrl>
 
 #include "language/language.h"
 #include "resources/pictures.h"
@@ -16,7 +18,10 @@ namespace ondulis {
 namespace {
 
 void openAddress(const char* address) {
-    // Nothing to tell the user when no browser starts: the link just does nothing.
+    // The desktop's own way first: Qt asks the OpenURI portal inside a sandbox and runs xdg-open
+    // outside. The finder only when that fails; nothing to tell the user when no browser starts
+    // either: the link just does nothing.
+    if (QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)))) return;
     (void)defaultBrowser().open(address);
 }
 

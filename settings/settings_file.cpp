@@ -186,8 +186,9 @@ int makeTemporaryBeside(const std::string& file, const std::string& prefix, std:
 
 bool isSystemFolder(const std::string& canonicalFolder) {
     if (canonicalFolder == "/") return true;
+    // /app: a Flatpak's own files, read-only in its sandbox.
     for (const char* prefix : {"/usr", "/opt", "/bin", "/sbin", "/lib", "/lib32", "/lib64",
-                               "/libx32", "/etc", "/snap"}) {
+                               "/libx32", "/etc", "/snap", "/app"}) {
         const std::string_view p(prefix);
         if (canonicalFolder.compare(0, p.size(), p) == 0 &&
             (canonicalFolder.size() == p.size() || canonicalFolder[p.size()] == '/'))

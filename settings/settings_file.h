@@ -16,8 +16,8 @@ struct SettingsLocation {
 };
 
 // A copy unpacked into a folder of the user's own keeps its settings beside the program: the
-// folder's ondulis.ini when this user owns the folder, it is no system folder (/usr, /opt, ...)
-// and the file there can be read or, missing, made. Otherwise
+// folder's ondulis.ini when this user owns the folder, it is no system folder (/usr, /opt, a
+// Flatpak's /app, ...) and the file there can be read or, missing, made. Otherwise
 // $XDG_CONFIG_HOME/ondulis/ondulis.ini (default ~/.config).
 SettingsLocation settingsLocation(const std::string& programFolder);
 std::string settingsPath(const std::string& programFolder);

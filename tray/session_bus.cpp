@@ -253,37 +253,44 @@ bool authenticate(int fd, std::string& received, Clock::time_point deadline,
     return true;
 }
 
-// Says Hello and asks the tray watcher and the accessibility bus; Hello gets the deadline, the
+// Sends one message and reads until the reply to its serial has come; false on the deadline, an
+// error or the end. One question at a time: a filtering proxy (a sandbox's xdg-dbus-proxy) adds
+// calls of its own after Hello, and answers what a client sent before Hello's reply under the
+// serials it gave those messages on the bus.
+bool ask(int fd, const std::string& message, std::uint32_t serial, std::string& received,
+         Clock::time_point deadline) {
+    if (!sendAll(fd, message, deadline)) return false;
+    std::vector<std::uint32_t> replies;
+    for (;;) {
+        takeReplies(received, replies);
+        if (contains(replies, serial)) return true;
+        if (!receiveSome(fd, received, deadline)) return false;
+    }
+}
+
+// Says Hello, then asks the accessibility bus and the tray watcher; Hello gets the deadline, the
 // other two share timeoutMs more.
 void askTheBus(int fd, std::string& received, Clock::time_point deadline, int timeoutMs,
                SessionBusCheck& check) {
     const Message hello(1, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                         "Hello");
-    const Message introspect(2, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
-                             "org.freedesktop.DBus.Introspectable", "Introspect");
     // What Qt's accessibility bridge asks first; a bus not running is not started for it.
-    const Message a11y(3, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+    const Message a11y(2, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
                        Message::kNoAutoStart);
-    std::vector<std::uint32_t> replies;
-    bool answered =
-        sendAll(fd, "BEGIN\r\n" + hello.bytes() + introspect.bytes() + a11y.bytes(), deadline);
-    while (answered && !contains(replies, 1)) {
-        answered = receiveSome(fd, received, deadline);
-        takeReplies(received, replies);
-    }
-    if (!answered) {
+    const Message introspect(3, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                             "org.freedesktop.DBus.Introspectable", "Introspect");
+    if (!ask(fd, "BEGIN\r\n" + hello.bytes(), 1, received, deadline)) {
         check.bus = BusReply::Silent;
         check.detail = "it does not answer";
         return;
     }
     check.bus = BusReply::Answers;
+    // The accessibility bus first: its answer decides whether the bridge runs.
     deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (answered && !(contains(replies, 2) && contains(replies, 3))) {
-        answered = receiveSome(fd, received, deadline);
-        takeReplies(received, replies);
-    }
-    check.watcher = contains(replies, 2) ? BusReply::Answers : BusReply::Silent;
-    check.accessibility = contains(replies, 3) ? BusReply::Answers : BusReply::Silent;
+    check.accessibility =
+        ask(fd, a11y.bytes(), 2, received, deadline) ? BusReply::Answers : BusReply::Silent;
+    check.watcher =
+        ask(fd, introspect.bytes(), 3, received, deadline) ? BusReply::Answers : BusReply::Silent;
     if (check.watcher == BusReply::Silent)
         check.detail = "the tray watcher (org.kde.StatusNotifierWatcher) does not answer";
 }

@@ -36,8 +36,9 @@ struct SessionBusCheck {
 };
 
 // Connects to the first address of the list that can be reached (as libdbus does),
-// authenticates, says Hello, asks the tray watcher to introspect itself and the accessibility bus
-// for its address; the bus gets timeoutMs, the watcher and the accessibility bus timeoutMs more.
+// authenticates, says Hello, asks the accessibility bus for its address and the tray watcher to
+// introspect itself, each after the reply to the one before (matched by serial); the bus gets
+// timeoutMs, the accessibility bus and the watcher timeoutMs more.
 SessionBusCheck checkSessionBus(const std::string& addresses, int timeoutMs = 1000);
 
 // The address libdbus would use without DBUS_SESSION_BUS_ADDRESS: $XDG_RUNTIME_DIR/bus when it

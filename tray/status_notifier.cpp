@@ -34,8 +34,10 @@ StatusNotifierItem::StatusNotifierItem(const QString& busAddress, int number, co
     const auto exported = QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
                           QDBusConnection::ExportAllProperties;
     connected_ = bus.registerObject(QStringLiteral("/StatusNotifierItem"), adaptor_, exported) &&
-                 bus.registerObject(QStringLiteral("/MenuBar"), menu_, exported) &&
-                 bus.registerService(service_);
+                 bus.registerObject(QStringLiteral("/MenuBar"), menu_, exported);
+    // A sandbox's bus lets a program own only names below its application id: the item then
+    // goes by its connection's unique name, which the protocol allows and trays take.
+    if (connected_ && !bus.registerService(service_)) service_ = bus.baseService();
 }
 
 StatusNotifierItem::~StatusNotifierItem() {

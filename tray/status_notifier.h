@@ -17,8 +17,9 @@ namespace ondulis {
 class DBusMenuExporter;
 class StatusNotifierAdaptor;
 
-// One item: its bus name is org.kde.StatusNotifierItem-<pid>-<number>, the item sits at
-// /StatusNotifierItem and its menu at /MenuBar.
+// One item: its bus name is org.kde.StatusNotifierItem-<pid>-<number> (where the bus will not
+// let it own that name, its connection's unique name), the item sits at /StatusNotifierItem and
+// its menu at /MenuBar.
 class StatusNotifierItem : public QObject {
     Q_OBJECT
 public:

@@ -7,20 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <execinfo.h>
 #include <fcntl.h>
 #include <mutex>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace ondulis {
 
@@ -39,20 +33,15 @@ void logLine(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-// The calls that led here, one line each, for the debug log of a failure.
-void logCallStack() {
-    void* frames[64];
-    const int count = ::backtrace(frames, 64);
-    char** lines = ::backtrace_symbols(frames, count);
-    if (!lines) return;
-    for (int i = 0; i < count; ++i)
-        logLine(lines[i]);
-    std::free(lines);
-}
-
 std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
+}
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 bool blankOrControl(char c) {
@@ -63,10 +52,6 @@ std::string trimControls(std::string_view s) {
     const auto first = std::find_if_not(s.begin(), s.end(), blankOrControl);
     const auto last = std::find_if_not(s.rbegin(), s.rend(), blankOrControl).base();
     return first < last ? std::string(first, last) : std::string();
-}
-
-bool contains(std::string_view line, std::string_view word) {
-    return line.find(word) != std::string_view::npos;
 }
 
 bool isRegularFile(const std::string& name) {
@@ -84,80 +69,6 @@ std::string commandLine(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         out += (out.empty() ? "" : " ") + a;
     return out;
-}
-
-// Appends what the pipe gives until its end; false when the deadline comes first.
-bool readUntilEnd(int fd, long deadlineMs, std::string& output) {
-    timespec start{};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    const auto elapsedMs = [&start] {
-        timespec now{};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-    };
-    char buf[4096];
-    for (;;) {
-        const long left = deadlineMs - elapsedMs();
-        if (left <= 0) return false;
-        pollfd readable{fd, POLLIN, 0};
-        const int ready = ::poll(&readable, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0) {
-            output.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            // The end of the list, or a pipe that cannot be read: either way ps is done with it.
-            return true;
-        }
-    }
-}
-
-// Runs "ps -ux" without a shell and returns its standard output; false with a message when it
-// could not be started.
-bool listProcesses(std::string& output, std::string& error) {
-    const std::string ps = searchPath("ps");
-    if (ps.empty()) {
-        error = "Failed to execute \"ps -ux\": ps is not on the search path";
-        return false;
-    }
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        error = std::string("Cannot make a pipe for \"ps -ux\": ") + std::strerror(errno);
-        return false;
-    }
-    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    char arg0[] = "ps";
-    char arg1[] = "-ux";
-    char* argv[] = {arg0, arg1, nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, ps.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (rc != 0) {
-        ::close(fds[0]);
-        error = "Failed to execute \"" + ps + " -ux\": " + std::strerror(rc);
-        return false;
-    }
-    // A ps that hangs (or a child of it that keeps the pipe open) must not hold the caller:
-    // what has not ended by the deadline is stopped and counts as a failed start.
-    const bool ended = readUntilEnd(fds[0], kProcessListDeadlineMs, output);
-    ::close(fds[0]);
-    if (!ended) ::kill(pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!ended) {
-        output.clear();
-        error = "Failed to execute \"" + ps + " -ux\": no end within " +
-                std::to_string(kProcessListDeadlineMs / 1000) + " s";
-        return false;
-    }
-    return true;
 }
 
 // Starts args[0] with its arguments, detached: the middle child exits at once and is reaped
@@ -246,33 +157,22 @@ std::string searchPath(const std::string& name) {
 }
 
 Desktop detectDesktop() {
-    Desktop result = Desktop::None;
-    std::string kde = env("KDE_FULL_SESSION");
-    std::transform(kde.begin(), kde.end(), kde.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (kde == "TRUE") return Desktop::Kde;
-    if (!env("GNOME_DESTOP").empty()) return Desktop::Gnome;
-    std::string output;
-    std::string error;
-    if (!listProcesses(output, error)) {
-        logLine("Exception occurred after TProcess.Execute in function GetXDesktopType");
-        logLine(error);
-        logCallStack();
-        return result;
-    }
+    if (upper(env("KDE_FULL_SESSION")) == "TRUE") return Desktop::Kde;
+    if (!env("GNOME_DESKTOP_SESSION_ID").empty()) return Desktop::Gnome;
+    // A list, the most particular name first ("ubuntu:GNOME").
+    const std::string current = upper(env("XDG_CURRENT_DESKTOP"));
+    if (current.empty()) return Desktop::None;
     std::size_t start = 0;
-    while (start < output.size()) {
-        std::size_t end = output.find('\n', start);
-        if (end == std::string::npos) end = output.size();
-        const std::string_view line(output.data() + start, end - start);
+    while (start <= current.size()) {
+        std::size_t end = current.find(':', start);
+        if (end == std::string::npos) end = current.size();
+        const std::string_view name(current.data() + start, end - start);
         start = end + 1;
-        if (contains(line, "gnome-session"))
-            result = Desktop::Gnome;
-        else if (contains(line, "xfce-mcs-manage"))
-            result = Desktop::Xfce;
-        if (contains(line, "ksmserver")) result = Desktop::Kde;
+        if (name == "KDE") return Desktop::Kde;
+        if (name == "GNOME") return Desktop::Gnome;
+        if (name == "XFCE") return Desktop::Xfce;
     }
-    return result;
+    return Desktop::Other;
 }
 
 bool isExecutableFile(const std::string& name) {
@@ -311,6 +211,9 @@ Browser findDefaultBrowser() {
         break;
     case Desktop::Xfce:
         browser = !xdgOpen.empty() ? xdgOpen : exoOpen;
+        break;
+    case Desktop::Other:
+        browser = xdgOpen;
         break;
     case Desktop::None:
         break;

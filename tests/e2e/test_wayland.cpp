@@ -159,32 +159,11 @@ void WaylandTest::platformFollowsTheSession() {
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     if (x11Reachable) env.insert(QStringLiteral("DISPLAY"), xwaylandDisplay());
     if (!userPlatform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), userPlatform);
-    // The process list the program reads at start-up, through a stand-in that notes the
-    // platform it was handed: what every program started from Ondulis inherits.
-    QTemporaryDir bin;
-    const QString inherited = bin.path() + QStringLiteral("/platform.txt");
-    {
-        QFile ps(bin.path() + QStringLiteral("/ps"));
-        QVERIFY(ps.open(QIODevice::WriteOnly));
-        ps.write(
-            "#!/bin/sh\necho \"${QT_QPA_PLATFORM-unset}\" > \"$(dirname \"$0\")/platform.txt\"\n"
-            "exec /bin/ps \"$@\"\n");
-        ps.close();
-        ps.setPermissions(ps.permissions() | QFile::ExeOwner);
-    }
-    env.insert(QStringLiteral("PATH"),
-               bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
     program.start(QStringLiteral("@2013-03-05 14:00:00"), env);
 
     // The four tray items register once the settings are loaded; the banner has been shown by
     // then, so a program on X11 has made its window there.
     QTRY_COMPARE_WITH_TIMEOUT(watcher_.items().size(), 4, 20000);
-    {
-        QFile noted(inherited);
-        QVERIFY(noted.open(QIODevice::ReadOnly));
-        QCOMPARE(noted.readAll().trimmed(),
-                 userPlatform.isEmpty() ? QByteArray("unset") : userPlatform.toUtf8());
-    }
     if (onX11)
         QTRY_VERIFY_WITH_TIMEOUT(!programXWindows().isEmpty(), 10000);
     else

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about panel in-process: layout, text, press effects, links and the thank-you note.
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
@@ -30,6 +31,15 @@ QString settingsLine() {
 }
 
 } // namespace
+
+// The desktop's opener as Qt reaches it: what it was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 class AboutTest : public QObject {
     Q_OBJECT
@@ -299,6 +309,38 @@ private slots:
         QCOMPARE(control<Panel>(panelNamed(*w, ids::about::panel), ids::about::thanks)->isHidden(),
                  !donation);
         QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join('\n')));
+    }
+
+    // Where the desktop opens the address (a portal, xdg-open), the program's finder is not
+    // asked; where it cannot, the finder is.
+    void theDesktopOpensTheLinkBeforeTheFinder() {
+        openAbout();
+        const QString browser = fx->folder.path() + QStringLiteral("/browser");
+        QFile f(browser);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n: > \"$0.done\"\n");
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
+        defaultBrowser().use({browser.toStdString(), ""});
+        UrlRecorder desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "open");
+        auto noHandler =
+            qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        QWidget* link = control(panelNamed(*w, ids::about::panel), ids::about::projectLink);
+        const QString address =
+            control<Label>(panelNamed(*w, ids::about::panel), ids::about::projectLink)->text();
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl(address)});
+        // The desktop cannot (the offscreen platform opens nothing): the finder's browser gets
+        // the address, once.
+        noHandler.dismiss();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTRY_VERIFY(QFile::exists(browser + QStringLiteral(".done")));
+        QFile record(browser + QStringLiteral(".args"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(record.readAll()), address + QLatin1Char('\n'));
+        QCOMPARE(desktop.urls.size(), 1);
     }
 
     void secondDonationClickRestartsTheNote() {

@@ -369,8 +369,8 @@ void BadInputsTest::animationShowsTheHeartForAMissingFrame() {
     control<Timer>(w, ids::tray::iconAnimationTimer)->setEnabled(false);
 }
 
-// Without PATH the system's default search path stands in, as for execvp: the process list
-// runs (nothing is logged, no call stack) and an opener, if any, comes from that path.
+// Without PATH the system's default search path stands in, as for execvp: nothing is logged and
+// an opener, if any, comes from that path.
 void BadInputsTest::noSearchPath() {
     const QByteArray path = qgetenv("PATH");
     qunsetenv("PATH");

@@ -119,6 +119,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPicture();
+    void behindASandboxsProxyTheItemsGoByTheirUniqueNames();
     void aNameWithMarkupReachesTheTrayEscapedOnce_data();
     void aNameWithMarkupReachesTheTrayEscapedOnce();
     void itemsKeepTheirOrderOnATrayThatReadsThemLate();
@@ -248,6 +249,39 @@ void StatusNotifierTest::fourItemsRegisterInOrderEachWithItsOwnIdTitleHintAndPic
                 QCOMPARE(qFromBigEndian(pixels[at.y() * 22 + at.x()]), expected.pixel(at));
         }
     }
+}
+
+void StatusNotifierTest::behindASandboxsProxyTheItemsGoByTheirUniqueNames() {
+    // A Flatpak's bus: the proxy lets the program own only names below its application id.
+    QTemporaryDir dir;
+    const QString socket = dir.path() + QStringLiteral("/bus");
+    QProcess proxy;
+    proxy.start(QStringLiteral("xdg-dbus-proxy"),
+                {address_, socket, QStringLiteral("--filter"),
+                 QStringLiteral("--own=org.ondulis.Ondulis.*"),
+                 QStringLiteral("--talk=org.kde.StatusNotifierWatcher")});
+    if (!proxy.waitForStarted()) QSKIP("xdg-dbus-proxy is not there");
+    auto stopProxy = qScopeGuard([&proxy] {
+        proxy.terminate();
+        proxy.waitForFinished();
+    });
+    QTRY_VERIFY(QFileInfo::exists(socket));
+    TrayPresence::setSessionBusForTests(QStringLiteral("unix:path=") + socket);
+    auto backToTheBus = qScopeGuard([this] { TrayPresence::setSessionBusForTests(address_); });
+    auto fx = startWithTray();
+    QVERIFY(fx);
+    QTRY_COMPARE(watcher_->items().size(), 4);
+    // Four connections, four unique names, each item answering under its own.
+    QSet<QString> names;
+    for (int i = 0; i < 4; ++i) {
+        const QString service = watcher_->items()[i];
+        QVERIFY2(service.startsWith(QLatin1Char(':')), qPrintable(service));
+        names << service;
+        QCOMPARE(property(service, QStringLiteral("/StatusNotifierItem"), kItemInterface, "Id")
+                     .toString(),
+                 QStringLiteral("ondulis-%1-%2").arg(i + 1).arg(kCycleWords[i]));
+    }
+    QCOMPARE(names.size(), 4);
 }
 
 void StatusNotifierTest::aNameWithMarkupReachesTheTrayEscapedOnce_data() {

@@ -54,6 +54,8 @@ private slots:
     void locationFallsBackWhenFolderIsNotWritable();
     void locationByOwner_data();
     void locationByOwner();
+    void systemFolders_data();
+    void systemFolders();
     void storedNames_data();
     void storedNames();
     void saveThroughALink_data();
@@ -370,6 +372,24 @@ void SettingsTest::locationByOwner() {
         QCOMPARE(said, QString());
     else
         QVERIFY2(said.contains(note) && said.contains(path), qPrintable(said));
+}
+
+void SettingsTest::systemFolders_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("system");
+    QTest::newRow("a package's /usr/bin") << "/usr/bin" << true;
+    QTest::newRow("/opt and below") << "/opt/ondulis/bin" << true;
+    QTest::newRow("a Flatpak's /app/bin: its settings live in its $XDG_CONFIG_HOME")
+        << "/app/bin" << true;
+    QTest::newRow("/app itself") << "/app" << true;
+    QTest::newRow("a folder whose name only starts like one") << "/application/bin" << false;
+    QTest::newRow("a copy unpacked in a home folder") << "/home/ann/ondulis" << false;
+}
+
+void SettingsTest::systemFolders() {
+    QFETCH(QString, folder);
+    QFETCH(bool, system);
+    QCOMPARE(isSystemFolder(folder.toStdString()), system);
 }
 
 void SettingsTest::storedNames_data() {

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -15,17 +14,13 @@ using namespace ondulis;
 
 namespace {
 
-const char* const kVariables[] = {"PATH", "KDE_FULL_SESSION", "GNOME_DESTOP", "DESKTOP_LAUNCH"};
+const char* const kVariables[] = {
+    "PATH",           "KDE_FULL_SESSION",         "GNOME_DESTOP",
+    "DESKTOP_LAUNCH", "GNOME_DESKTOP_SESSION_ID", "XDG_CURRENT_DESKTOP"};
 
 // A recording browser: its arguments, one a line, then a marker saying it has finished.
 const QByteArray kRecorder = "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n"
                              ": > \"$0.done\"\n";
-
-QString shellQuoted(const QString& s) {
-    QString q = s;
-    q.replace('\'', QStringLiteral("'\\''"));
-    return '\'' + q + '\'';
-}
 
 } // namespace
 
@@ -51,25 +46,11 @@ class WeblinkTest : public QObject {
         return path;
     }
 
-    // A fake "ps" that notes it ran, with which arguments, and prints the given lines.
-    void fakePs(const QStringList& lines) {
-        QByteArray body = "printf '%s\\n' \"$@\" > \"$0.args\"\n";
-        for (const QString& l : lines)
-            body += "printf '%s\\n' " + shellQuoted(l).toUtf8() + "\n";
-        script(bin() + QStringLiteral("/ps"), body);
-    }
-    bool psRan() const { return QFile::exists(bin() + QStringLiteral("/ps.args")); }
-
     static void setOrUnset(const char* name, const QByteArray& value) {
         if (value.isNull())
             qunsetenv(name);
         else
             qputenv(name, value);
-    }
-
-    static pid_t pidIn(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? pid_t(f.readAll().trimmed().toInt()) : 0;
     }
 
     static QStringList recordedArguments(const QString& browser) {
@@ -101,7 +82,7 @@ private slots:
 
     void cleanup() {
         QDir::setCurrent(cwd);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < int(std::size(kVariables)); ++i)
             setOrUnset(kVariables[i], wasSet[i] ? saved[i] : QByteArray());
         setDebugLog(nullptr);
         dir.reset();
@@ -109,114 +90,47 @@ private slots:
 
     void desktopRecognition_data() {
         QTest::addColumn<QByteArray>("kdeFullSession");
-        QTest::addColumn<QByteArray>("gnomeDestop");
-        QTest::addColumn<QStringList>("processes");
+        QTest::addColumn<QByteArray>("gnomeSessionId");
+        QTest::addColumn<QByteArray>("currentDesktop");
         QTest::addColumn<int>("expected");
-        QTest::addColumn<bool>("psRuns");
         const QByteArray unset;
-        const QStringList none;
         QTest::newRow("KDE_FULL_SESSION true in lower case is KDE")
-            << QByteArray("true") << unset << QStringList{"gnome-session"} << int(Desktop::Kde)
-            << false;
-        QTest::newRow("KDE_FULL_SESSION yes is not KDE: the process list decides")
-            << QByteArray("yes") << unset << QStringList{"/usr/bin/gnome-session"}
-            << int(Desktop::Gnome) << true;
-        QTest::newRow("GNOME_DESTOP with any value is GNOME without running ps")
-            << unset << QByteArray("0") << QStringList{"ksmserver"} << int(Desktop::Gnome) << false;
-        QTest::newRow("GNOME_DESTOP set but empty counts as unset")
-            << unset << QByteArray("") << QStringList{"ksmserver"} << int(Desktop::Kde) << true;
-        QTest::newRow("gnome-session followed by ksmserver is KDE")
-            << unset << unset << QStringList{"u 1 gnome-session", "u 2 ksmserver"}
-            << int(Desktop::Kde) << true;
-        QTest::newRow("ksmserver followed by gnome-session is GNOME")
-            << unset << unset << QStringList{"u 2 ksmserver", "u 1 gnome-session"}
-            << int(Desktop::Gnome) << true;
-        QTest::newRow("within one line ksmserver wins over gnome-session")
-            << unset << unset << QStringList{"gnome-session --with ksmserver", "bash"}
-            << int(Desktop::Kde) << true;
-        QTest::newRow("xfce-mcs-manager is Xfce")
-            << unset << unset << QStringList{"USER PID", "u 3 xfce-mcs-manager"}
-            << int(Desktop::Xfce) << true;
-        QTest::newRow("gnome-session beats xfce-mcs-manage on the same line")
-            << unset << unset << QStringList{"xfce-mcs-manage gnome-session"} << int(Desktop::Gnome)
-            << true;
-        QTest::newRow("no known session is none")
-            << unset << unset << QStringList{"USER PID", "u 4 bash"} << int(Desktop::None) << true;
-        QTest::newRow("an empty list is none")
-            << unset << unset << none << int(Desktop::None) << true;
+            << QByteArray("true") << unset << QByteArray("GNOME") << int(Desktop::Kde);
+        QTest::newRow("KDE_FULL_SESSION yes is not KDE")
+            << QByteArray("yes") << unset << unset << int(Desktop::None);
+        QTest::newRow("GNOME_DESKTOP_SESSION_ID with any value is GNOME")
+            << unset << QByteArray("this-is-deprecated") << unset << int(Desktop::Gnome);
+        QTest::newRow("GNOME_DESKTOP_SESSION_ID set but empty counts as unset")
+            << unset << QByteArray("") << unset << int(Desktop::None);
+        QTest::newRow("XDG_CURRENT_DESKTOP KDE")
+            << unset << unset << QByteArray("KDE") << int(Desktop::Kde);
+        QTest::newRow("XDG_CURRENT_DESKTOP names GNOME after a variant of it")
+            << unset << unset << QByteArray("ubuntu:GNOME") << int(Desktop::Gnome);
+        QTest::newRow("XDG_CURRENT_DESKTOP XFCE, in any case")
+            << unset << unset << QByteArray("xfce") << int(Desktop::Xfce);
+        QTest::newRow("LXQt is a desktop of its own")
+            << unset << unset << QByteArray("LXQt") << int(Desktop::Other);
+        QTest::newRow("so is Cinnamon")
+            << unset << unset << QByteArray("X-Cinnamon") << int(Desktop::Other);
+        QTest::newRow("nothing named is none") << unset << unset << unset << int(Desktop::None);
     }
 
+    // From the session's variables alone: a process list names the desktops of the whole
+    // machine (or, in a sandbox, of nothing), and is never read.
     void desktopRecognition() {
         QFETCH(QByteArray, kdeFullSession);
-        QFETCH(QByteArray, gnomeDestop);
-        QFETCH(QStringList, processes);
+        QFETCH(QByteArray, gnomeSessionId);
+        QFETCH(QByteArray, currentDesktop);
         QFETCH(int, expected);
-        QFETCH(bool, psRuns);
         setOrUnset("KDE_FULL_SESSION", kdeFullSession);
-        setOrUnset("GNOME_DESTOP", gnomeDestop);
-        fakePs(processes);
+        setOrUnset("GNOME_DESKTOP_SESSION_ID", gnomeSessionId);
+        setOrUnset("XDG_CURRENT_DESKTOP", currentDesktop);
+        // The old misspelt variable names nothing.
+        qputenv("GNOME_DESTOP", "1");
+        script(bin() + QStringLiteral("/ps"), "echo ran > \"$0.args\"\necho 'u 1 ksmserver'\n");
         QCOMPARE(int(detectDesktop()), expected);
-        QCOMPARE(psRan(), psRuns);
-        if (psRuns) {
-            // One argument, no shell in between.
-            QFile args(bin() + QStringLiteral("/ps.args"));
-            QVERIFY(args.open(QIODevice::ReadOnly));
-            QCOMPARE(args.readAll(), QByteArray("-ux\n"));
-        }
+        QVERIFY(!QFile::exists(bin() + QStringLiteral("/ps.args")));
         QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
-    }
-
-    void processListThatCannotStart_data() {
-        QTest::addColumn<QString>("setup");
-        QTest::newRow("no ps on the search path") << QString();
-        QTest::newRow("ps without execute permission") << QStringLiteral("noexec");
-        QTest::newRow("ps is a directory") << QStringLiteral("directory");
-    }
-
-    void processListThatCannotStart() {
-        QFETCH(QString, setup);
-        if (setup == QLatin1String("noexec"))
-            script(bin() + QStringLiteral("/ps"), "echo ksmserver\n", 0644);
-        if (setup == QLatin1String("directory")) QDir().mkpath(bin() + QStringLiteral("/ps"));
-        QCOMPARE(int(detectDesktop()), int(Desktop::None));
-        // The routine's line, the error's line, then the call stack, a frame a line.
-        QVERIFY2(log.size() >= 3, qPrintable(log.join('\n')));
-        QCOMPARE(log[0], QStringLiteral("Exception occurred after TProcess.Execute in function "
-                                        "GetXDesktopType"));
-        QVERIFY2(log[1].startsWith(QLatin1String("Failed to execute \"")), qPrintable(log[1]));
-        QVERIFY2(log[1].contains(QLatin1String(" -ux\"")), qPrintable(log[1]));
-        for (qsizetype i = 2; i < log.size(); ++i)
-            QVERIFY2(log[i].contains(QLatin1String("[0x")), qPrintable(log[i]));
-    }
-
-    void processListThatNeverEnds_data() {
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("ps that prints nothing and never ends")
-            << QByteArray("exec /bin/sleep 600\n");
-        QTest::newRow("ps that names a session, then hangs")
-            << QByteArray("echo ksmserver\nexec /bin/sleep 600\n");
-        QTest::newRow("ps that ends, its child keeping the output open")
-            << QByteArray("/bin/sleep 600 &\necho $! > \"$0.child\"\necho ksmserver\n");
-    }
-
-    // Stopped at the deadline and counted as a list that could not be read: no desktop, logged
-    // as a failed start, and nothing of it left running.
-    void processListThatNeverEnds() {
-        QFETCH(QByteArray, body);
-        script(bin() + QStringLiteral("/ps"), "echo $$ > \"$0.pid\"\n" + body);
-        QCOMPARE(int(detectDesktop()), int(Desktop::None));
-        QVERIFY2(log.size() >= 2, qPrintable(log.join('\n')));
-        QCOMPARE(log[0], QStringLiteral("Exception occurred after TProcess.Execute in function "
-                                        "GetXDesktopType"));
-        QVERIFY2(log[1].startsWith(QLatin1String("Failed to execute \"")), qPrintable(log[1]));
-        QVERIFY2(log[1].contains(QLatin1String(" -ux\"")), qPrintable(log[1]));
-        const pid_t ps = pidIn(bin() + QStringLiteral("/ps.pid"));
-        QVERIFY(ps > 0);
-        QCOMPARE(::kill(ps, 0), -1);
-        QCOMPARE(errno, ESRCH);
-        // The child is the test's own leftover, not the routine's to stop.
-        if (const pid_t child = pidIn(bin() + QStringLiteral("/ps.child")); child > 0)
-            ::kill(child, SIGKILL);
     }
 
     void withoutPath_data() {
@@ -225,15 +139,14 @@ private slots:
         QTest::newRow("PATH empty") << QByteArray("");
     }
 
-    // The system's default path stands in, as for execvp: the process list runs and nothing
-    // is logged.
+    // The system's default path stands in, as for execvp, and nothing is logged.
     void withoutPath() {
         QFETCH(QByteArray, path);
         setOrUnset("PATH", path);
         QDir::setCurrent(dir->path());
         const QString sh = QString::fromStdString(searchPath("sh"));
         QVERIFY2(sh == "/bin/sh" || sh == "/usr/bin/sh", qPrintable(sh));
-        detectDesktop();
+        findDefaultBrowser();
         QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
     }
 
@@ -272,12 +185,20 @@ private slots:
         QTest::newRow("Xfce takes exo-open when there is no xdg-open")
             << QByteArray("xfce") << QStringList{"gnome-open", "exo-open"} << unset
             << QStringLiteral("exo-open") << noParams;
+        QTest::newRow("another desktop (LXQt) takes xdg-open before a browser")
+            << QByteArray("lxqt") << QStringList{"firefox", "xdg-open"} << unset
+            << QStringLiteral("xdg-open") << noParams;
+        QTest::newRow("another desktop without xdg-open takes a browser")
+            << QByteArray("lxqt") << QStringList{"gnome-open", "opera"} << unset
+            << QStringLiteral("opera") << noParams;
         QTest::newRow("no desktop ignores the openers and takes a browser")
             << QByteArray("none") << QStringList{"xdg-open", "safari"} << unset
             << QStringLiteral("safari") << noParams;
         QTest::newRow("opera comes before safari")
             << QByteArray("none") << QStringList{"safari", "opera"} << unset
             << QStringLiteral("opera") << noParams;
+        QTest::newRow("Chromium alone is found") << QByteArray("none") << QStringList{"chromium"}
+                                                 << unset << QStringLiteral("chromium") << noParams;
         QTest::newRow("a directory named firefox is skipped")
             << QByteArray("none") << QStringList{"firefox/", "konqueror"} << unset
             << QStringLiteral("konqueror") << noParams;
@@ -292,8 +213,9 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, params);
         if (desktop == "kde") qputenv("KDE_FULL_SESSION", "true");
-        if (desktop == "gnome") qputenv("GNOME_DESTOP", "1");
-        fakePs(desktop == "xfce" ? QStringList{"xfce-mcs-manager"} : QStringList{});
+        if (desktop == "gnome") qputenv("GNOME_DESKTOP_SESSION_ID", "this-is-deprecated");
+        if (desktop == "xfce") qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+        if (desktop == "lxqt") qputenv("XDG_CURRENT_DESKTOP", "LXQt");
         setOrUnset("DESKTOP_LAUNCH", desktopLaunch);
         for (const QString& p : programs) {
             if (p.endsWith('/'))
@@ -481,7 +403,6 @@ private slots:
         QFETCH(bool, blockerFirst);
         QFETCH(int, expected);
         QFETCH(bool, onThread);
-        fakePs({});
         if (blockerFirst) {
             const QString early = dir->path() + QStringLiteral("/early");
             script(early + QStringLiteral("/iceweasel"), kRecorder, 0644);
