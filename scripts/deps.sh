@@ -12,7 +12,7 @@ packages=(
   gnome-shell gnome-shell-extension-appindicator
   plasma-workspace plasma-desktop kwin-x11 kwin-wayland qtwayland5 kded5
   qt6ct qt6-gtk-platformtheme
-  faketime libfaketime procps time
+  faketime libfaketime procps time dunst
   libbenchmark-dev strace
   python3 python3-icalendar
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -333,6 +333,7 @@ void RemindersTest::insideASandboxThePortalTakesIt() {
     QTRY_VERIFY(preferencesText(fx).contains("lastNotified=2013-03-05"));
     portal.invokePortalAction(n.id, action);
     QTRY_VERIFY(panelNamed(*fx.window, ids::today::panel).isVisible());
+    QTRY_COMPARE(portal.closeRequests(), QStringList{n.id});
 }
 
 QTEST_MAIN(RemindersTest)
