@@ -155,8 +155,14 @@ void DesktopNotifier::serverNotificationClosed(quint32 id, quint32) {
 
 void DesktopNotifier::portalActionInvoked(const QDBusMessage& signal) {
     const QVariantList args = signal.arguments();
-    if (args.value(0).toString() == kPortalId && args.value(1).toString() == kPortalTodayAction)
-        emit openTodayRequested();
+    if (args.value(0).toString() != kPortalId || args.value(1).toString() != kPortalTodayAction)
+        return;
+    // Done with once today's power shows, as with a server.
+    QDBusMessage remove = QDBusMessage::createMethodCall(
+        kPortalService, kPortalPath, kPortalInterface, QStringLiteral("RemoveNotification"));
+    remove << kPortalId;
+    QDBusConnection(connectionName_).asyncCall(remove, kCallDeadlineMs);
+    emit openTodayRequested();
 }
 
 } // namespace ondulis

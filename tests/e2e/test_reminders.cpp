@@ -4,6 +4,7 @@
 // with dunst, a server from the distribution, whose click on the notification shows today's
 // power.
 #include <QFile>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "harness.h"
@@ -64,6 +65,10 @@ void RemindersTest::theRolloverBringsTheNewDaysReminder() {
 }
 
 void RemindersTest::dunstShowsTheReminderAndItsClickShowsTodaysPower() {
+    // dunstctl reads the history through busctl (systemd's).
+    for (const char* tool : {"dunst", "dunstctl", "busctl"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
     Dunst dunst;
     QVERIFY2(dunst.start(), qPrintable(dunst.log()));
     Program program(kAnn);

@@ -20,13 +20,11 @@ namespace {
 const QString kAnn = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n");
 const QString kAnnAndBob = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;1;0;1\n");
 const QByteArray kOn = "[Reminders]\ncriticalDays=true\n";
-// A later day that is critical for Ann alone (emotional): what the rollover after each row
-// brings. That it comes first (or right after the row's own) shows nothing else was sent.
-const DateTime kLaterDay = fromCivil(2014, 1, 12, 9, 0, 0);
-const QString kLaterBody = QStringLiteral(": Emotional crosses 50 % today");
-// And the one after it (Ann: intuitive).
-const DateTime kLastDay = fromCivil(2014, 1, 22, 9, 0, 0);
-const QString kLastBody = QStringLiteral(": Intuitive crosses 50 % today");
+// Later days critical for Ann alone (intellectual, a cycle no row's reminder names): what the
+// rollover after each row brings. That it comes next shows nothing else was sent before it.
+const DateTime kLaterDay = fromCivil(2014, 1, 8, 9, 0, 0);
+const DateTime kLastDay = fromCivil(2014, 1, 24, 9, 0, 0);
+const QString kProbeEnd = QStringLiteral(": Intellectual crosses 50 % today");
 
 QString preferencesPath(const WindowFixture& fx) {
     return fx.folder.filePath(QStringLiteral("ondulis-preferences.ini"));
@@ -180,20 +178,17 @@ void RemindersTest::oneReminderOnACriticalDay() {
     fire(*fx.window, ids::banner::dayCheckTimer);
     QStringList expected;
     if (!body.isEmpty()) expected << body;
+    rollOver(fx, kLaterDay);
     if (!preferences.contains("criticalDays=true")) {
-        rollOver(fx, kLaterDay);
         writePreferences(fx, kOn);
         rollOver(fx, kLastDay);
-        expected << kLastBody;
-    } else {
-        rollOver(fx, kLaterDay);
-        expected << kLaterBody;
     }
-    QTRY_COMPARE(bodies(*server_).size(), expected.size());
-    const QStringList got = bodies(*server_);
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        QVERIFY2(i + 1 < expected.size() ? got[i] == expected[i] : got[i].endsWith(expected[i]),
-                 qPrintable(got.join(QStringLiteral(" | "))));
+    // The probe comes last: whatever came before it has come.
+    QTRY_VERIFY(!server_->notifications().isEmpty() &&
+                server_->notifications().last().body.endsWith(kProbeEnd));
+    QStringList got = bodies(*server_);
+    got.removeLast();
+    QCOMPARE(got, expected);
 }
 
 void RemindersTest::theSwitchInTheConfigurationTurnsItOn() {
@@ -338,6 +333,7 @@ void RemindersTest::insideASandboxThePortalTakesIt() {
     QTRY_VERIFY(preferencesText(fx).contains("lastNotified=2013-03-05"));
     portal.invokePortalAction(n.id, action);
     QTRY_VERIFY(panelNamed(*fx.window, ids::today::panel).isVisible());
+    QTRY_COMPARE(portal.closeRequests(), QStringList{n.id});
 }
 
 QTEST_MAIN(RemindersTest)
