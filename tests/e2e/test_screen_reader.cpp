@@ -107,9 +107,10 @@ void ScreenReaderTest::panelIsRead_data() {
     QTest::newRow("chart: Page Up speaks the day")
         << QStringLiteral("chart") << QStringLiteral("Biorhythm from") << QStringList{"Prior"}
         << QStringLiteral("03/02/2013");
-    QTest::newRow("statistics: Down speaks the item")
+    // The current row is the last date, as the lists open for everyone; Home goes to the first.
+    QTest::newRow("statistics: Home and Down speak the items")
         << QStringLiteral("statistics") << QStringLiteral("The best days of Ann")
-        << QStringList{"Down"} << QStringLiteral(", emotional, best");
+        << QStringList{"Home", "Down"} << QStringLiteral("20/07/1980, emotional, best");
 }
 
 void ScreenReaderTest::panelIsRead() {
