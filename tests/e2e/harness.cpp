@@ -132,7 +132,12 @@ void Program::start(const QString& fakeTime, const QProcessEnvironment& extra,
         env.remove(name);
     proc_.setProcessEnvironment(env);
     proc_.setWorkingDirectory(dir_.path());
-    proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
+    if (launcher_.isEmpty()) {
+        proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
+    } else {
+        proc_.setProgram(launcher_.first());
+        proc_.setArguments(launcher_.mid(1) << dir_.path() + QStringLiteral("/ondulis"));
+    }
     proc_.start();
     if (!proc_.waitForStarted(30000)) qFatal("the program did not start");
     pid_ = proc_.processId();

@@ -23,6 +23,8 @@ public:
     // those named in unset are taken out of it.
     void start(const QString& fakeTime, const QProcessEnvironment& extra = {},
                const QStringList& unset = {});
+    // A command the program is started through (a sandbox), its arguments before the program's.
+    void setLauncher(const QStringList& launcher) { launcher_ = launcher; }
     // Ends it if it still runs; returns once it is reaped and its X display holds no window of
     // it any more, so that the next program started sees none of this one's windows.
     void stop();
@@ -42,6 +44,7 @@ private:
     QString err_;
     qint64 pid_ = 0;  // kept after it ends: its windows are looked for by it
     QString display_; // the X display it was started on, empty when none
+    QStringList launcher_;
 };
 
 struct XWindow {
