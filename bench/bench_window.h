@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/panel_shelf.h"
+#include "app/shell.h"
 #include "bench/controls.h"
 #include "model/clock.h"
 

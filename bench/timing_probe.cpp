@@ -58,7 +58,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && at < 0 && w_.alphaBlendValue() == 0)
+        if (e->type() == QEvent::Paint && at < 0 && w_.fade().alphaBlendValue() == 0)
             at = clock_.nsecsElapsed();
         return false;
     }

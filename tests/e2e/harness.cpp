@@ -133,8 +133,14 @@ void Program::start(const QString& fakeTime, const QProcessEnvironment& extra,
     env_ = env;
     proc_.setProcessEnvironment(env);
     proc_.setWorkingDirectory(dir_.path());
-    proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
-    proc_.setArguments(arguments);
+    if (launcher_.isEmpty()) {
+        proc_.setProgram(dir_.path() + QStringLiteral("/ondulis"));
+        proc_.setArguments(arguments);
+    } else {
+        proc_.setProgram(launcher_.first());
+        proc_.setArguments(launcher_.mid(1)
+                           << dir_.path() + QStringLiteral("/ondulis") << arguments);
+    }
     proc_.start();
     if (!proc_.waitForStarted(30000)) qFatal("the program did not start");
     pid_ = proc_.processId();

@@ -27,6 +27,8 @@ public:
     // arguments; returns its exit status once it ended (-1 when it did not within a minute),
     // with what it wrote in *output (stdout and stderr).
     int startAgain(const QStringList& arguments, QString* output = nullptr);
+    // A command the program is started through (a sandbox), its arguments before the program's.
+    void setLauncher(const QStringList& launcher) { launcher_ = launcher; }
     // Ends it if it still runs; returns once it is reaped and its X display holds no window of
     // it any more, so that the next program started sees none of this one's windows.
     void stop();
@@ -47,6 +49,7 @@ private:
     QProcessEnvironment env_; // of the last start
     qint64 pid_ = 0;          // kept after it ends: its windows are looked for by it
     QString display_;         // the X display it was started on, empty when none
+    QStringList launcher_;
 };
 
 struct XWindow {

@@ -75,12 +75,19 @@ WindowFixture::WindowFixture(const QString& settingsLine, DateTime clockAt) : cl
     if (!settingsLine.isNull()) writeSettings(settingsLine);
     if (clockAt != 0) setClock([this] { return clock; });
     setProgramFolderOverride(folder.path());
+    // The start at login writes into the autostart folder under it: never the user's own.
+    savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toLocal8Bit());
 }
 
 WindowFixture::~WindowFixture() {
     window.reset();
     resetClock();
     setProgramFolderOverride(QString());
+    if (savedConfigHome_.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
 }
 
 void WindowFixture::startWindow() {

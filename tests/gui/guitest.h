@@ -93,6 +93,9 @@ struct WindowFixture {
     void settle();
     void writeSettings(const QString& line);
     QString readSettings() const;
+
+private:
+    QByteArray savedConfigHome_;
 };
 
 // Every control is found by its objectName, the name it has on the window's form
