@@ -13,7 +13,7 @@ namespace {
 
 const QString kLine = QStringLiteral("Ann;1980;06;15;Bob\"1975;06;02;0;0;1\n");
 const QString kClock = QStringLiteral("@2013-03-05 14:00:00");
-const QSize kConfigSize(238, 150);
+const QSize kConfigSize(238, 174);
 
 QString entryPath(const Program& program) {
     return program.folder() + QStringLiteral("/config/autostart/org.ondulis.Ondulis.desktop");
@@ -32,7 +32,7 @@ bool confirmConfiguration(bool clickStartAtLogin) {
     if (!QTest::qWaitFor([&] { return shownWindow(kConfigSize, &config); }, 20000)) return false;
     const QPoint o = config.geometry.topLeft();
     if (clickStartAtLogin) click(o.x() + 29, o.y() + 72);
-    click(o.x() + 76, o.y() + 111); // OK
+    click(o.x() + 76, o.y() + 135); // OK, under the two switches
     return true;
 }
 
