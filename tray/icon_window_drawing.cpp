@@ -28,6 +28,22 @@ bool plainPixels(xcb_connection_t* c, int depth) {
     return false;
 }
 
+// Whether the window's visual keeps red, green and blue in the bytes Qt's 32-bit formats use.
+bool plainVisual(xcb_connection_t* c, xcb_window_t id) {
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    if (!attributes) return false;
+    const xcb_visualid_t visual = attributes->visual;
+    free(attributes);
+    for (auto s = xcb_setup_roots_iterator(xcb_get_setup(c)); s.rem; xcb_screen_next(&s))
+        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d))
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == visual)
+                    return v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 &&
+                           v.data->blue_mask == 0xff;
+    return false;
+}
+
 // The tray's background under the window: cleared to its parent-relative background, read once.
 QImage background(xcb_connection_t* c, xcb_window_t id, int width, int height) {
     xcb_clear_area(c, 0, id, 0, 0, uint16_t(width), uint16_t(height));
@@ -63,7 +79,7 @@ void IconWindowDrawing::setWindow(QWidget* window) {
 
 void IconWindowDrawing::forgetPlace() {
     target_ = 0;
-    logicalSize_ = QSize();
+    placed_ = QRect();
 }
 
 QIcon IconWindowDrawing::takePicture() {
@@ -83,7 +99,7 @@ bool IconWindowDrawing::learnWindow(unsigned id) {
     free(geometry);
     const quint64 bytes = quint64(width) * quint64(height) * 4;
     if ((depth_ != 24 && depth_ != 32) || !plainPixels(c, depth_) || bytes == 0 ||
-        bytes + 64 > quint64(xcb_get_maximum_request_length(c)) * 4)
+        bytes + 64 > quint64(xcb_get_maximum_request_length(c)) * 4 || !plainVisual(c, id))
         return false;
     if (depth_ == 32) {
         ground_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -97,7 +113,7 @@ bool IconWindowDrawing::learnWindow(unsigned id) {
     const uint32_t noExposures = 0;
     xcb_create_gc(c, gc_, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     target_ = id;
-    logicalSize_ = window_->size();
+    placed_ = window_->geometry();
     return true;
 #else
     Q_UNUSED(id);
@@ -111,12 +127,14 @@ bool IconWindowDrawing::draw(const QIcon& picture) {
     QWindow* handle = window_ ? window_->windowHandle() : nullptr;
     if (!c || !handle || !handle->isExposed() || !window_->internalWinId()) return false;
     const auto id = unsigned(window_->internalWinId());
-    if ((id != target_ || window_->size() != logicalSize_) && !learnWindow(id)) return false;
+    if ((id != target_ || window_->geometry() != placed_) && !learnWindow(id)) return false;
     QImage frame = ground_.copy();
     {
-        // At the window's own pixels: on a scaled screen the icon picks its larger size.
+        // Placed as Qt's icon window places it (in its device-independent pixels); on a scaled
+        // screen the icon picks its larger size.
+        frame.setDevicePixelRatio(window_->devicePixelRatioF());
         QPainter painter(&frame);
-        picture.paint(&painter, frame.rect());
+        picture.paint(&painter, QRect(QPoint(), window_->size()));
     }
     xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target_, gc_, uint16_t(frame.width()),
                   uint16_t(frame.height()), 0, 0, 0, uint8_t(depth_), uint32_t(frame.sizeInBytes()),

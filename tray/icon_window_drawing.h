@@ -33,7 +33,8 @@ private:
     unsigned target_ = 0;
     unsigned gc_ = 0;
     int depth_ = 0;
-    QSize logicalSize_;
+    // Where the window stood in the tray when its background was read.
+    QRect placed_;
     // The tray's background (depth 24) or transparent pixels (depth 32), at the window's size.
     QImage ground_;
     QIcon picture_;
