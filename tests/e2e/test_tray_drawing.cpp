@@ -41,14 +41,16 @@ QIcon picture(QColor colour) {
 
 // Qt's windows of the docked icons, shown and placed in the tray, left to right.
 QList<QWidget*> iconWindows() {
-    QList<QWidget*> out;
+    // Each place is asked once: the tray may move the icons while they dock.
+    QList<std::pair<int, QWidget*>> placed;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("QSystemTrayIconSys") && w->windowHandle() &&
             w->windowHandle()->isExposed())
-            out << w;
-    std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) {
-        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
-    });
+            placed.append({w->mapToGlobal(QPoint()).x(), w});
+    std::sort(placed.begin(), placed.end());
+    QList<QWidget*> out;
+    for (const auto& p : placed)
+        out << p.second;
     return out;
 }
 
