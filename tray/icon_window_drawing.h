@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace ondulis {
 
@@ -21,6 +22,10 @@ public:
     bool draw(const QIcon& picture);
     // The picture drawn here that Qt's icon does not hold yet.
     bool pending() const { return pending_; }
+    // Whether the object is the window widget or its QWindow.
+    bool drawsInto(const QObject* window) const {
+        return window_ && (window_.data() == window || window_->windowHandle() == window);
+    }
     const QIcon& picture() const { return picture_; }
     QIcon takePicture();
     // The tray's background under the icon is taken again before the next drawing.

@@ -159,7 +159,13 @@ void XEmbedDocking::dock() {
         mirror(item);
         const QWidgetList before = QApplication::topLevelWidgets();
         icon->setVisible(true);
-        drawings_[std::size_t(item->number() - 1)].setWindow(newIconWindow(before));
+        QWidget* window = newIconWindow(before);
+        if (window) {
+            // Its paints, and its exposes that only put Qt's held picture again.
+            window->installEventFilter(this);
+            if (window->windowHandle()) window->windowHandle()->installEventFilter(this);
+        }
+        drawings_[std::size_t(item->number() - 1)].setWindow(window);
     }
     orderLooks_ = 0;
     if (!orderChecked_) orderCheck_.start();
@@ -206,6 +212,23 @@ void XEmbedDocking::mirror(TrayItem* item) {
         }
     }
     icon->setToolTip(toolTipOf(*item));
+}
+
+bool XEmbedDocking::eventFilter(QObject* watched, QEvent* event) {
+    // A repaint or expose by Qt (the tray resizing or showing the icon) shows the picture from
+    // before the ones drawn here: the latest is drawn again once Qt has put its own.
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Expose)
+        for (std::size_t n = 0; n < drawings_.size(); ++n)
+            if (drawings_[n].pending() && drawings_[n].drawsInto(watched))
+                QMetaObject::invokeMethod(
+                    this, [this, n] { drawAgain(n); }, Qt::QueuedConnection);
+    return false;
+}
+
+void XEmbedDocking::drawAgain(std::size_t n) {
+    IconWindowDrawing& drawing = drawings_[n];
+    if (!drawing.pending() || !icons_[n]) return;
+    if (!drawing.draw(drawing.picture())) icons_[n]->setIcon(drawing.takePicture());
 }
 
 void XEmbedDocking::settle() {

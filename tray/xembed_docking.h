@@ -40,6 +40,8 @@ public:
     QRect iconGeometry() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // Qt's repaints of its icon windows, which paint the picture Qt's icon holds.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A tray came or went.
@@ -52,6 +54,7 @@ private:
     void checkOrder();
     // Gives Qt's icons the pictures drawn straight into their windows once they stay.
     void settle();
+    void drawAgain(std::size_t n);
 
     TrayItems items_;
     QMenu* menu_;

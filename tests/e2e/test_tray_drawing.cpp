@@ -136,13 +136,19 @@ void TrayDrawingTest::framesGoStraightToTheIconWindows() {
         QCoreApplication::sendPostedEvents();
         return xcb_no_operation(c).sequence - before - 1;
     };
-    // The first frame learns each window once (its size, depth and the tray's background).
+    // The first frame learns each window once (its size, depth and the tray's background); the
+    // tray may still resize an icon then (Qt puts its own picture again, the one drawn here
+    // follows): measured once a frame that changes nothing sends nothing.
     frame(second);
-    for (int i = 0; i < 4; ++i) {
-        const QImage now = pixels(windows[i]);
-        QCOMPARE(QColor(middle(now)), QColor(names[i]).darker(300));
-        QVERIFY(now != painted[i]);
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int i = 0; i < 4; ++i)
+                if (middle(pixels(windows[i])) != QColor(names[i]).darker(300).rgb()) return false;
+            return frame(second) == 0;
+        }(),
+        10000);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(pixels(windows[i]) != painted[i]);
     // From then on each icon's changed picture is one request; a repaint through Qt's tray
     // backing store waits for a reply (GetInputFocus) before it puts its shared image again.
     QCOMPARE(frame(first), 4u);
@@ -150,7 +156,6 @@ void TrayDrawingTest::framesGoStraightToTheIconWindows() {
     for (int i = 0; i < 4; ++i)
         QCOMPARE(pixels(windows[i]), painted[i]);
     QCOMPARE(frame(second), 4u);
-    QCOMPARE(frame(second), 0u); // nothing changed
 }
 
 QTEST_MAIN(TrayDrawingTest)
