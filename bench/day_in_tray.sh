@@ -62,8 +62,17 @@ geometry() { # window -> "x y w h"
 
 "$work/ondulis/ondulis" 2>"$work/ondulis.err" &
 pid=$!
-until_true 30 count_is 4
-# The tray icons: the four windows there are once the banner has gone.
+# The tray icons: the four windows there are once the banner has gone (the icons appear one by
+# one while it is still shown: four windows then may be the banner and three icons).
+icons_only() {
+  local w
+  count_is 4 || return 1
+  for w in $(visible); do
+    read -r _ _ ww wh <<<"$(geometry "$w" 2>/dev/null)"
+    [ "${ww:-999}" -le 64 ] && [ "${wh:-999}" -le 64 ] || return 1
+  done
+}
+until_true 30 icons_only
 icons=$(visible | tr "\n" " ")
 leftmost=$(for w in $icons; do echo "$(geometry "$w") $w"; done | sort -n | head -n1)
 read -r ix iy iw ih _ <<<"$leftmost"

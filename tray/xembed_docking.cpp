@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/xembed_docking.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSet>
@@ -40,11 +41,22 @@ int displayScreen() {
 }
 #endif
 
+// The window Qt made for a tray icon shown since the list before was taken.
+QWidget* newIconWindow(const QWidgetList& before) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("QSystemTrayIconSys") && !before.contains(w)) return w;
+    return nullptr;
+}
+
 } // namespace
 
 XEmbedDocking::XEmbedDocking(const TrayItems& items, QMenu* menu) : items_(items), menu_(menu) {
     orderCheck_.setInterval(250);
     connect(&orderCheck_, &QTimer::timeout, this, &XEmbedDocking::checkOrder);
+    // Longer than a frame of the setup's animation: a picture that stays this long goes to Qt.
+    settle_.setInterval(500);
+    settle_.setSingleShot(true);
+    connect(&settle_, &QTimer::timeout, this, &XEmbedDocking::settle);
 }
 
 XEmbedDocking::~XEmbedDocking() {
@@ -99,6 +111,8 @@ bool XEmbedDocking::nativeEventFilter(const QByteArray& eventType, void* message
 }
 
 void XEmbedDocking::lookAgain() {
+    for (IconWindowDrawing& drawing : drawings_)
+        drawing.forgetPlace();
     findTray();
     emit trayChanged();
 }
@@ -127,6 +141,8 @@ void XEmbedDocking::dock() {
         delete icon;
         icon = nullptr;
     }
+    for (IconWindowDrawing& drawing : drawings_)
+        drawing.setWindow(nullptr);
     TrayItems order = items_;
     std::sort(order.begin(), order.end(), [this](const TrayItem* a, const TrayItem* b) {
         return newestLeft_ ? a->number() > b->number() : a->number() < b->number();
@@ -141,7 +157,15 @@ void XEmbedDocking::dock() {
                     if (r == QSystemTrayIcon::Trigger) emit menuRequested(QCursor::pos());
                 });
         mirror(item);
+        const QWidgetList before = QApplication::topLevelWidgets();
         icon->setVisible(true);
+        QWidget* window = newIconWindow(before);
+        if (window) {
+            // Its paints, and its exposes that only put Qt's held picture again.
+            window->installEventFilter(this);
+            if (window->windowHandle()) window->windowHandle()->installEventFilter(this);
+        }
+        drawings_[std::size_t(item->number() - 1)].setWindow(window);
     }
     orderLooks_ = 0;
     if (!orderChecked_) orderCheck_.start();
@@ -174,10 +198,45 @@ void XEmbedDocking::checkOrder() {
 }
 
 void XEmbedDocking::mirror(TrayItem* item) {
-    QSystemTrayIcon* icon = icons_[std::size_t(item->number() - 1)];
+    const std::size_t n = std::size_t(item->number() - 1);
+    QSystemTrayIcon* icon = icons_[n];
     if (!icon) return;
-    if (icon->icon().cacheKey() != item->icon().cacheKey()) icon->setIcon(item->icon());
+    IconWindowDrawing& drawing = drawings_[n];
+    const QIcon& shown = drawing.pending() ? drawing.picture() : icon->icon();
+    if (shown.cacheKey() != item->icon().cacheKey()) {
+        if (drawing.draw(item->icon())) {
+            settle_.start();
+        } else {
+            drawing.takePicture();
+            icon->setIcon(item->icon());
+        }
+    }
     icon->setToolTip(toolTipOf(*item));
+}
+
+bool XEmbedDocking::eventFilter(QObject* watched, QEvent* event) {
+    // A repaint or expose by Qt (the tray resizing or showing the icon) shows the picture from
+    // before the ones drawn here: the latest is drawn again once Qt has put its own.
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Expose)
+        for (std::size_t n = 0; n < drawings_.size(); ++n)
+            if (drawings_[n].pending() && drawings_[n].drawsInto(watched))
+                QMetaObject::invokeMethod(
+                    this, [this, n] { drawAgain(n); }, Qt::QueuedConnection);
+    return false;
+}
+
+void XEmbedDocking::drawAgain(std::size_t n) {
+    IconWindowDrawing& drawing = drawings_[n];
+    if (!drawing.pending() || !icons_[n]) return;
+    if (!drawing.draw(drawing.picture())) icons_[n]->setIcon(drawing.takePicture());
+}
+
+void XEmbedDocking::settle() {
+    for (std::size_t n = 0; n < icons_.size(); ++n) {
+        if (!icons_[n] || !drawings_[n].pending()) continue;
+        const QIcon picture = drawings_[n].takePicture();
+        if (picture.cacheKey() != icons_[n]->icon().cacheKey()) icons_[n]->setIcon(picture);
+    }
 }
 
 } // namespace ondulis

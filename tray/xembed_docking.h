@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 
+#include "tray/icon_window_drawing.h"
 #include "tray/tray_item.h"
 
 class QMenu;
@@ -39,6 +40,8 @@ public:
     QRect iconGeometry() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // Qt's repaints of its icon windows, which paint the picture Qt's icon holds.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A tray came or went.
@@ -49,6 +52,9 @@ signals:
 private:
     void lookAgain();
     void checkOrder();
+    // Gives Qt's icons the pictures drawn straight into their windows once they stay.
+    void settle();
+    void drawAgain(std::size_t n);
 
     TrayItems items_;
     QMenu* menu_;
@@ -58,6 +64,8 @@ private:
     unsigned managerAtom_ = 0;
     bool filterInstalled_ = false;
     std::array<QSystemTrayIcon*, 4> icons_{};
+    std::array<IconWindowDrawing, 4> drawings_;
+    QTimer settle_;
     // Whether this tray puts a new icon left of the others (trayer does); the icons are docked
     // so that they stand in the cycles' order, and once docked their places are checked.
     bool newestLeft_ = true;
