@@ -16,7 +16,7 @@ std::string_view trimmed(std::string_view text) {
 
 std::string autostartEntryPath(const char* xdgConfigHome, const char* home) {
     std::string folder;
-    // The base directory specification: a relative XDG_CONFIG_HOME is to be ignored.
+    // freedesktop.org's XDG base directories: a relative XDG_CONFIG_HOME is to be ignored.
     if (xdgConfigHome && xdgConfigHome[0] == '/')
         folder = xdgConfigHome;
     else if (home && home[0] == '/')

@@ -11,8 +11,8 @@ namespace ondulis {
 // neither variable gives a folder.
 std::string autostartEntryPath(const char* xdgConfigHome, const char* home);
 
-// The Exec= value that starts this program: quoted as the desktop entry specification asks
-// when the path holds a space or a character the specification reserves. Empty for a path with
+// The Exec= value that starts this program: quoted as freedesktop.org's desktop entry rules ask
+// when the path holds a space or a character those rules reserve. Empty for a path with
 // a control character (a line break), which no entry can hold.
 std::string desktopExecArgument(std::string_view programPath);
 

@@ -39,7 +39,7 @@ QList<QPair<QString, QString>> ReceivedPortalNotification::buttons() const {
     return out;
 }
 
-// The desktop notification server's interface, version 1.2 of the specification.
+// The desktop notification server's interface, version 1.2 of freedesktop.org's notifications.
 class NotificationsAdaptor : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -150,7 +150,7 @@ StandInNotificationServer::~StandInNotificationServer() {
 }
 
 quint32 StandInNotificationServer::notify(ReceivedNotification call, const QDBusMessage& message) {
-    // A replaced notification keeps its id, as the specification asks.
+    // A replaced notification keeps its id, as the notification protocol asks.
     call.id = call.replacesId != 0 ? call.replacesId : ++lastId_;
     if (!answers()) unanswered_ << message;
     notifications_ << std::move(call);
